@@ -1,0 +1,20 @@
+#pragma once
+// What the set-up tool does, as a library, so the tests and the benchmark make their databases
+// with the tool's own code.
+
+#include <QString>
+#include <QStringList>
+
+namespace admin {
+
+// Creates database.mdb in the folder with the six tables, their columns and indexes. Refuses
+// (throws data::EngineError) when the folder is missing or a database file is already there.
+void createDatabase(const QString& folder);
+
+// Users of userlog. The password is stored as a hash (data/password.h).
+void addUser(const QString& folder, const QString& name, const QString& password);
+void setPassword(const QString& folder, const QString& name, const QString& password);  // unknown user: throws
+void deleteUser(const QString& folder, const QString& name);                            // unknown user: throws
+QStringList users(const QString& folder);
+
+}  // namespace admin

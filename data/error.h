@@ -1,0 +1,41 @@
+#pragma once
+// Errors of the database engine: every one carries a number and a text.
+
+#include <QString>
+#include <stdexcept>
+
+namespace data {
+
+namespace err {
+inline constexpr int Overflow = 6;            // a typed number too large for a double
+inline constexpr int NoCurrentRecord = 3021;  // "No current record"
+inline constexpr int FileNotFound = 3024;     // the database file is missing
+inline constexpr int ReadOnly = 3051;         // the file or its folder cannot be written
+inline constexpr int Busy = 3218;             // another program holds the database
+inline constexpr int NotADatabase = 3343;     // not a database this engine can open
+inline constexpr int TypeMismatch = 3464;     // a value its column cannot hold
+inline constexpr int NoSuchTable = 3078;      // a table the statement names is missing
+inline constexpr int NoSuchColumn = 3265;     // a column the caller names is missing
+inline constexpr int DiskFull = 3026;         // no room left on the disk
+inline constexpr int BadConnectionText = 3706;
+inline constexpr int NotOpen = 3704;          // operation on a closed connection or result set
+inline constexpr int NotUpdatable = 3251;     // the result set cannot change rows
+inline constexpr int Failed = 3000;           // any other failure; the text says which
+}  // namespace err
+
+class EngineError : public std::runtime_error {
+ public:
+  EngineError(int number, const QString& text)
+      : std::runtime_error(text.toStdString()), number_(number), text_(text) {}
+
+  int number() const { return number_; }
+  const QString& text() const { return text_; }
+  // The form a message box shows: "Error 3021: No current record".
+  QString message() const { return QStringLiteral("Error %1: %2").arg(number_).arg(text_); }
+
+ private:
+  int number_;
+  QString text_;
+};
+
+}  // namespace data

@@ -1,0 +1,28 @@
+#pragma once
+// A temporary program folder for a test: a fresh database.mdb made by the set-up tool's code,
+// set as the program's folder while the object lives.
+
+#include <QTemporaryDir>
+#include <QString>
+
+#include "data/database.h"
+
+namespace testsupport {
+
+class ProgramFolder {
+ public:
+  explicit ProgramFolder(bool withDatabase = true);
+  ~ProgramFolder();
+  QString path() const;
+  QString databasePath() const;
+
+  // Direct access to the database, for filling tables and checking what a screen wrote.
+  void exec(const QString& sql, const data::Params& params = {});
+  data::Value scalar(const QString& sql, const data::Params& params = {});
+  qint64 count(const QString& table);
+
+ private:
+  QTemporaryDir dir_;
+};
+
+}  // namespace testsupport
