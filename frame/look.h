@@ -13,16 +13,16 @@ constexpr QRgb bgr(unsigned value) {
 }
 
 namespace colour {
-inline constexpr unsigned screenBack = 0x00C0E0FF;   // RGB 255,224,192
-inline constexpr unsigned buttonBack = 0x0080C0FF;   // RGB 255,192,128
-inline constexpr unsigned titleGreen = 0x00008000;   // RGB 0,128,0
-inline constexpr unsigned headingRed = 0x000000C0;   // RGB 192,0,0
-inline constexpr unsigned listTitle = 0x00404040;    // RGB 64,64,64
+inline constexpr unsigned screenBack = 0x00C0E0FF;  // RGB 255,224,192
+inline constexpr unsigned buttonBack = 0x0080C0FF;  // RGB 255,192,128
+inline constexpr unsigned titleGreen = 0x00008000;  // RGB 0,128,0
+inline constexpr unsigned headingRed = 0x000000C0;  // RGB 192,0,0
+inline constexpr unsigned listTitle = 0x00404040;   // RGB 64,64,64
 inline constexpr unsigned white = 0x00FFFFFF;
-inline constexpr unsigned menuBack = 0x00C0C0FF;     // RGB 255,192,192
-inline constexpr unsigned menuRest = 0x00004080;     // RGB 128,64,0
-inline constexpr unsigned menuHover = 0x000000FF;    // RGB 255,0,0
-inline constexpr unsigned loginOutline = 0x008080FF; // RGB 255,128,128
+inline constexpr unsigned menuBack = 0x00C0C0FF;      // RGB 255,192,192
+inline constexpr unsigned menuRest = 0x00004080;      // RGB 128,64,0
+inline constexpr unsigned menuHover = 0x000000FF;     // RGB 255,0,0
+inline constexpr unsigned loginOutline = 0x008080FF;  // RGB 255,128,128
 }  // namespace colour
 
 // A font of the design by its name and point size. Sizes are turned into pixels at 96 dpi so a

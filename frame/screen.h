@@ -31,15 +31,15 @@ enum class Layout { Menu, Entry, List };
 
 // What the frame needs to know of a screen.
 struct FrameSpec {
-  QString name;           // the screen's object name: "Itementry"
+  QString name;  // the screen's object name: "Itementry"
   Layout layout;
-  QString title;          // the screen title (menus: the maker line is fixed)
-  QRect titleTwips;       // place and size of the title label (height 450)
+  QString title;     // the screen title (menus: the maker line is fixed)
+  QRect titleTwips;  // place and size of the title label (height 450)
   bool ownsConnection = true;
-  bool previewKeys = false;       // the screen sees every key before its controls
+  bool previewKeys = false;  // the screen sees every key before its controls
   // Exceptions to the layout's places, for the screens that have them.
-  QRect titleBoxTwips;    // Shape5, when it differs from the layout's
-  QRect headingTwips;     // the product heading, when it differs from the layout's
+  QRect titleBoxTwips;  // Shape5, when it differs from the layout's
+  QRect headingTwips;   // the product heading, when it differs from the layout's
 };
 
 // A rectangle outline drawn on the screen (Shape1 ...).
@@ -80,6 +80,7 @@ class Screen : public QWidget {
   bool run(const std::function<void()>& handler);
 
   // --- building controls, from the design's twips ---
+  // Every twipsRect is QRect(left, top, width, height) in twips, as the screen's table gives it.
   QLabel* addLabel(const QString& name, const QString& text, QRect twipsRect, const QFont& font,
                    QRgb colour = qRgb(0, 0, 0), bool sizedToText = true,
                    Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
@@ -123,6 +124,10 @@ class Screen : public QWidget {
  private:
   void buildFrame();
   void fillScreen();
+  void activated();
+  void closeStep();
+  bool filterKeyPress(QWidget* target, QKeyEvent* event);
+  QString hintFor(QWidget* widget) const;
 
   FrameSpec spec_;
   QLabel* lblMessage_ = nullptr;
@@ -131,7 +136,15 @@ class Screen : public QWidget {
   std::map<QWidget*, QString> hints_;
   data::Connection connection_;
   bool closedOnce_ = false;
+  bool started_ = false;
+  // The key press being handed up from a control to its parents, so it is previewed once.
+  const QEvent* keyOnItsWay_ = nullptr;
+  QPointer<QWidget> keyLastSeenAt_;
 };
+
+// Runs a handler of any window the way Screen::run() does: an engine error (or any other failure)
+// ends it and is shown in a message box over parent. Returns false when the handler failed.
+bool runHandler(QWidget* parent, const std::function<void()>& handler);
 
 // Opens a screen of type T (a new one each time: opening loads afresh).
 template <class T, class... Args>
@@ -142,7 +155,8 @@ T* open(Args&&... args) {
 }
 
 // Screens by name, so the menus can open screens of other folders. A name with no screen
-// registered opens nothing.
+// registered opens nothing. The factory makes the screen; openScreen() starts it (a factory that
+// started it already does no harm: starting a shown screen only brings it to the front).
 using ScreenFactory = std::function<Screen*()>;
 void registerScreen(const QString& name, ScreenFactory factory);
 Screen* openScreen(const QString& name);  // nullptr when none is registered

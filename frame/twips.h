@@ -8,10 +8,14 @@ namespace frame {
 
 inline constexpr int kTwipsPerPixel = 15;
 
-constexpr int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+constexpr int px(int twips) {
+  return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
 inline QRect twips(int left, int top, int width, int height) {
   return QRect(px(left), px(top), px(width), px(height));
 }
-inline QPoint twipsPoint(int left, int top) { return QPoint(px(left), px(top)); }
+inline QPoint twipsPoint(int left, int top) {
+  return QPoint(px(left), px(top));
+}
 
 }  // namespace frame

@@ -1,0 +1,100 @@
+#include "frame/memobox.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace frame {
+namespace {
+
+// The length the shop's tables see: a line break is stored as CR LF, two characters.
+int storedLength(const QString& lfText) {
+  return lfText.size() + lfText.count(QLatin1Char('\n'));
+}
+
+QString withLineFeeds(QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  return text;
+}
+
+// The longest start of text that fits into room stored characters.
+QString fitting(const QString& text, int room) {
+  int used = 0;
+  int n = 0;
+  for (; n < text.size(); ++n) {
+    const int cost = text[n] == QLatin1Char('\n') ? 2 : 1;
+    if (used + cost > room) break;
+    used += cost;
+  }
+  return text.left(n);
+}
+
+}  // namespace
+
+MemoBox::MemoBox(QWidget* parent) : QPlainTextEdit(parent) {
+  setLineWrapMode(QPlainTextEdit::NoWrap);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setTabChangesFocus(true);
+}
+
+void MemoBox::setMaxLength(int maxLength) {
+  maxLength_ = qMax(0, maxLength);
+}
+
+QString MemoBox::text() const {
+  QString text = withLineFeeds(document()->toRawText());
+  text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  return text;
+}
+
+void MemoBox::setText(const QString& text) {
+  setPlainText(withLineFeeds(text));
+}
+
+void MemoBox::keyPressEvent(QKeyEvent* event) {
+  const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const bool typing =
+      !lineBreak && !event->text().isEmpty() && event->text().at(0).isPrint() &&
+      !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  if (!lineBreak && !typing) {
+    QPlainTextEdit::keyPressEvent(event);
+    return;
+  }
+  const QString insert = lineBreak ? QStringLiteral("\n") : withLineFeeds(event->text());
+  if (maxLength_ > 0) {
+    const int kept = storedLength(withLineFeeds(document()->toRawText())) -
+                     storedLength(withLineFeeds(textCursor().selectedText()));
+    if (kept + storedLength(insert) > maxLength_) {
+      event->accept();  // a full box takes no more, as a text box with a length limit
+      return;
+    }
+  }
+  if (lineBreak) {
+    // Enter breaks the line (Shift+Enter too: a plain break, never a soft one).
+    textCursor().insertText(insert);
+    ensureCursorVisible();
+    event->accept();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
+}
+
+void MemoBox::insertFromMimeData(const QMimeData* source) {
+  if (!source || !source->hasText()) return;
+  QString insert = withLineFeeds(source->text());
+  if (maxLength_ > 0) {
+    const int kept = storedLength(withLineFeeds(document()->toRawText())) -
+                     storedLength(withLineFeeds(textCursor().selectedText()));
+    insert = fitting(insert, qMax(0, maxLength_ - kept));
+  }
+  textCursor().insertText(insert);
+  ensureCursorVisible();
+}
+
+}  // namespace frame

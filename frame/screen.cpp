@@ -1,0 +1,353 @@
+#include "frame/screen.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCompleter>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+#include <vector>
+
+#include "frame/layouts.h"
+#include "frame/messagebox.h"
+
+namespace frame {
+namespace {
+
+// The shown screens, first opened first: closing the top one makes the one beneath active.
+std::vector<QPointer<Screen>>& shownScreens() {
+  static std::vector<QPointer<Screen>> screens;
+  return screens;
+}
+
+// The screen that was last active among the program's screens. A screen that becomes active again
+// straight after itself (back from a message box or from another program) is not "activated".
+QPointer<Screen>& lastActiveScreen() {
+  static QPointer<Screen> screen;
+  return screen;
+}
+
+QRect pixels(QRect twipsRect) {
+  return twips(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height());
+}
+
+void setTextColour(QWidget* widget, QRgb colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, QColor(colour));
+  widget->setPalette(palette);
+}
+
+}  // namespace
+
+bool runHandler(QWidget* parent, const std::function<void()>& handler) {
+  try {
+    handler();
+    return true;
+  } catch (const data::EngineError& error) {
+    MessageBox::showError(parent, error);
+  } catch (const std::exception& error) {
+    MessageBox::show(parent, QString::fromLocal8Bit(error.what()));
+  } catch (...) {
+    MessageBox::show(parent, QStringLiteral("An unexpected error ended this step."));
+  }
+  return false;
+}
+
+Screen::Screen(const FrameSpec& spec, QWidget* parent) : QWidget(parent), spec_(spec) {
+  setObjectName(spec.name);
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  setWindowTitle(QString::fromLatin1(kAppTitle));
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, QColor(bgr(colour::screenBack)));
+  setPalette(palette);
+  buildFrame();
+  // Keys for this screen's controls pass here first (previewed keys, Escape), and so do focus
+  // changes (hints).
+  qApp->installEventFilter(this);
+}
+
+Screen::~Screen() {
+  auto& screens = shownScreens();
+  screens.erase(std::remove(screens.begin(), screens.end(), QPointer<Screen>(this)), screens.end());
+  connection_.close();
+}
+
+void Screen::buildFrame() {
+  const detail::FramePlaces places = detail::framePlaces(spec_);
+  const QString title =
+      spec_.layout == Layout::Menu ? QString::fromLatin1(detail::kMakerLine) : spec_.title;
+  const QString heading = QString::fromLatin1(detail::kProductHeading);
+  const auto centred = Qt::AlignHCenter | Qt::AlignTop;
+
+  // Outlines first, so that labels and controls lie above them.
+  new Outline(this, QStringLiteral("Shape5"), places.titleBox, 1, qRgb(0, 0, 0));
+  new Outline(this, QStringLiteral("Shape3"), places.headingOuter, 1, qRgb(0, 0, 0));
+  new Outline(this, QStringLiteral("Shape4"), places.headingInner, 1, qRgb(0, 0, 0));
+  new Outline(this, QStringLiteral("Shape1"), places.panel, 3, bgr(colour::white));
+  new Outline(this, QStringLiteral("Shape2"), places.statusBox, 3, qRgb(0, 0, 0));
+
+  for (const detail::LabelPlace* label : {&places.title, &places.heading}) {
+    const QString& text = label == &places.title ? title : heading;
+    addLabel(label->name, text, label->place, arial(label->points, true), label->colour, true,
+             centred);
+  }
+
+  lblMessage_ = new QLabel(this);
+  lblMessage_->setObjectName(QStringLiteral("lblMessage"));
+  lblMessage_->setGeometry(pixels(places.status));
+  lblMessage_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  lblMessage_->setLineWidth(1);
+  lblMessage_->setTextFormat(Qt::PlainText);
+  lblMessage_->setAlignment(Qt::AlignCenter);
+  lblMessage_->setWordWrap(false);
+  lblMessage_->setFont(arial(10.5, true));
+  setTextColour(lblMessage_, bgr(colour::headingRed));
+
+  if (!places.escape.isNull()) {
+    command1_ = new QPushButton(this);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_->setGeometry(pixels(places.escape));
+    command1_->setFlat(true);
+    command1_->setAccessibleName(QStringLiteral("Close"));
+    connect(command1_, &QPushButton::clicked, this, &QWidget::close);
+  }
+}
+
+void Screen::fillScreen() {
+  // Where no window manager maximises a window (as under a bare X server), the screen's own
+  // geometry does it.
+  QScreen* display = QGuiApplication::primaryScreen();
+  if (auto* active = QApplication::activeWindow(); active && active->screen())
+    display = active->screen();
+  if (display) setGeometry(display->geometry());
+}
+
+void Screen::start() {
+  if (started_) {
+    raise();
+    activateWindow();
+    return;
+  }
+  started_ = true;
+  run([this] { load(); });
+  fillScreen();
+  shownScreens().push_back(this);
+  showFullScreen();
+  raise();
+  activateWindow();
+}
+
+void Screen::setStatus(const QString& text) {
+  lblMessage_->setText(text);
+}
+
+QString Screen::status() const {
+  return lblMessage_->text();
+}
+
+void Screen::openConnection() {
+  connection_.open(data::screenConnectionText());
+}
+
+bool Screen::run(const std::function<void()>& handler) {
+  return runHandler(this, handler);
+}
+
+QLabel* Screen::addLabel(const QString& name, const QString& text, QRect twipsRect,
+                         const QFont& font, QRgb colour, bool sizedToText, Qt::Alignment align) {
+  auto* label = new QLabel(this);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  label->setText(text);
+  label->setFont(font);
+  label->setAlignment(align);
+  setTextColour(label, colour);
+  label->setGeometry(pixels(twipsRect));
+  if (sizedToText) {
+    // Keeps its left and top; takes its text's size.
+    label->resize(label->sizeHint());
+  }
+  return label;
+}
+
+QLabel* Screen::addCaption(const QString& text, int left, int top, QWidget* buddy) {
+  auto* label = new QLabel(this);
+  label->setTextFormat(Qt::PlainText);
+  label->setText(text);
+  label->setFont(msSansSerif(9.75, true));
+  label->move(twipsPoint(left, top));
+  if (buddy) label->setBuddy(buddy);
+  label->resize(label->sizeHint());
+  return label;
+}
+
+QLineEdit* Screen::addTextBox(const QString& name, QRect twipsRect, int maxLength, bool readOnly) {
+  auto* box = new QLineEdit(this);
+  box->setObjectName(name);
+  box->setFont(msSansSerif(8.25));
+  box->setGeometry(pixels(twipsRect));
+  if (maxLength > 0) box->setMaxLength(maxLength);
+  box->setReadOnly(readOnly);
+  return box;
+}
+
+MemoBox* Screen::addMemoBox(const QString& name, QRect twipsRect, int maxLength, bool readOnly) {
+  auto* box = new MemoBox(this);
+  box->setObjectName(name);
+  box->setFont(msSansSerif(8.25));
+  box->setGeometry(pixels(twipsRect));
+  box->setMaxLength(maxLength);
+  box->setReadOnly(readOnly);
+  return box;
+}
+
+QComboBox* Screen::addComboBox(const QString& name, QRect twipsRect) {
+  auto* combo = new QComboBox(this);
+  combo->setObjectName(name);
+  combo->setFont(msSansSerif(8.25));
+  combo->setEditable(true);
+  // The text stays as typed: no completion from the list, no adding to it on Enter.
+  combo->setCompleter(nullptr);
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  combo->setGeometry(pixels(twipsRect));
+  return combo;
+}
+
+QPushButton* Screen::addButton(const QString& name, const QString& caption, QRect twipsRect) {
+  auto* button = new QPushButton(caption, this);
+  button->setObjectName(name);
+  button->setFont(msSansSerif(9.75, true));
+  button->setGeometry(pixels(twipsRect));
+  button->setFlat(true);
+  button->setAutoFillBackground(true);
+  QPalette palette = button->palette();
+  palette.setColor(QPalette::Button, QColor(bgr(colour::buttonBack)));
+  button->setPalette(palette);
+  return button;
+}
+
+void Screen::setHint(QWidget* control, const QString& hint) {
+  hints_[control] = hint;
+}
+
+void Screen::setActivationFocus(QWidget* control) {
+  activationFocus_ = control;
+}
+
+void Screen::setTabOrder(std::initializer_list<QWidget*> order) {
+  QWidget* previous = nullptr;
+  for (QWidget* widget : order) {
+    if (previous) QWidget::setTabOrder(previous, widget);
+    previous = widget;
+  }
+}
+
+QString Screen::hintFor(QWidget* widget) const {
+  // A control's own parts (the text part of a combo box) show the control's hint.
+  for (QWidget* w = widget; w && w != this; w = w->parentWidget()) {
+    if (auto it = hints_.find(w); it != hints_.end()) return it->second;
+  }
+  return {};
+}
+
+bool Screen::previewKey(QKeyEvent*) {
+  return false;
+}
+
+void Screen::activated() {
+  if (lastActiveScreen() == this) return;
+  lastActiveScreen() = this;
+  QWidget* focus = activationFocus_ ? activationFocus_.data() : focusWidget();
+  if (activationFocus_) activationFocus_->setFocus(Qt::OtherFocusReason);
+  if (focus) {
+    const QString hint = hintFor(focus);
+    if (!hint.isNull()) setStatus(hint);
+  }
+}
+
+bool Screen::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) activated();
+  return QWidget::event(event);
+}
+
+void Screen::closeEvent(QCloseEvent* event) {
+  closeStep();
+  event->accept();
+}
+
+void Screen::closeStep() {
+  if (closedOnce_) return;
+  closedOnce_ = true;
+  run([this] { closing(); });
+  run([this] { connection_.close(); });
+  emit closed();
+
+  auto& screens = shownScreens();
+  const bool wasOnTop = !screens.empty() && screens.back() == this;
+  screens.erase(std::remove(screens.begin(), screens.end(), QPointer<Screen>(this)), screens.end());
+  screens.erase(std::remove(screens.begin(), screens.end(), QPointer<Screen>()), screens.end());
+  if (wasOnTop && !screens.empty()) {
+    // Nothing else may give the focus back (a bare X server has no window manager).
+    QPointer<Screen> beneath = screens.back();
+    beneath->raise();
+    beneath->activateWindow();
+  }
+  deleteLater();
+}
+
+bool Screen::filterKeyPress(QWidget* target, QKeyEvent* event) {
+  // A key press a control leaves alone is handed on to its parent: preview it only once.
+  const bool handedUp =
+      event == keyOnItsWay_ && keyLastSeenAt_ && keyLastSeenAt_->parentWidget() == target;
+  keyOnItsWay_ = event;
+  keyLastSeenAt_ = target;
+  if (handedUp) return false;
+
+  if (spec_.previewKeys) {
+    bool consumed = false;
+    run([&] { consumed = previewKey(event); });
+    if (consumed || closedOnce_) return true;
+  }
+  if (command1_ && event->key() == Qt::Key_Escape &&
+      (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    // Command1 is the screen's cancel button: Escape anywhere on the screen clicks it.
+    command1_->click();
+    return true;
+  }
+  return false;
+}
+
+bool Screen::eventFilter(QObject* watched, QEvent* event) {
+  if (!watched->isWidgetType()) return false;
+  auto* widget = static_cast<QWidget*>(watched);
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      if (widget->window() == this) return filterKeyPress(widget, static_cast<QKeyEvent*>(event));
+      break;
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+      if (widget->window() == this) keyOnItsWay_ = nullptr;
+      break;
+    case QEvent::FocusIn: {
+      if (widget->window() != this) break;
+      // Coming back to the window (from a message box) or from a drop-down list is no new
+      // entry into the control.
+      const auto reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
+      const QString hint = hintFor(widget);
+      if (!hint.isNull()) setStatus(hint);
+      break;
+    }
+    default:
+      break;
+  }
+  return false;
+}
+
+}  // namespace frame
