@@ -13,8 +13,9 @@ void createDatabase(const QString& folder);
 
 // Users of userlog. The password is stored as a hash (data/password.h).
 void addUser(const QString& folder, const QString& name, const QString& password);
-void setPassword(const QString& folder, const QString& name, const QString& password);  // unknown user: throws
-void deleteUser(const QString& folder, const QString& name);                            // unknown user: throws
+void setPassword(const QString& folder, const QString& name,
+                 const QString& password);                    // unknown user: throws
+void deleteUser(const QString& folder, const QString& name);  // unknown user: throws
 QStringList users(const QString& folder);
 
 }  // namespace admin

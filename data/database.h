@@ -49,6 +49,10 @@ class Connection {
 
   bool inTransaction() const;
 
+  // How long a statement waits for another program's lock before Busy (about five seconds
+  // unless set; tests shorten it).
+  void setBusyTimeout(int milliseconds);
+
   // The SQLite handle, for the engine's own parts, the set-up tool and the benchmark.
   sqlite3* handle() const;
 
@@ -74,6 +78,7 @@ class Transaction {
   Connection& connection_;
   bool outermost_ = false;
   bool done_ = false;
+  quint64 generation_ = 0;  // which opening of the connection this save began on
 };
 
 // A result set: a cursor with a current row over the rows of one statement.

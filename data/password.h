@@ -11,4 +11,8 @@ QString hashPassword(const QString& password);
 // hash never matches. Case and blanks count.
 bool verifyPassword(const QString& hash, const QString& typed);
 
+// Tests only: hashes made from now on use libsodium's least work and memory, so a test that
+// makes many users stays quick. Verifying reads the limits from the hash itself.
+void setFastPasswordHashingForTesting(bool fast);
+
 }  // namespace data

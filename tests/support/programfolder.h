@@ -1,9 +1,10 @@
 #pragma once
 // A temporary program folder for a test: a fresh database.mdb made by the set-up tool's code,
-// set as the program's folder while the object lives.
+// set as the program's folder while the object lives. Passwords hashed while it lives use the
+// quick test limits (data::setFastPasswordHashingForTesting).
 
-#include <QTemporaryDir>
 #include <QString>
+#include <QTemporaryDir>
 
 #include "data/database.h"
 
@@ -23,6 +24,7 @@ class ProgramFolder {
 
  private:
   QTemporaryDir dir_;
+  QString previousFolder_;
 };
 
 }  // namespace testsupport

@@ -1,0 +1,171 @@
+#include "admin/setup.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "data/database.h"
+#include "data/password.h"
+#include "data/schema.h"
+#include "data/sqlite_util.h"
+
+namespace admin {
+
+namespace {
+
+using data::ColumnType;
+using data::EngineError;
+
+QString quoted(const char* name) {
+  return QStringLiteral("\"%1\"").arg(QLatin1String(name));
+}
+
+// A column that refuses what its type cannot hold: numbers only in a number column, ISO dates
+// only in a date column. Texts compare without regard to case, except the users' names and
+// passwords, which the login compares exactly.
+QString columnSql(const data::TableDef& table, const data::ColumnDef& column) {
+  const QString name = quoted(column.name);
+  switch (column.type) {
+    case ColumnType::Number:
+      return QStringLiteral("%1 REAL CHECK (%1 IS NULL OR typeof(%1) IN ('integer', 'real'))")
+          .arg(name);
+    case ColumnType::Date:
+      return QStringLiteral("%1 DATE CHECK (date(%1) IS %1)").arg(name);
+    case ColumnType::Text:
+      break;
+  }
+  if (qstrcmp(table.name, data::table::userlog) == 0) return name + QStringLiteral(" TEXT");
+  return name + QStringLiteral(" TEXT COLLATE NOCASE");
+}
+
+QStringList schemaSql() {
+  QStringList statements;
+  for (const data::TableDef& table : data::schema()) {
+    QStringList columns;
+    for (const data::ColumnDef& column : table.columns) columns << columnSql(table, column);
+    statements << QStringLiteral("CREATE TABLE %1 (%2)")
+                      .arg(quoted(table.name), columns.join(QLatin1String(", ")));
+    for (const data::IndexDef& index : table.indexes) {
+      QStringList parts;
+      for (const QString& column : QString::fromLatin1(index.columns).split(QLatin1Char(',')))
+        parts << QLatin1Char('"') + column.trimmed() + QLatin1Char('"');
+      statements << QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                        .arg(quoted(index.name), quoted(table.name),
+                             parts.join(QLatin1String(", ")));
+    }
+  }
+  return statements;
+}
+
+QString shown(const QString& path) {
+  return QDir::toNativeSeparators(path);
+}
+
+void requireFolder(const QString& folder) {
+  if (!QFileInfo(folder).isDir())
+    throw EngineError(data::err::FileNotFound,
+                      QStringLiteral("The folder %1 does not exist.").arg(shown(folder)));
+}
+
+// A database file of any case, or the journal files SQLite keeps beside one.
+QString existingDatabase(const QString& folder) {
+  const QString name = QString::fromLatin1(data::kDatabaseFileName);
+  const QStringList entries =
+      QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  for (const QString& entry : entries) {
+    for (const QString& suffix :
+         {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
+      if (entry.compare(name + suffix, Qt::CaseInsensitive) == 0) return entry;
+  }
+  return {};
+}
+
+void removeDatabase(const QString& path) {
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+    QFile::remove(path + QLatin1String(suffix));
+}
+
+void openDatabase(data::Connection& connection, const QString& folder) {
+  requireFolder(folder);
+  connection.open(QStringLiteral("data source=") + folder + QLatin1Char('/') +
+                  QLatin1String(data::kDatabaseFileName));
+}
+
+EngineError unknownUser(const QString& name) {
+  return EngineError(data::err::Failed, QStringLiteral("There is no user %1.").arg(name));
+}
+
+}  // namespace
+
+void createDatabase(const QString& folder) {
+  requireFolder(folder);
+  if (const QString existing = existingDatabase(folder); !existing.isEmpty())
+    throw EngineError(data::err::Failed,
+                      QStringLiteral("The folder %1 already holds %2; it was left as it is.")
+                          .arg(shown(folder), existing));
+  const QString path = QDir(folder).filePath(QLatin1String(data::kDatabaseFileName));
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  try {
+    data::sqlite::check(db, rc, path);
+    data::sqlite::run(db, "PRAGMA journal_mode=WAL", path);
+    data::sqlite::run(db, "PRAGMA synchronous=FULL", path);
+    data::sqlite::run(db, "BEGIN IMMEDIATE", path);
+    for (const QString& statement : schemaSql())
+      data::sqlite::run(db, statement.toUtf8().constData(), path);
+    data::sqlite::run(db, "COMMIT", path);
+    // Leave the tables in the file itself, not only in its journal.
+    data::sqlite::run(db, "PRAGMA wal_checkpoint(TRUNCATE)", path);
+  } catch (...) {
+    sqlite3_close_v2(db);
+    removeDatabase(path);
+    throw;
+  }
+  sqlite3_close_v2(db);
+}
+
+void addUser(const QString& folder, const QString& name, const QString& password) {
+  const QString hash = data::hashPassword(password);
+  data::Connection connection;
+  openDatabase(connection, folder);
+  connection.execute(QStringLiteral("insert into userlog (Name, password) values (?, ?)"),
+                     {name, hash});
+}
+
+void setPassword(const QString& folder, const QString& name, const QString& password) {
+  const QString hash = data::hashPassword(password);
+  data::Connection connection;
+  openDatabase(connection, folder);
+  data::Transaction save(connection);
+  connection.execute(QStringLiteral("update userlog set password = ? where Name = ?"),
+                     {hash, name});
+  if (sqlite3_changes(connection.handle()) == 0) throw unknownUser(name);
+  save.commit();
+}
+
+void deleteUser(const QString& folder, const QString& name) {
+  data::Connection connection;
+  openDatabase(connection, folder);
+  data::Transaction save(connection);
+  connection.execute(QStringLiteral("delete from userlog where Name = ?"), {name});
+  if (sqlite3_changes(connection.handle()) == 0) throw unknownUser(name);
+  save.commit();
+}
+
+QStringList users(const QString& folder) {
+  data::Connection connection;
+  openDatabase(connection, folder);
+  data::Recordset rows;
+  rows.open(QStringLiteral("select Name from userlog"), connection);
+  QStringList names;
+  for (; !rows.eof(); rows.moveNext()) {
+    const data::Value name = rows.field(0);
+    if (name.isText()) names << name.text();
+  }
+  return names;
+}
+
+}  // namespace admin

@@ -1,0 +1,52 @@
+#pragma once
+// The inside of a connection, shared by the connection, its transactions and its result sets.
+
+#include <QString>
+#include <vector>
+
+#include "data/database.h"
+#include "data/sqlite_util.h"
+
+namespace data {
+
+// A result set or row source that lives on a connection and must end when it closes.
+class ConnectionClient {
+ public:
+  virtual void connectionClosing() = 0;
+
+ protected:
+  ~ConnectionClient() = default;
+};
+
+struct Connection::Impl {
+  sqlite3* db = nullptr;
+  QString path;
+  bool readOnly = false;
+  int busyTimeoutMs = 5000;
+  quint64 generation = 0;  // rises at every close, so an old Transaction knows it is gone
+
+  std::vector<ConnectionClient*> clients;
+
+  // Saves: the depth of Transaction objects, and whether an inner one ended without commit.
+  int transactionDepth = 0;
+  bool innerFailed = false;
+  // A write lock taken for pending changes of result sets outside any Transaction, and the
+  // result sets that wait on it. Every store outside a Transaction commits at once, so this lock
+  // never covers anything written but not committed.
+  bool ownLock = false;
+  std::vector<const void*> lockHolders;
+
+  void attach(ConnectionClient* client);
+  void detach(ConnectionClient* client);
+
+  void requireWritable() const;
+  // Before a change is made pending: joins an open Transaction, or takes the write lock.
+  void lockForChange(const void* holder);
+  // The change of holder was stored or dropped; releases the lock when nobody waits on it.
+  void releaseLock(const void* holder);
+  // After a write outside a Transaction: commits it, and keeps the lock for other holders.
+  void commitPoint();
+  bool inSave() const { return transactionDepth > 0; }
+};
+
+}  // namespace data

@@ -1,0 +1,214 @@
+#include "data/convert.h"
+
+#include <locale.h>
+#include <stdlib.h>
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <cmath>
+
+#include "data/error.h"
+
+namespace data {
+
+namespace {
+
+QDate fixedToday;
+
+// strtod in the C locale: the rule always takes "." as the decimal point.
+double cNumber(const QByteArray& text) {
+  static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
+  return strtod_l(text.constData(), nullptr, c);
+}
+
+bool isDigit(QChar c) {
+  return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+double wholeNumber(const QString& digits, int base) {
+  double value = 0;
+  for (const QChar c : digits) {
+    int digit;
+    if (isDigit(c))
+      digit = c.unicode() - '0';
+    else if (base == 16 && c.toUpper() >= QLatin1Char('A') && c.toUpper() <= QLatin1Char('F'))
+      digit = c.toUpper().unicode() - 'A' + 10;
+    else
+      break;
+    if (digit >= base) break;
+    value = value * base + digit;
+  }
+  return value;
+}
+
+// The longest start of text that spells a number: sign, digits with one ".", exponent E or D.
+QByteArray leadingNumber(const QString& text) {
+  QByteArray number;
+  qsizetype i = 0;
+  const qsizetype n = text.size();
+  if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+    number += char(text[i++].unicode());
+  bool digits = false;
+  bool point = false;
+  for (; i < n; ++i) {
+    if (isDigit(text[i])) {
+      digits = true;
+    } else if (text[i] == QLatin1Char('.') && !point) {
+      point = true;
+    } else {
+      break;
+    }
+    number += char(text[i].unicode());
+  }
+  if (!digits) return {};
+  if (i < n && QStringLiteral("eEdD").contains(text[i])) {
+    qsizetype j = i + 1;
+    QByteArray exponent("e");
+    if (j < n && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-')))
+      exponent += char(text[j++].unicode());
+    const qsizetype firstDigit = j;
+    while (j < n && isDigit(text[j])) exponent += char(text[j++].unicode());
+    if (j > firstDigit) number += exponent;
+  }
+  return number;
+}
+
+// The century of a two-digit year: within 80 years before and 20 after today.
+int windowedYear(int twoDigits) {
+  const int base = today().year() - 80;
+  return base + ((twoDigits - base) % 100 + 100) % 100;
+}
+
+// Reads text in a date format made of d, dd, M, MM, yy, yyyy and separators. nullopt when the
+// format holds anything else (names of months or days), so that Qt's own reading is used.
+std::optional<std::optional<QDate>> numericDate(const QString& text, const QString& format) {
+  int day = -1, month = -1, year = -1;
+  qsizetype t = 0;
+  for (qsizetype f = 0; f < format.size();) {
+    const QChar c = format[f];
+    qsizetype run = 1;
+    while (f + run < format.size() && format[f + run] == c) ++run;
+    if (c == QLatin1Char('d') || c == QLatin1Char('M') || c == QLatin1Char('y')) {
+      if ((c != QLatin1Char('y') && run > 2) || (c == QLatin1Char('y') && run != 2 && run != 4))
+        return std::nullopt;
+      qsizetype digits = 0;
+      int value = 0;
+      const qsizetype most = c == QLatin1Char('y') ? 4 : 2;
+      while (t < text.size() && digits < most && isDigit(text[t])) {
+        value = value * 10 + (text[t++].unicode() - '0');
+        ++digits;
+      }
+      if (digits == 0) return std::optional<QDate>();
+      if (c == QLatin1Char('d')) day = value;
+      if (c == QLatin1Char('M')) month = value;
+      if (c == QLatin1Char('y')) year = digits <= 2 ? windowedYear(value) : value;
+    } else if (c == QLatin1Char('\'')) {
+      return std::nullopt;
+    } else if (c.isLetter()) {
+      return std::nullopt;
+    } else {
+      for (qsizetype k = 0; k < run; ++k) {
+        if (t >= text.size() || text[t] != c) return std::optional<QDate>();
+        ++t;
+      }
+    }
+    f += run;
+  }
+  if (t != text.size() || day < 0 || month < 0 || year < 0) return std::optional<QDate>();
+  const QDate date(year, month, day);
+  return date.isValid() ? std::optional<QDate>(date) : std::optional<QDate>();
+}
+
+}  // namespace
+
+double numberFromText(const QString& text) {
+  QString compact = text;
+  compact.remove(QRegularExpression(QStringLiteral("[ \\t\\n\\r]")));
+  if (compact.size() >= 2 && compact[0] == QLatin1Char('&')) {
+    const QChar kind = compact[1].toUpper();
+    if (kind == QLatin1Char('H')) return wholeNumber(compact.mid(2), 16);
+    if (kind == QLatin1Char('O')) return wholeNumber(compact.mid(2), 8);
+    return 0;
+  }
+  const QByteArray number = leadingNumber(compact);
+  return number.isEmpty() ? 0 : cNumber(number);
+}
+
+double checkedNumberFromText(const QString& text) {
+  const double number = numberFromText(text);
+  if (!std::isfinite(number)) {
+    const QString shown = text.size() > 40 ? text.left(37) + QStringLiteral("...") : text;
+    throw EngineError(err::Overflow, QStringLiteral("The number %1 is too large.").arg(shown));
+  }
+  return number;
+}
+
+QString plainDecimal(double number) {
+  if (number == 0) return QStringLiteral("0");  // -0 too
+  QString text = QString::number(number, 'G', 15);
+  const QString point = QLocale().decimalPoint();
+  if (point != QLatin1String(".")) text.replace(QLatin1Char('.'), point);
+  return text;
+}
+
+QDate today() {
+  return fixedToday.isValid() ? fixedToday : QDate::currentDate();
+}
+
+void setTodayForTesting(const QDate& date) {
+  fixedToday = date;
+}
+
+QString todayText() {
+  return shortDate(today());
+}
+
+QString shortDate(const QDate& date) {
+  return QLocale().toString(date, QLocale::ShortFormat);
+}
+
+std::optional<QString> textForm(const Value& value) {
+  switch (value.kind()) {
+    case Value::Kind::Null:
+      return std::nullopt;
+    case Value::Kind::Text:
+      return value.text();
+    case Value::Kind::Number:
+      return plainDecimal(value.number());
+    case Value::Kind::Date:
+      return shortDate(value.date());
+  }
+  return std::nullopt;
+}
+
+std::optional<double> engineNumber(const QString& text) {
+  QString trimmed = text.trimmed();
+  const QString point = QLocale().decimalPoint();
+  if (point != QLatin1String(".")) trimmed.replace(point, QLatin1String("."));
+  static const QRegularExpression decimal(
+      QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
+  if (!decimal.match(trimmed).hasMatch()) return std::nullopt;
+  const double number = cNumber(trimmed.toLatin1());
+  if (!std::isfinite(number)) return std::nullopt;
+  return number;
+}
+
+std::optional<QDate> engineDate(const QString& text) {
+  const QString trimmed = text.trimmed();
+  if (trimmed.isEmpty()) return std::nullopt;
+  const QDate iso = QDate::fromString(trimmed, QStringLiteral("yyyy-MM-dd"));
+  if (iso.isValid()) return iso;
+  const QLocale locale;
+  for (const auto form : {QLocale::ShortFormat, QLocale::LongFormat}) {
+    const QString format = locale.dateFormat(form);
+    if (const auto numeric = numericDate(trimmed, format)) {
+      if (*numeric) return *numeric;
+      continue;
+    }
+    const QDate date = locale.toDate(trimmed, format);
+    if (date.isValid()) return date;
+  }
+  return std::nullopt;
+}
+
+}  // namespace data

@@ -1,0 +1,445 @@
+#include <QRegularExpression>
+#include <optional>
+
+#include "data/connection_impl.h"
+#include "data/convert.h"
+#include "data/rowsources.h"
+
+namespace data {
+
+namespace {
+
+using sqlite::Statement;
+
+EngineError noCurrentRecord() {
+  return EngineError(err::NoCurrentRecord, QStringLiteral("No current record"));
+}
+
+EngineError notOpen() {
+  return EngineError(err::NotOpen, QStringLiteral("The result set is not open."));
+}
+
+// A statement that reads plain columns of one table: its rows can be keyed and changed.
+struct TableRead {
+  QString columns;  // "*" or "qty" or "groupname, itemname"
+  QString table;
+  QString rest;  // "where ...", "order by ..." or nothing
+};
+
+std::optional<TableRead> tableRead(const QString& sql) {
+  static const QRegularExpression shape(
+      QStringLiteral(R"(^\s*select\s+(.+?)\s+from\s+([A-Za-z_][A-Za-z0-9_]*)(?:\s+(.*?))?\s*$)"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression plainColumns(
+      QStringLiteral(R"(^(\*|[A-Za-z_][A-Za-z0-9_]*(\s*,\s*[A-Za-z_][A-Za-z0-9_]*)*)$)"));
+  static const QRegularExpression plainRest(
+      QStringLiteral(R"(^((where|order\s+by)\b.*)?$)"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression grouping(
+      QStringLiteral(R"(\b(group\s+by|having|union|intersect|except|join|distinct)\b|;)"),
+      QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch match = shape.match(sql);
+  if (!match.hasMatch()) return std::nullopt;
+  TableRead read{match.captured(1).trimmed(), match.captured(2), match.captured(3)};
+  if (!plainColumns.match(read.columns).hasMatch() ||
+      read.columns.startsWith(QLatin1String("distinct"), Qt::CaseInsensitive) ||
+      !plainRest.match(read.rest).hasMatch() || grouping.match(read.rest).hasMatch())
+    return std::nullopt;
+  return read;
+}
+
+QString quoted(const QString& name) {
+  QString inner = name;
+  inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
+  return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+EngineError mismatch(const QString& text, const char* kind, const QString& column) {
+  return EngineError(err::TypeMismatch,
+                     QStringLiteral("The text \"%1\" cannot be stored in the %2 column %3.")
+                         .arg(text, QLatin1String(kind), column));
+}
+
+// The value as its column stores it; the engine converts texts the screens hand over.
+Value forColumn(const Value& value, ColumnType type, const QString& column) {
+  if (value.isNull()) return value;
+  switch (type) {
+    case ColumnType::Number:
+      if (value.isNumber()) return value;
+      if (value.isText()) {
+        if (const auto number = engineNumber(value.text())) return Value(*number);
+        throw mismatch(value.text(), "number", column);
+      }
+      throw mismatch(*textForm(value), "number", column);
+    case ColumnType::Date:
+      if (value.isDate()) return value;
+      if (value.isText()) {
+        if (const auto date = engineDate(value.text())) return Value(*date);
+        throw mismatch(value.text(), "date", column);
+      }
+      throw mismatch(*textForm(value), "date", column);
+    case ColumnType::Text:
+      break;
+  }
+  return value.isText() ? value : Value(*textForm(value));
+}
+
+}  // namespace
+
+struct Recordset::Impl : ConnectionClient {
+  Connection::Impl* connection = nullptr;
+  bool keyed = false;
+  QString table;
+  QString fetchSql;
+  QStringList names;
+  std::vector<ColumnType> types;
+  std::shared_ptr<KeyList> keys;  // shared with row sources, copied before it changes
+  std::shared_ptr<RowList> rows;  // a result read whole
+  qint64 position = -1;
+  Statement fetch;
+
+  // The current row as last fetched, while nothing on the connection has written since.
+  qint64 cachedKey = -1;
+  sqlite3_int64 cachedChanges = -1;
+  std::vector<Value> cached;
+
+  bool editing = false;
+  bool adding = false;
+  std::vector<std::optional<Value>> pending;
+
+  ~Impl() { close(); }
+
+  bool isOpen() const { return connection != nullptr; }
+  qint64 count() const { return keyed ? qint64(keys->size()) : qint64(rows->size()); }
+  bool onRow() const { return isOpen() && position >= 0 && position < count(); }
+
+  void requireOpen() const {
+    if (!isOpen()) throw notOpen();
+  }
+  void requireUpdatable() const {
+    requireOpen();
+    if (!keyed)
+      throw EngineError(err::NotUpdatable,
+                        QStringLiteral("The rows of this result cannot be changed."));
+  }
+
+  int columnIndex(const QString& name) const {
+    for (int i = 0; i < int(names.size()); ++i)
+      if (names[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+    throw EngineError(err::NoSuchColumn,
+                      QStringLiteral("There is no column %1 in this result.").arg(name));
+  }
+
+  void open(const QString& sql, Connection::Impl* on, const Params& params) {
+    if (!on->db)
+      throw EngineError(err::NotOpen, QStringLiteral("The connection to the database is closed."));
+    if (const auto read = tableRead(sql))
+      openKeyed(*read, on, params);
+    else
+      openWhole(sql, on, params);
+    connection = on;
+    connection->attach(this);
+    position = count() > 0 ? 0 : -1;
+  }
+
+  void openKeyed(const TableRead& read, Connection::Impl* on, const Params& params) {
+    const QString from = QStringLiteral(" from ") + quoted(read.table);
+    fetchSql = QStringLiteral("select ") + read.columns + from + QStringLiteral(" where rowid = ?");
+    Statement rowStatement(on->db, fetchSql, on->path);
+    readColumns(rowStatement);
+
+    Statement keyStatement(
+        on->db, QStringLiteral("select rowid") + from + QLatin1Char(' ') + read.rest, on->path);
+    keyStatement.bind(params);
+    auto list = std::make_shared<KeyList>();
+    list->reserve(1024);
+    sqlite3_stmt* raw = keyStatement.get();
+    int rc;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) list->push_back(sqlite3_column_int64(raw, 0));
+    if (rc != SQLITE_DONE) sqlite::check(on->db, rc, on->path);
+
+    keyed = true;
+    table = read.table;
+    keys = std::move(list);
+    fetch = std::move(rowStatement);
+  }
+
+  void openWhole(const QString& sql, Connection::Impl* on, const Params& params) {
+    Statement statement(on->db, sql, on->path);
+    if (statement.hasTail())
+      throw EngineError(err::Failed, QStringLiteral("Only one statement can be run at a time."));
+    statement.bind(params);
+    readColumns(statement);
+    auto list = std::make_shared<RowList>();
+    while (statement.step()) {
+      std::vector<Value> row(names.size());
+      for (int i = 0; i < int(names.size()); ++i)
+        row[size_t(i)] = statement.value(i, types[size_t(i)]);
+      list->push_back(std::move(row));
+    }
+    keyed = false;
+    rows = std::move(list);
+  }
+
+  void readColumns(const Statement& statement) {
+    names.clear();
+    types.clear();
+    for (int i = 0; i < statement.columnCount(); ++i) {
+      names.push_back(statement.columnName(i));
+      types.push_back(statement.columnType(i));
+    }
+  }
+
+  void close() {
+    if (!connection) return;
+    dropPending();
+    connection->detach(this);
+    reset();
+  }
+
+  void connectionClosing() override { reset(); }
+
+  void reset() {
+    editing = adding = false;
+    pending.clear();
+    fetch.finalize();
+    connection = nullptr;
+    keyed = false;
+    keys.reset();
+    rows.reset();
+    names.clear();
+    types.clear();
+    position = -1;
+    cachedKey = -1;
+    cached.clear();
+  }
+
+  void dropPending() {
+    if (!editing && !adding) return;
+    editing = adding = false;
+    pending.clear();
+    connection->releaseLock(this);
+  }
+
+  const std::vector<Value>& currentRow() {
+    if (!onRow()) throw noCurrentRecord();
+    if (!keyed) return (*rows)[size_t(position)];
+    const qint64 key = (*keys)[size_t(position)];
+    const sqlite3_int64 changes = sqlite3_total_changes64(connection->db);
+    if (key == cachedKey && changes == cachedChanges) return cached;
+    fetch.bindKey(1, key);
+    const bool found = fetch.step();
+    std::vector<Value> values;
+    if (found) {
+      values.reserve(names.size());
+      for (int i = 0; i < int(names.size()); ++i)
+        values.push_back(fetch.value(i, types[size_t(i)]));
+    }
+    fetch.reset();
+    if (!found) throw noCurrentRecord();  // the row was deleted since it was keyed
+    cached = std::move(values);
+    cachedKey = key;
+    cachedChanges = changes;
+    return cached;
+  }
+
+  Value field(int index) {
+    requireOpen();
+    if (index < 0 || index >= int(names.size()))
+      throw EngineError(err::NoSuchColumn,
+                        QStringLiteral("There is no column %1 in this result.").arg(index));
+    if (adding) return pending[size_t(index)].value_or(Value());
+    if (!onRow()) throw noCurrentRecord();
+    if (editing && pending[size_t(index)]) return *pending[size_t(index)];
+    return currentRow()[size_t(index)];
+  }
+
+  void setField(const QString& name, const Value& value) {
+    requireUpdatable();
+    const int index = columnIndex(name);
+    if (!adding && !editing) {
+      if (!onRow()) throw noCurrentRecord();
+      currentRow();  // a row deleted since it was keyed cannot be changed
+      connection->lockForChange(this);
+      editing = true;
+      pending.assign(names.size(), std::nullopt);
+    }
+    pending[size_t(index)] = value;
+  }
+
+  void addNew() {
+    requireUpdatable();
+    dropPending();
+    connection->lockForChange(this);
+    adding = true;
+    pending.assign(names.size(), std::nullopt);
+  }
+
+  void update() {
+    requireOpen();
+    if (!editing && !adding) return;
+    QStringList columns;
+    Params values;
+    try {
+      for (int i = 0; i < int(names.size()); ++i) {
+        if (!pending[size_t(i)]) continue;
+        values.push_back(forColumn(*pending[size_t(i)], types[size_t(i)], names[i]));
+        columns.push_back(quoted(names[i]));
+      }
+      if (!connection->inSave()) connection->lockForChange(this);  // a save that held it ended
+      store(columns, values);
+    } catch (...) {
+      dropPending();
+      throw;
+    }
+  }
+
+  void store(const QStringList& columns, const Params& values) {
+    const bool wasAdding = adding;
+    QString sql;
+    if (adding) {
+      sql =
+          columns.isEmpty()
+              ? QStringLiteral("insert into %1 default values").arg(quoted(table))
+              : QStringLiteral("insert into %1 (%2) values (%3)")
+                    .arg(
+                        quoted(table), columns.join(QLatin1String(", ")),
+                        QStringList(columns.size(), QStringLiteral("?")).join(QLatin1String(", ")));
+    } else {
+      if (columns.isEmpty()) return dropPending();
+      sql = QStringLiteral("update %1 set %2 = ? where rowid = ?")
+                .arg(quoted(table), columns.join(QLatin1String(" = ?, ")));
+    }
+    Statement statement(connection->db, sql, connection->path);
+    for (int i = 0; i < int(values.size()); ++i) statement.bindAt(i + 1, values[size_t(i)]);
+    if (!wasAdding) statement.bindKey(int(values.size()) + 1, (*keys)[size_t(position)]);
+    statement.step();
+    if (!wasAdding && sqlite3_changes(connection->db) == 0) throw noCurrentRecord();
+    const qint64 newKey = sqlite3_last_insert_rowid(connection->db);
+    statement.finalize();
+
+    editing = adding = false;
+    pending.clear();
+    connection->lockHolders.erase(
+        std::remove(connection->lockHolders.begin(), connection->lockHolders.end(), this),
+        connection->lockHolders.end());
+    connection->commitPoint();
+
+    cachedKey = -1;
+    if (wasAdding) {
+      if (keys.use_count() > 1) keys = std::make_shared<KeyList>(*keys);
+      keys->push_back(newKey);
+      position = qint64(keys->size()) - 1;
+    }
+  }
+
+  void move(qint64 to) {
+    dropPending();
+    position = to;
+  }
+};
+
+Recordset::Recordset() : impl_(std::make_unique<Impl>()) {}
+
+Recordset::~Recordset() = default;
+
+void Recordset::open(const QString& sql, Connection& connection, const Params& params) {
+  impl_->close();
+  impl_->open(sql, connection.impl(), params);
+}
+
+void Recordset::close() {
+  impl_->close();
+}
+
+bool Recordset::isOpen() const {
+  return impl_->isOpen();
+}
+
+bool Recordset::bof() const {
+  return !impl_->isOpen() || impl_->count() == 0 || impl_->position < 0;
+}
+
+bool Recordset::eof() const {
+  return !impl_->isOpen() || impl_->count() == 0 || impl_->position >= impl_->count();
+}
+
+void Recordset::moveFirst() {
+  impl_->requireOpen();
+  if (impl_->count() == 0) throw noCurrentRecord();
+  impl_->move(0);
+}
+
+void Recordset::moveLast() {
+  impl_->requireOpen();
+  if (impl_->count() == 0) throw noCurrentRecord();
+  impl_->move(impl_->count() - 1);
+}
+
+void Recordset::moveNext() {
+  impl_->requireOpen();
+  if (eof()) throw noCurrentRecord();
+  impl_->move(impl_->position + 1);
+}
+
+void Recordset::movePrevious() {
+  impl_->requireOpen();
+  if (bof()) throw noCurrentRecord();
+  impl_->move(impl_->position - 1);
+}
+
+int Recordset::fieldCount() const {
+  return int(impl_->names.size());
+}
+
+QString Recordset::fieldName(int index) const {
+  return impl_->names.value(index);
+}
+
+Value Recordset::field(const QString& name) const {
+  impl_->requireOpen();
+  return impl_->field(impl_->columnIndex(name));
+}
+
+Value Recordset::field(int index) const {
+  return impl_->field(index);
+}
+
+void Recordset::setField(const QString& name, const Value& value) {
+  impl_->setField(name, value);
+}
+
+void Recordset::addNew() {
+  impl_->addNew();
+}
+
+void Recordset::update() {
+  impl_->update();
+}
+
+void Recordset::cancelUpdate() {
+  if (impl_->isOpen()) impl_->dropPending();
+}
+
+bool Recordset::editPending() const {
+  return impl_->editing || impl_->adding;
+}
+
+std::shared_ptr<RowSource> Recordset::rowSource() const {
+  impl_->requireOpen();
+  if (impl_->keyed)
+    return keysetRowSource(impl_->connection, impl_->fetchSql, impl_->names, impl_->types,
+                           impl_->keys);
+  return wholeRowSource(impl_->connection, impl_->names, impl_->rows);
+}
+
+qint64 Recordset::position() const {
+  if (!impl_->isOpen()) return -1;
+  return std::clamp<qint64>(impl_->position, -1, impl_->count());
+}
+
+qint64 Recordset::rowCount() const {
+  return impl_->isOpen() ? impl_->count() : 0;
+}
+
+}  // namespace data

@@ -1,0 +1,229 @@
+#include "data/sqlite_util.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <utility>
+
+namespace data::sqlite {
+
+namespace {
+
+// "no such table: sale" gives "sale".
+QString nameAfterColon(const QString& message) {
+  const qsizetype colon = message.indexOf(QLatin1Char(':'));
+  return colon < 0 ? message : message.mid(colon + 1).trimmed();
+}
+
+QString shown(const QString& path) {
+  return QDir::toNativeSeparators(path);
+}
+
+}  // namespace
+
+EngineError errorFor(sqlite3* db, int rc, const QString& path) {
+  const QString message =
+      db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+  switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return EngineError(
+          err::Busy,
+          QStringLiteral("The database is in use by another program; try again when it is free."));
+    case SQLITE_READONLY:
+      return EngineError(err::ReadOnly,
+                         QStringLiteral("The database file %1 cannot be written: the file or its "
+                                        "folder is read-only. Nothing was saved.")
+                             .arg(shown(path)));
+    case SQLITE_FULL:
+      return EngineError(
+          err::DiskFull,
+          QStringLiteral("The disk is full: the database file %1 could not be written. Nothing "
+                         "was saved.")
+              .arg(shown(path)));
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+      return EngineError(err::NotADatabase,
+                         QStringLiteral("The file %1 is not a database this program can open, or "
+                                        "it is damaged.")
+                             .arg(shown(path)));
+    case SQLITE_CANTOPEN: {
+      const QFileInfo folder(QFileInfo(path).absolutePath());
+      if (folder.exists() && !folder.isWritable())
+        return EngineError(err::ReadOnly,
+                           QStringLiteral("The database file %1 cannot be opened for writing: its "
+                                          "folder is read-only.")
+                               .arg(shown(path)));
+      return EngineError(err::Failed,
+                         QStringLiteral("The database file %1 cannot be opened.").arg(shown(path)));
+    }
+    case SQLITE_IOERR:
+      return EngineError(err::Failed,
+                         QStringLiteral("The database file %1 could not be read or written (%2).")
+                             .arg(shown(path), message));
+    case SQLITE_CONSTRAINT:
+      return EngineError(err::TypeMismatch,
+                         QStringLiteral("A value does not fit its column (%1).").arg(message));
+    default:
+      break;
+  }
+  if (message.startsWith(QLatin1String("no such table")))
+    return EngineError(
+        err::NoSuchTable,
+        QStringLiteral("The database has no table %1.").arg(nameAfterColon(message)));
+  if (message.startsWith(QLatin1String("no such column")))
+    return EngineError(
+        err::NoSuchColumn,
+        QStringLiteral("The database has no column %1.").arg(nameAfterColon(message)));
+  return EngineError(err::Failed, message);
+}
+
+void check(sqlite3* db, int rc, const QString& path) {
+  if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE) throw errorFor(db, rc, path);
+}
+
+void run(sqlite3* db, const char* sql, const QString& path) {
+  check(db, sqlite3_exec(db, sql, nullptr, nullptr, nullptr), path);
+}
+
+ColumnType typeFromDeclared(const char* declaredType) {
+  if (!declaredType) return ColumnType::Text;
+  const QByteArray type = QByteArray(declaredType).toUpper();
+  if (type.contains("DATE") || type.contains("TIME")) return ColumnType::Date;
+  if (type.contains("REAL") || type.contains("INT") || type.contains("NUM") ||
+      type.contains("DOUB") || type.contains("FLOA") || type.contains("DEC") ||
+      type.contains("CURRENCY"))
+    return ColumnType::Number;
+  return ColumnType::Text;
+}
+
+Statement::Statement(sqlite3* db, const QString& sql, const QString& path) : db_(db), path_(path) {
+  const QByteArray utf8 = sql.toUtf8();
+  const char* tail = nullptr;
+  const int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &stmt_, &tail);
+  if (rc != SQLITE_OK) {
+    sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
+    throw errorFor(db, rc, path);
+  }
+  if (!stmt_) throw EngineError(err::Failed, QStringLiteral("The statement is empty."));
+  for (; tail && *tail; ++tail) {
+    if (*tail != ' ' && *tail != '\t' && *tail != '\n' && *tail != '\r' && *tail != ';') {
+      hasTail_ = true;
+      break;
+    }
+  }
+}
+
+Statement::~Statement() {
+  finalize();
+}
+
+Statement::Statement(Statement&& other) noexcept
+    : db_(other.db_),
+      stmt_(std::exchange(other.stmt_, nullptr)),
+      path_(std::move(other.path_)),
+      hasTail_(other.hasTail_) {}
+
+Statement& Statement::operator=(Statement&& other) noexcept {
+  if (this != &other) {
+    finalize();
+    db_ = other.db_;
+    stmt_ = std::exchange(other.stmt_, nullptr);
+    path_ = std::move(other.path_);
+    hasTail_ = other.hasTail_;
+  }
+  return *this;
+}
+
+void Statement::finalize() {
+  if (stmt_) sqlite3_finalize(stmt_);
+  stmt_ = nullptr;
+}
+
+void Statement::bind(const Params& params) {
+  const int expected = sqlite3_bind_parameter_count(stmt_);
+  if (expected != int(params.size()))
+    throw EngineError(err::Failed, QStringLiteral("The statement takes %1 values but was given %2.")
+                                       .arg(expected)
+                                       .arg(params.size()));
+  for (int i = 0; i < expected; ++i) bindAt(i + 1, params[size_t(i)]);
+}
+
+void Statement::bindAt(int index, const Value& value) {
+  int rc = SQLITE_OK;
+  switch (value.kind()) {
+    case Value::Kind::Null:
+      rc = sqlite3_bind_null(stmt_, index);
+      break;
+    case Value::Kind::Text: {
+      const QByteArray utf8 = value.text().toUtf8();
+      rc = sqlite3_bind_text64(stmt_, index, utf8.constData(), sqlite3_uint64(utf8.size()),
+                               SQLITE_TRANSIENT, SQLITE_UTF8);
+      break;
+    }
+    case Value::Kind::Number:
+      rc = sqlite3_bind_double(stmt_, index, value.number());
+      break;
+    case Value::Kind::Date: {
+      // ISO text sorts by date and compares with the stored dates.
+      const QByteArray iso = value.date().toString(Qt::ISODate).toLatin1();
+      rc = sqlite3_bind_text(stmt_, index, iso.constData(), int(iso.size()), SQLITE_TRANSIENT);
+      break;
+    }
+  }
+  check(db_, rc, path_);
+}
+
+void Statement::bindKey(int index, qint64 key) {
+  check(db_, sqlite3_bind_int64(stmt_, index, key), path_);
+}
+
+bool Statement::step() {
+  const int rc = sqlite3_step(stmt_);
+  if (rc == SQLITE_ROW) return true;
+  if (rc == SQLITE_DONE) return false;
+  EngineError error = errorFor(db_, rc, path_);
+  sqlite3_reset(stmt_);
+  throw error;
+}
+
+void Statement::reset() {
+  if (stmt_) {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+  }
+}
+
+int Statement::columnCount() const {
+  return sqlite3_column_count(stmt_);
+}
+
+QString Statement::columnName(int column) const {
+  return QString::fromUtf8(sqlite3_column_name(stmt_, column));
+}
+
+ColumnType Statement::columnType(int column) const {
+  return typeFromDeclared(sqlite3_column_decltype(stmt_, column));
+}
+
+Value Statement::value(int column, ColumnType type) const {
+  switch (sqlite3_column_type(stmt_, column)) {
+    case SQLITE_NULL:
+      return Value();
+    case SQLITE_INTEGER:
+      return Value(double(sqlite3_column_int64(stmt_, column)));
+    case SQLITE_FLOAT:
+      return Value(sqlite3_column_double(stmt_, column));
+    default:
+      break;
+  }
+  const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+  const int size = sqlite3_column_bytes(stmt_, column);
+  if (type == ColumnType::Date && size == 10) {
+    const QDate date = QDate::fromString(QString::fromLatin1(bytes, size), Qt::ISODate);
+    if (date.isValid()) return Value(date);
+  }
+  return Value(QString::fromUtf8(bytes, size));
+}
+
+}  // namespace data::sqlite

@@ -1,0 +1,61 @@
+#pragma once
+// The engine's own helpers around the SQLite C API: one check that turns a return code into an
+// EngineError, a prepared statement that finalizes itself, and how values go in and come out.
+
+#include <sqlite3.h>
+
+#include <QString>
+
+#include "data/error.h"
+#include "data/schema.h"
+#include "data/value.h"
+
+namespace data::sqlite {
+
+// The EngineError for a failed SQLite call on the database file at path.
+EngineError errorFor(sqlite3* db, int rc, const QString& path);
+// Throws errorFor(...) unless rc is SQLITE_OK, SQLITE_ROW or SQLITE_DONE.
+void check(sqlite3* db, int rc, const QString& path);
+
+// Runs statements that take no values and return no rows (BEGIN, COMMIT, PRAGMA ...).
+void run(sqlite3* db, const char* sql, const QString& path);
+
+// The kind of value a column holds, from its declared type ("REAL", "DATE", "TEXT").
+ColumnType typeFromDeclared(const char* declaredType);
+
+class Statement {
+ public:
+  Statement() = default;
+  Statement(sqlite3* db, const QString& sql, const QString& path);
+  ~Statement();
+  Statement(Statement&& other) noexcept;
+  Statement& operator=(Statement&& other) noexcept;
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  explicit operator bool() const { return stmt_ != nullptr; }
+  sqlite3_stmt* get() const { return stmt_; }
+  // True when more text than one statement was handed over.
+  bool hasTail() const { return hasTail_; }
+
+  void bind(const Params& params);
+  void bindAt(int index, const Value& value);  // index from 1
+  void bindKey(int index, qint64 key);
+  // True when a row is there, false when the statement is done; a failure throws.
+  bool step();
+  void reset();
+  void finalize();
+
+  int columnCount() const;
+  QString columnName(int column) const;
+  ColumnType columnType(int column) const;  // from the column's declared type
+  Value value(int column, ColumnType type) const;
+
+ private:
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* stmt_ = nullptr;
+  QString path_;
+  bool hasTail_ = false;
+};
+
+}  // namespace data::sqlite

@@ -1,0 +1,51 @@
+#include "tests/support/programfolder.h"
+
+#include <QRegularExpression>
+
+#include "admin/setup.h"
+#include "data/folder.h"
+#include "data/password.h"
+
+namespace testsupport {
+
+ProgramFolder::ProgramFolder(bool withDatabase) : previousFolder_(data::programFolder()) {
+  if (!dir_.isValid()) qFatal("cannot make a temporary program folder");
+  data::setFastPasswordHashingForTesting(true);
+  if (withDatabase) admin::createDatabase(dir_.path());
+  data::setProgramFolder(dir_.path());
+}
+
+ProgramFolder::~ProgramFolder() {
+  data::setProgramFolder(previousFolder_);
+  data::setFastPasswordHashingForTesting(false);
+}
+
+QString ProgramFolder::path() const {
+  return dir_.path();
+}
+
+QString ProgramFolder::databasePath() const {
+  return dir_.filePath(QString::fromLatin1(data::kDatabaseFileName));
+}
+
+void ProgramFolder::exec(const QString& sql, const data::Params& params) {
+  data::Connection connection;
+  connection.open(QStringLiteral("data source=") + databasePath());
+  connection.execute(sql, params);
+}
+
+data::Value ProgramFolder::scalar(const QString& sql, const data::Params& params) {
+  data::Connection connection;
+  connection.open(QStringLiteral("data source=") + databasePath());
+  data::Recordset rows;
+  rows.open(sql, connection, params);
+  return rows.eof() ? data::Value() : rows.field(0);
+}
+
+qint64 ProgramFolder::count(const QString& table) {
+  static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+  if (!name.match(table).hasMatch()) qFatal("not a table name");
+  return qint64(scalar(QStringLiteral("select count(*) from ") + table).number());
+}
+
+}  // namespace testsupport
