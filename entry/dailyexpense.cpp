@@ -1,0 +1,92 @@
+#include "entry/dailyexpense.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "data/convert.h"
+#include "data/database.h"
+#include "entry/messages.h"
+
+namespace entry {
+
+namespace {
+
+constexpr char kDateHint[] = "Please Enter the DATE";
+constexpr char kAmountHint[] = "Please Enter the AMOUNT IN RS";
+constexpr char kDetailHint[] = "Please Enter the EXPENSE DETIAL";
+constexpr char kExpenseSubmitted[] = "The Expense Detail has submitted. Press Escape to exit.";
+constexpr char kExpenseRows[] = "select * from EXPENSE ";
+
+frame::FrameSpec expenseFrame() {
+  frame::FrameSpec spec;
+  spec.name = "DailyExpense";
+  spec.layout = frame::Layout::Entry;
+  spec.title = "DAILY EXPENSE";
+  spec.titleTwips = QRect(4500, 1440, 3150, 450);
+  return spec;
+}
+
+}  // namespace
+
+DailyExpense::DailyExpense(QWidget* parent) : Screen(expenseFrame(), parent) {
+  txtdate_ = addTextBox("txtdate", QRect(3600, 3360, 2172, 372), 0, true);
+  addCaption("Date", 1560, 3480, txtdate_);
+  txtamount_ = addTextBox("txtamount", QRect(8040, 3360, 2172, 372), 40);
+  addCaption("Amount", 6000, 3480, txtamount_);
+  txtdetail_ = addMemoBox("Txtdetail", QRect(3600, 3840, 6615, 1215));
+  addCaption("Detail", 1560, 3840, txtdetail_);
+  cmdSubmitEnquiry_ = addButton("cmdSubmitEnquiry", "SAVE", QRect(6480, 6720, 2052, 372));
+  cmdRefresh_ = addButton("cmdRefresh", "Refresh", QRect(8520, 6720, 2052, 372));
+
+  setTabOrder({txtdate_, txtamount_, txtdetail_, cmdSubmitEnquiry_, escapeButton(), cmdRefresh_});
+  setActivationFocus(txtdate_);
+  setHint(txtdate_, kDateHint);
+  setHint(txtamount_, kAmountHint);
+  setHint(txtdetail_, kDetailHint);
+
+  connect(cmdSubmitEnquiry_, &QPushButton::clicked, this, [this] { run([this] { save(); }); });
+  connect(cmdRefresh_, &QPushButton::clicked, this, [this] { run([this] { refresh(); }); });
+}
+
+void DailyExpense::load() {
+  openConnection();
+  txtdate_->setText(data::todayText());
+}
+
+void DailyExpense::save() {
+  if (txtamount_->text().isEmpty()) {
+    setStatus(QString::fromUtf8(msg::kCourseDescription));
+    return;
+  }
+  if (txtdetail_->text().isEmpty()) {
+    setStatus(QString::fromUtf8(msg::kCounceller));
+    return;
+  }
+  const double amount = data::checkedNumberFromText(txtamount_->text());
+
+  data::Transaction save(connection());
+  data::Recordset expenses;
+  expenses.open(kExpenseRows, connection());
+  expenses.addNew();
+  expenses.setField("edate", txtdate_->text());
+  expenses.setField("detail", txtdetail_->text());
+  expenses.setField("amount", amount);
+  expenses.update();
+  expenses.close();
+  save.commit();
+
+  // The focus stays on the button for the next expense.
+  txtdate_->setText(data::todayText());
+  txtamount_->clear();
+  txtdetail_->clear();
+  setStatus(kExpenseSubmitted);
+}
+
+// Clears the boxes; the focus and the status line stay as they are.
+void DailyExpense::refresh() {
+  txtdate_->setText(data::todayText());
+  txtamount_->clear();
+  txtdetail_->clear();
+}
+
+}  // namespace entry

@@ -1,0 +1,90 @@
+#include "entry/line.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QValidator>
+#include <cmath>
+
+#include "data/convert.h"
+#include "data/error.h"
+#include "entry/messages.h"
+#include "entry/pickers.h"
+#include "frame/screen.h"
+
+namespace entry {
+
+namespace {
+
+// Limits what the user types into a box, but not a text the program puts there.
+class TypedLength : public QValidator {
+ public:
+  TypedLength(int maxLength, QObject* parent) : QValidator(parent), max_(maxLength) {}
+  State validate(QString& input, int&) const override {
+    return input.size() <= max_ ? Acceptable : Invalid;
+  }
+
+ private:
+  int max_;
+};
+
+// Runs an action each time the user enters a box. Focus coming back with the window (after a
+// message box or another program) is not an entry.
+class OnEntry : public QObject {
+ public:
+  OnEntry(QWidget* box, std::function<void()> action) : QObject(box), action_(std::move(action)) {
+    box->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) action_();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> action_;
+};
+
+}  // namespace
+
+QString firstMissing(const LineBoxes& boxes) {
+  const std::pair<QString, const char*> order[] = {
+      {boxes.pickers->itemName()->currentText(), msg::kName},
+      {boxes.pickers->group()->currentText(), msg::kAddress},
+      {boxes.pickers->size()->currentText(), msg::kQualification},
+      {boxes.price->text(), msg::kCourseId},
+      {boxes.name->text(), msg::kAge},
+      {boxes.total->text(), msg::kCounceller},
+      {boxes.qty->text(), msg::kQuantity},
+  };
+  for (const auto& [text, message] : order)
+    if (text.isEmpty()) return QString::fromUtf8(message);
+  return {};
+}
+
+QString totalText(const QString& price, const QString& quantity) {
+  const double total = data::checkedNumberFromText(price) * data::checkedNumberFromText(quantity);
+  if (!std::isfinite(total))
+    throw data::EngineError(data::err::Overflow,
+                            QStringLiteral("The total of that price and quantity is too large"));
+  return data::plainDecimal(total);
+}
+
+void attachTotal(frame::Screen& screen, const LineBoxes& boxes) {
+  boxes.total->setMaxLength(32767);
+  boxes.total->setValidator(new TypedLength(kTypedTotalLength, boxes.total));
+  QLineEdit* price = boxes.price;
+  QLineEdit* qty = boxes.qty;
+  QLineEdit* total = boxes.total;
+  new OnEntry(total, [&screen, price, qty, total] {
+    screen.run([&] { total->setText(totalText(price->text(), qty->text())); });
+  });
+  screen.setHint(boxes.qty, QString::fromUtf8(msg::kQuantityHint));
+}
+
+}  // namespace entry

@@ -1,0 +1,106 @@
+#include "entry/pickers.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "data/convert.h"
+#include "frame/screen.h"
+
+namespace entry {
+
+namespace {
+
+constexpr char kGroups[] = "select  groupname  from itemmaster group By groupname ";
+constexpr char kItemNames[] = "select itemname from itemmaster where groupname = ?";
+constexpr char kSizes[] = "select itemSize from itemmaster where groupname = ? and itemname = ?";
+
+// Enter in a box is typing, not a pick: without this, QComboBox would take Enter on a text that
+// matches an entry as a pick of that entry.
+class EnterIsNoPick : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+  }
+};
+
+// A box that only offers choices: any text may be typed, entries stay as added (repeats too),
+// and nothing typed is completed or added to the list.
+void makePicker(QComboBox* box) {
+  box->setEditable(true);
+  box->setInsertPolicy(QComboBox::NoInsert);
+  box->setDuplicatesEnabled(true);
+  box->setCompleter(nullptr);
+  auto* filter = new EnterIsNoPick(box);
+  box->installEventFilter(filter);
+  box->lineEdit()->installEventFilter(filter);
+}
+
+void emptyText(QComboBox* box) {
+  // No entry stays current, so the arrow keys start again from the first entry.
+  box->setCurrentIndex(-1);
+  box->setEditText(QString());
+}
+
+}  // namespace
+
+Pickers::Pickers(frame::Screen& screen) : screen_(screen) {}
+
+void Pickers::attach(QComboBox* group, QComboBox* itemName, QComboBox* size) {
+  group_ = group;
+  itemName_ = itemName;
+  size_ = size;
+  for (QComboBox* box : {group_, itemName_, size_}) makePicker(box);
+  QObject::connect(group_, &QComboBox::activated, group_,
+                   [this] { screen_.run([this] { groupPicked(); }); });
+  QObject::connect(itemName_, &QComboBox::activated, itemName_,
+                   [this] { screen_.run([this] { itemNamePicked(); }); });
+}
+
+void Pickers::fillGroups() {
+  cursor_.open(kGroups, screen_.connection());
+  while (!cursor_.eof()) {
+    if (auto text = data::textForm(cursor_.field("groupname"))) group_->addItem(*text);
+    cursor_.moveNext();
+  }
+  emptyText(group_);
+}
+
+void Pickers::clearTexts() {
+  for (QComboBox* box : {group_, itemName_, size_}) emptyText(box);
+}
+
+ItemKey Pickers::key() const {
+  return {group_->currentText(), itemName_->currentText(), size_->currentText()};
+}
+
+void Pickers::groupPicked() {
+  // The size box keeps its text and list until an item name is picked.
+  refill(itemName_, kItemNames, {group_->currentText()}, "itemname");
+}
+
+void Pickers::itemNamePicked() {
+  refill(size_, kSizes, {group_->currentText(), itemName_->currentText()}, "itemSize");
+}
+
+void Pickers::refill(QComboBox* box, const QString& sql, const data::Params& params,
+                     const char* column) {
+  cursor_.close();
+  box->clear();
+  emptyText(box);
+  cursor_.open(sql, screen_.connection(), params);
+  while (!cursor_.eof()) {
+    // A master row without a value has nothing to offer (the item screen never writes one).
+    if (auto text = data::textForm(cursor_.field(column))) box->addItem(*text);
+    cursor_.moveNext();
+  }
+  emptyText(box);
+}
+
+}  // namespace entry
