@@ -1,0 +1,500 @@
+// Result sets as the screens use them: moves and their ends, reading columns, pending changes,
+// added rows, stores the engine refuses, and what a closed connection leaves.
+
+#include <QTest>
+#include <memory>
+
+#include "data/convert.h"
+#include "data/database.h"
+#include "tests/support/programfolder.h"
+
+using data::Connection;
+using data::EngineError;
+using data::Recordset;
+using data::Value;
+namespace err = data::err;
+
+#define EXPECT_ENGINE_ERROR(statement, expected)                            \
+  do {                                                                      \
+    try {                                                                   \
+      statement;                                                            \
+      QFAIL("no engine error from " #statement);                            \
+    } catch (const EngineError& error) {                                    \
+      if (error.number() != (expected)) QFAIL(qPrintable(error.message())); \
+    }                                                                       \
+  } while (false)
+
+namespace {
+
+const char* const kItems = "select * from itemmaster order by serial_no";
+
+void addItem(testsupport::ProgramFolder& folder, const QString& serial, const QString& group,
+             const QString& name, double qty) {
+  folder.exec(
+      "insert into itemmaster (serial_no, itemname, groupname, codeno, itemSize, qty) "
+      "values (?, ?, ?, 'C1', '18''''X12''''', ?)",
+      {serial, name, group, qty});
+}
+
+QString nameAt(Recordset& items) {
+  return items.field("itemname").text();
+}
+
+}  // namespace
+
+class RecordsetTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<testsupport::ProgramFolder> folder;
+  std::unique_ptr<Connection> connection;
+
+  // Three items, in serial order: Brush (1), Paint (2), Roller (3).
+  void fillItems() {
+    addItem(*folder, "2", "Paint", "Paint", 10);
+    addItem(*folder, "1", "Tools", "Brush", 4);
+    addItem(*folder, "3", "Tools", "Roller", 0);
+  }
+
+  // True when another program could take the write lock now.
+  bool databaseIsFree() {
+    Connection other;
+    other.open(data::screenConnectionText());
+    other.setBusyTimeout(0);
+    try {
+      data::Transaction save(other);
+      return true;
+    } catch (const EngineError& error) {
+      if (error.number() != err::Busy) throw;
+      return false;
+    }
+  }
+
+ private slots:
+  void init() {
+    folder = std::make_unique<testsupport::ProgramFolder>();
+    connection = std::make_unique<Connection>();
+    connection->open(data::screenConnectionText());
+  }
+  void cleanup() {
+    connection.reset();
+    folder.reset();
+  }
+
+  void emptyResultStandsAtBothEnds() {
+    Recordset items;
+    items.open(kItems, *connection);
+    QVERIFY(items.bof());
+    QVERIFY(items.eof());
+    QCOMPARE(items.rowCount(), 0);
+    EXPECT_ENGINE_ERROR(items.moveFirst(), err::NoCurrentRecord);
+    EXPECT_ENGINE_ERROR(items.moveLast(), err::NoCurrentRecord);
+    EXPECT_ENGINE_ERROR(items.moveNext(), err::NoCurrentRecord);
+    EXPECT_ENGINE_ERROR(items.movePrevious(), err::NoCurrentRecord);
+    EXPECT_ENGINE_ERROR(items.field("qty"), err::NoCurrentRecord);
+    EXPECT_ENGINE_ERROR(items.field(0), err::NoCurrentRecord);
+    EXPECT_ENGINE_ERROR(items.setField("qty", 1), err::NoCurrentRecord);
+    try {
+      items.moveFirst();
+    } catch (const EngineError& error) {
+      QCOMPARE(error.text(), QStringLiteral("No current record"));
+      QCOMPARE(error.message(), QStringLiteral("Error 3021: No current record"));
+    }
+  }
+
+  void movesAndTheirEnds() {
+    fillItems();
+    Recordset items;
+    items.open(kItems, *connection);
+    QVERIFY(!items.bof() && !items.eof());
+    QCOMPARE(items.position(), 0);
+    QCOMPARE(nameAt(items), QStringLiteral("Brush"));
+
+    items.moveNext();
+    QCOMPARE(nameAt(items), QStringLiteral("Paint"));
+    items.moveNext();
+    QCOMPARE(nameAt(items), QStringLiteral("Roller"));
+    items.moveNext();  // from the last row to EOF
+    QVERIFY(items.eof() && !items.bof());
+    QCOMPARE(items.position(), 3);
+    EXPECT_ENGINE_ERROR(items.field("itemname"), err::NoCurrentRecord);
+    EXPECT_ENGINE_ERROR(items.moveNext(), err::NoCurrentRecord);
+    items.movePrevious();  // from EOF back to the last row
+    QCOMPARE(nameAt(items), QStringLiteral("Roller"));
+
+    items.moveFirst();
+    QCOMPARE(nameAt(items), QStringLiteral("Brush"));
+    items.movePrevious();  // from the first row to BOF
+    QVERIFY(items.bof() && !items.eof());
+    QCOMPARE(items.position(), -1);
+    EXPECT_ENGINE_ERROR(items.field(0), err::NoCurrentRecord);
+    EXPECT_ENGINE_ERROR(items.setField("qty", 1), err::NoCurrentRecord);
+    EXPECT_ENGINE_ERROR(items.movePrevious(), err::NoCurrentRecord);
+    items.moveNext();
+    QCOMPARE(nameAt(items), QStringLiteral("Brush"));
+
+    items.moveLast();
+    QCOMPARE(nameAt(items), QStringLiteral("Roller"));
+    QCOMPARE(items.position(), 2);
+  }
+
+  void readingColumns() {
+    folder->exec(
+        "insert into sale (sDate, cname, caddress, itemgroup, itemname, itemSize, price, "
+        "qty, totalamount) values (?, ?, '', 'Paint', 'Enamel', 18, 12.5, 2, 25)",
+        {QDate(2026, 12, 22), "Ravi"});
+    Recordset sale;
+    sale.open("select * from sale", *connection);
+    QCOMPARE(sale.fieldCount(), 9);
+    QCOMPARE(sale.fieldName(0), QStringLiteral("sDate"));
+    QCOMPARE(sale.field("SDATE"), Value(QDate(2026, 12, 22)));
+    QCOMPARE(sale.field(0), sale.field("sdate"));
+    QCOMPARE(sale.field("CName"), Value("Ravi"));
+    QCOMPARE(sale.field("caddress"), Value(""));  // empty text, not null
+    QCOMPARE(sale.field("itemsize"), Value(18.0));
+    QCOMPARE(sale.field("price"), Value(12.5));
+    EXPECT_ENGINE_ERROR(sale.field("discount"), err::NoSuchColumn);
+    EXPECT_ENGINE_ERROR(sale.field(9), err::NoSuchColumn);
+
+    folder->exec("insert into expense (edate, detail) values (?, ?)",
+                 {QDate(2026, 1, 2), "tea\r\nsnacks"});
+    Recordset expense;
+    expense.open("select * from EXPENSE ", *connection);
+    QVERIFY(expense.field("amount").isNull());
+    QCOMPARE(expense.field("detail"), Value("tea\r\nsnacks"));
+  }
+
+  void parametersOfEachKind() {
+    fillItems();
+    folder->exec("insert into purchase (pDate, dealername, qty) values (?, ?, 1)",
+                 {QDate(2026, 3, 4), "O'Brien \"; drop table sale;--"});
+    Recordset rows;
+    rows.open("select itemname from itemmaster where groupname = ? and qty < ?", *connection,
+              {"Tools", 5});
+    QCOMPARE(rows.rowCount(), 2);
+    rows.open("select dealername from purchase where pDate = ?", *connection, {QDate(2026, 3, 4)});
+    QCOMPARE(rows.field(0), Value("O'Brien \"; drop table sale;--"));
+    rows.open("select * from purchase where dealername = ?", *connection, {"O'Brien"});
+    QVERIFY(rows.eof());
+    EXPECT_ENGINE_ERROR(rows.open("select * from sale where qty = ?", *connection), err::Failed);
+    QCOMPARE(folder->count("sale"), 0);  // the table is still there
+  }
+
+  void namesAndTextComparisonIgnoreCase() {
+    fillItems();
+    Recordset rows;
+    rows.open("select ITEMsize from itemMaster where GROUPNAME = ?", *connection, {"paint"});
+    QCOMPARE(rows.rowCount(), 1);
+    QCOMPARE(rows.field("itemsize"), Value("18''X12''"));
+    addItem(*folder, "4", "PAINT", "Primer", 1);
+    rows.open("select  groupname  from itemmaster group By groupname ", *connection);
+    QCOMPARE(rows.rowCount(), 2);  // Paint and PAINT are one group
+    // The users' names are compared exactly.
+    folder->exec("insert into userlog (Name, password) values ('Bob', 'x')");
+    rows.open("select * from userlog where Name = ?", *connection, {"bob"});
+    QVERIFY(rows.eof());
+  }
+
+  void pendingChangeReadsBackAndLocks() {
+    fillItems();
+    Recordset items;
+    items.open(kItems, *connection);
+    QVERIFY(!items.editPending());
+    items.setField("QTY", "7");
+    QVERIFY(items.editPending());
+    QCOMPARE(items.field("qty"), Value("7"));
+    QCOMPARE(items.field("itemname"), Value("Brush"));  // other columns as stored
+    QVERIFY(!databaseIsFree());
+    QCOMPARE(folder->scalar("select qty from itemmaster where serial_no = '1'"), Value(4.0));
+    items.update();
+    QVERIFY(!items.editPending());
+    QVERIFY(databaseIsFree());
+    QCOMPARE(folder->scalar("select qty from itemmaster where serial_no = '1'"), Value(7.0));
+    QCOMPARE(items.field("qty"), Value(7.0));  // read back as the number stored
+    QCOMPARE(items.position(), 0);
+  }
+
+  void pendingChangeDroppedWithNothingWritten_data() {
+    QTest::addColumn<QString>("how");
+    for (const char* how : {"close", "cancelUpdate", "moveNext", "moveFirst", "reopen", "destroy",
+                            "connection close", "addNew"})
+      QTest::newRow(how) << how;
+  }
+  void pendingChangeDroppedWithNothingWritten() {
+    QFETCH(QString, how);
+    fillItems();
+    {
+      auto items = std::make_unique<Recordset>();
+      items->open(kItems, *connection);
+      items->setField("qty", 99);
+      items->setField("itemname", "Changed");
+      if (how == "close") items->close();
+      if (how == "cancelUpdate") items->cancelUpdate();
+      if (how == "moveNext") items->moveNext();
+      if (how == "moveFirst") items->moveFirst();
+      if (how == "reopen") items->open(kItems, *connection);
+      if (how == "destroy") items.reset();
+      if (how == "connection close") connection->close();
+      if (how == "addNew") items->addNew();
+      if (items && items->isOpen() && how != "addNew") {
+        QVERIFY(!items->editPending());
+        QCOMPARE(items->field("qty"), Value(how == "moveNext" ? 10.0 : 4.0));
+        items->update();  // nothing pending: stores nothing
+      }
+      if (how == "addNew") {
+        items->cancelUpdate();
+        QVERIFY(databaseIsFree());
+      }
+    }
+    QVERIFY(databaseIsFree());
+    QCOMPARE(folder->scalar("select sum(qty) from itemmaster"), Value(14.0));
+    QCOMPARE(folder->scalar("select count(*) from itemmaster where itemname = 'Changed'"),
+             Value(0.0));
+  }
+
+  void addedRowIsHeldByTheCursor() {
+    fillItems();
+    Recordset items;
+    items.open(kItems, *connection);
+    const auto before = items.rowSource();
+    items.addNew();
+    QVERIFY(items.editPending());
+    const char* columns[] = {"serial_no", "itemname", "groupname", "codeno",   "itemSize",
+                             "whitestd",  "Redstd",   "spstd",     "Deluxstd", "qty"};
+    const char* texts[] = {"4", "Thinner", "Paint", "T-9", "1 L", "1", "2", "3", "4", "5"};
+    for (int i = 0; i < 10; ++i) items.setField(columns[i], texts[i]);
+    QCOMPARE(items.field("itemname"), Value("Thinner"));
+    items.update();
+    QVERIFY(!items.editPending());
+
+    QCOMPARE(items.rowCount(), 4);
+    QCOMPARE(items.position(), 3);
+    QCOMPARE(nameAt(items), QStringLiteral("Thinner"));
+    QCOMPARE(items.field("qty"), Value(5.0));
+    QCOMPARE(items.field("serial_no"), Value("4"));
+    QCOMPARE(items.field("Redstd"), Value(2.0));
+    QCOMPARE(folder->count("itemmaster"), 4);
+
+    // The next serial number is found over the cursor's rows, the new one among them.
+    double highest = 0;
+    for (items.moveFirst(); !items.eof(); items.moveNext())
+      highest = std::max(highest, data::numberFromText(items.field("serial_no").text()));
+    QCOMPARE(highest, 4.0);
+    items.moveLast();
+    QCOMPARE(nameAt(items), QStringLiteral("Thinner"));
+    items.movePrevious();
+    QCOMPARE(nameAt(items), QStringLiteral("Roller"));
+
+    // A grid bound before keeps the rows it had; one bound now shows the new row.
+    QCOMPARE(before->rowCount(), 3);
+    const auto after = items.rowSource();
+    QCOMPARE(after->rowCount(), 4);
+    QCOMPARE(after->value(3, 1), Value("Thinner"));
+  }
+
+  void refusedStoreWritesNothing_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("letters in a number") << "itemmaster"
+                                         << "qty"
+                                         << "abc";
+    QTest::newRow("number and unit") << "itemmaster"
+                                     << "whitestd"
+                                     << "12kg";
+    QTest::newRow("blank inside a number") << "itemmaster"
+                                           << "qty"
+                                           << "1 5";
+    QTest::newRow("letters in a date") << "sale"
+                                       << "sDate"
+                                       << "someday";
+    QTest::newRow("no such day") << "expense"
+                                 << "edate"
+                                 << "2026-02-30";
+  }
+  void refusedStoreWritesNothing() {
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    QFETCH(QString, text);
+    Recordset rows;
+    rows.open("select * from " + table, *connection);
+    rows.addNew();
+    rows.setField(rows.fieldName(1), "kept?");
+    rows.setField(column, text);
+    try {
+      rows.update();
+      QFAIL("the store was not refused");
+    } catch (const EngineError& error) {
+      QCOMPARE(error.number(), err::TypeMismatch);
+      QVERIFY2(error.text().contains(text) && error.text().contains(column),
+               qPrintable(error.text()));
+    }
+    QVERIFY(!rows.editPending());
+    QCOMPARE(rows.rowCount(), 0);
+    QVERIFY(databaseIsFree());
+    QCOMPARE(folder->count(table), 0);
+  }
+
+  void refusedChangeOfAStoredRow() {
+    fillItems();
+    Recordset items;
+    items.open(kItems, *connection);
+    items.setField("itemname", "Changed");
+    items.setField("qty", "lots");
+    EXPECT_ENGINE_ERROR(items.update(), err::TypeMismatch);
+    QVERIFY(!items.editPending());
+    QCOMPARE(nameAt(items), QStringLiteral("Brush"));
+    QCOMPARE(folder->scalar("select itemname from itemmaster where serial_no = '1'"),
+             Value("Brush"));
+  }
+
+  void convertedStores() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    data::setTodayForTesting(QDate(2026, 12, 22));
+    Recordset sale;
+    sale.open("select * from sale ", *connection);
+    sale.addNew();
+    sale.setField("sDate", data::todayText());  // "12/22/26"
+    sale.setField("cname", 12.5);               // a number into a text column
+    sale.setField("price", " 37.5 ");
+    sale.setField("qty", 2);
+    sale.update();
+    QCOMPARE(sale.field("sdate"), Value(QDate(2026, 12, 22)));
+    QCOMPARE(sale.field("cname"), Value("12.5"));
+    QCOMPARE(folder->scalar("select sDate from sale"), Value(QDate(2026, 12, 22)));
+    QCOMPARE(folder->scalar("select typeof(sDate) || typeof(price) || typeof(qty) from sale"),
+             Value("textrealreal"));
+    QCOMPARE(folder->scalar("select sDate || '' from sale"), Value("2026-12-22"));
+    QLocale::setDefault(QLocale::c());
+    data::setTodayForTesting(QDate());
+  }
+
+  void resultsReadWhole() {
+    fillItems();
+    Recordset rows;
+    rows.open("select  groupname  from itemmaster group By groupname ", *connection);
+    QCOMPARE(rows.rowCount(), 2);
+    QStringList groups;
+    for (; !rows.eof(); rows.moveNext()) groups << rows.field("groupname").text();
+    QCOMPARE(groups, QStringList({"Paint", "Tools"}));
+    rows.moveFirst();
+    EXPECT_ENGINE_ERROR(rows.setField("groupname", "x"), err::NotUpdatable);
+    EXPECT_ENGINE_ERROR(rows.addNew(), err::NotUpdatable);
+
+    rows.open("select sum(totalamount) from sale ", *connection);
+    QVERIFY(!rows.eof());
+    QVERIFY(rows.field(0).isNull());  // nothing sold yet
+    folder->exec("insert into sale (totalamount) values (10.25), (4)");
+    rows.open("select sum(totalamount) from sale ", *connection);
+    QCOMPARE(rows.field(0), Value(14.25));
+    const auto grid = rows.rowSource();
+    QCOMPARE(grid->rowCount(), 1);
+    QCOMPARE(grid->value(0, 0), Value(14.25));
+  }
+
+  void rowDeletedSinceItWasKeyed() {
+    fillItems();
+    Recordset items;
+    items.open(kItems, *connection);
+    const auto grid = items.rowSource();
+    connection->execute("delete from itemmaster where serial_no = ?", {"2"});
+    items.moveNext();
+    QVERIFY(!items.eof());
+    EXPECT_ENGINE_ERROR(items.field("itemname"), err::NoCurrentRecord);
+    EXPECT_ENGINE_ERROR(items.setField("qty", 1), err::NoCurrentRecord);
+    QVERIFY(grid->value(1, 1).isNull());
+    QCOMPARE(grid->value(2, 1), Value("Roller"));
+    items.moveNext();
+    QCOMPARE(nameAt(items), QStringLiteral("Roller"));
+  }
+
+  void closedConnectionEndsResultsAndGrids() {
+    fillItems();
+    auto items = std::make_unique<Recordset>();
+    auto groups = std::make_unique<Recordset>();
+    items->open(kItems, *connection);
+    groups->open("select groupname from itemmaster group by groupname", *connection);
+    const auto grid = items->rowSource();
+    const auto groupGrid = groups->rowSource();
+    QCOMPARE(grid->value(0, 1), Value("Brush"));
+    connection->close();
+    connection->close();  // closing a closed connection does nothing
+    for (Recordset* rows : {items.get(), groups.get()}) {
+      QVERIFY(!rows->isOpen());
+      QVERIFY(rows->bof() && rows->eof());
+      EXPECT_ENGINE_ERROR(rows->field(0), err::NotOpen);
+      EXPECT_ENGINE_ERROR(rows->moveFirst(), err::NotOpen);
+    }
+    QCOMPARE(grid->rowCount(), 0);
+    QVERIFY(grid->value(0, 1).isNull());
+    QCOMPARE(groupGrid->rowCount(), 0);
+    // Result sets and grids outlive the connection object itself.
+    connection.reset();
+    items.reset();
+    QCOMPARE(grid->rowCount(), 0);
+    groups.reset();
+  }
+
+  void resultSetOutlivesItsConnection() {
+    fillItems();
+    auto other = std::make_unique<Connection>();
+    other->open(data::screenConnectionText());
+    Recordset items;
+    items.open(kItems, *other);
+    items.setField("qty", 1);
+    std::shared_ptr<data::RowSource> grid = items.rowSource();
+    other.reset();
+    QVERIFY(!items.isOpen());
+    QCOMPARE(grid->rowCount(), 0);
+    QVERIFY(databaseIsFree());
+    QCOMPARE(folder->scalar("select qty from itemmaster where serial_no = '1'"), Value(4.0));
+  }
+
+  void gridRowsOnDemand() {
+    for (int i = 0; i < 1500; ++i)
+      folder->exec("insert into expense (edate, detail, amount) values (?, ?, ?)",
+                   {QDate(2026, 1, 1).addDays(i % 300), QString("row %1").arg(i), i});
+    Recordset expense;
+    expense.open("select * from expense order by edate", *connection);
+    const auto grid = expense.rowSource();
+    QCOMPARE(grid->rowCount(), 1500);
+    QCOMPARE(grid->columnCount(), 3);
+    QCOMPARE(grid->columnName(2), QStringLiteral("amount"));
+    QCOMPARE(grid->value(0, 0), Value(QDate(2026, 1, 1)));
+    QCOMPARE(grid->value(1499, 0), Value(QDate(2026, 1, 1).addDays(299)));
+    // Far apart and back: the cache gives the same values as a fresh read.
+    for (qint64 row : {1400, 3, 700, 1400, 0})
+      QCOMPARE(grid->row(row)[0], expense.rowSource()->value(row, 0));
+    QVERIFY(grid->value(1500, 0).isNull());
+    QVERIFY(grid->value(0, 3).isNull());
+    QCOMPARE(expense.position(), 0);  // the grid does not move the cursor
+  }
+
+  void executeWithParameters() {
+    fillItems();
+    folder->exec("insert into Bill (itemname) values ('a'), ('b')");
+    connection->execute("Delete From Bill");
+    QCOMPARE(folder->count("Bill"), 0);
+    connection->execute("update itemmaster set qty = ? where serial_no = ?", {42, "3"});
+    QCOMPARE(folder->scalar("select qty from itemmaster where itemname = 'Roller'"), Value(42.0));
+    EXPECT_ENGINE_ERROR(connection->execute("delete from sale; delete from itemmaster"),
+                        err::Failed);
+    QCOMPARE(folder->count("itemmaster"), 3);
+    EXPECT_ENGINE_ERROR(connection->execute("update itemmaster set qty = ?", {"many"}),
+                        err::TypeMismatch);
+    EXPECT_ENGINE_ERROR(connection->execute("delete from nosuch"), err::NoSuchTable);
+    EXPECT_ENGINE_ERROR(connection->execute("update sale set nosuch = 1"), err::NoSuchColumn);
+  }
+
+  void missingTableOrColumn() {
+    Recordset rows;
+    EXPECT_ENGINE_ERROR(rows.open("select * from nosuch", *connection), err::NoSuchTable);
+    EXPECT_ENGINE_ERROR(rows.open("select nosuch from sale", *connection), err::NoSuchColumn);
+    EXPECT_ENGINE_ERROR(rows.open("select sum(nosuch) from sale", *connection), err::NoSuchColumn);
+    QVERIFY(!rows.isOpen());
+    Connection closed;
+    EXPECT_ENGINE_ERROR(rows.open("select * from sale", closed), err::NotOpen);
+  }
+};
+
+QTEST_GUILESS_MAIN(RecordsetTest)
+#include "tst_recordset.moc"
