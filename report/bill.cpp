@@ -1,0 +1,25 @@
+#include "report/bill.h"
+
+#include <QObject>
+
+#include "data/error.h"
+#include "frame/messagebox.h"
+#include "report/billlayout.h"
+#include "report/reportwindow.h"
+
+namespace report {
+
+ReportWindow* showBill(QWidget* parent) {
+  try {
+    Rows rows = readCommand(billDataEnvironment(), QStringLiteral("Command1"));
+    auto* window = new ReportWindow(layOut(billLayout(), rows), parent);
+    window->show();
+    return window;
+  } catch (const data::EngineError& error) {
+    frame::MessageBox::show(parent,
+                            QObject::tr("The bill cannot be shown.\n%1").arg(error.message()));
+    return nullptr;
+  }
+}
+
+}  // namespace report

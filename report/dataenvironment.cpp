@@ -1,0 +1,34 @@
+#include "report/dataenvironment.h"
+
+#include "data/database.h"
+
+namespace report {
+
+Rows readCommand(const DataEnvironment& environment, const QString& commandName) {
+  const TableCommand* command = nullptr;
+  for (const TableCommand& c : environment.commands)
+    if (c.name == commandName) command = &c;
+  if (!command)
+    throw data::EngineError(
+        data::err::Failed,
+        QStringLiteral("%1 has no command %2").arg(environment.name, commandName));
+
+  data::Connection connection;
+  connection.open(environment.connectionText);
+  data::Recordset table;
+  table.open(QStringLiteral("select * from %1").arg(command->table), connection);
+
+  Rows rows;
+  for (int i = 0; i < table.fieldCount(); ++i) rows.columns << table.fieldName(i);
+  for (; !table.eof(); table.moveNext()) {
+    std::vector<data::Value> row;
+    row.reserve(rows.columns.size());
+    for (int i = 0; i < rows.columns.size(); ++i) row.push_back(table.field(i));
+    rows.values.push_back(std::move(row));
+  }
+  table.close();
+  connection.close();
+  return rows;
+}
+
+}  // namespace report

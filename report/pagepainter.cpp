@@ -1,0 +1,57 @@
+// Draws laid-out pages. The painter works in twips of the paper, so the preview, the printer and
+// the PDF file differ only in the scale they hand it.
+
+#include <QFont>
+#include <QPainter>
+#include <QPen>
+
+#include "report/bandedreport.h"
+
+namespace report {
+
+namespace {
+// A line of one pixel at 96 dpi.
+constexpr int kLineWidth = kTwipsPerInch / 96;
+}  // namespace
+
+QFont twipFont(const FontSpec& spec) {
+  QFont font(spec.family);
+  font.setPixelSize(qRound(spec.points * kTwipsPerPoint));
+  font.setBold(spec.bold);
+  // The same glyph widths at every scale, so a text fits its box on screen as on paper.
+  font.setHintingPreference(QFont::PreferNoHinting);
+  font.setKerning(false);
+  return font;
+}
+
+void paintPage(QPainter& painter, const Document& document, int pageIndex, const QRectF& target) {
+  if (pageIndex < 0 || pageIndex >= int(document.pages.size())) return;
+  const QSizeF paper = document.paper;
+  const double scale = std::min(target.width() / paper.width(), target.height() / paper.height());
+
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.translate(target.topLeft());
+  painter.scale(scale, scale);
+  painter.fillRect(QRectF(QPointF(0, 0), paper), Qt::white);
+  painter.translate(document.margins.left(), document.margins.top());
+  painter.setPen(QPen(Qt::black, kLineWidth, Qt::SolidLine, Qt::FlatCap));
+
+  for (const PageItem& item : document.pages[pageIndex].items) {
+    if (item.kind == PageItem::Kind::Line) {
+      painter.drawLine(item.place.left(), item.place.top(), item.place.left() + item.place.width(),
+                       item.place.top());
+      continue;
+    }
+    if (item.text.isEmpty()) continue;
+    painter.save();
+    painter.setClipRect(item.place, Qt::IntersectClip);
+    painter.setFont(twipFont(item.font));
+    painter.drawText(item.place, int(item.align | Qt::AlignTop | Qt::TextSingleLine), item.text);
+    painter.restore();
+  }
+  painter.restore();
+}
+
+}  // namespace report

@@ -1,0 +1,200 @@
+#include "report/reportwindow.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "frame/messagebox.h"
+#include "report/pagepreview.h"
+
+namespace report {
+
+namespace {
+
+QPageSize pageSizeOf(const Document& document) {
+  QSizeF inches = QSizeF(document.paper) / kTwipsPerInch;
+  return QPageSize(inches, QPageSize::Inch, QString(), QPageSize::FuzzyMatch);
+}
+
+QPushButton* toolButton(QWidget* parent, const char* name, const QString& caption,
+                        const QString& tip) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setToolTip(tip);
+  button->setAutoDefault(false);
+  return button;
+}
+
+struct ZoomChoice {
+  const char* caption;
+  double factor;
+};
+const ZoomChoice kZooms[] = {{"Fit", 0},    {"50%", 0.5},  {"75%", 0.75},
+                             {"100%", 1.0}, {"150%", 1.5}, {"200%", 2.0}};
+
+}  // namespace
+
+ReportWindow::ReportWindow(Document document, QWidget* parent)
+    : QWidget(parent, Qt::Window), document_(std::move(document)) {
+  setObjectName(document_.name);
+  setWindowTitle(document_.windowTitle);
+  setAttribute(Qt::WA_DeleteOnClose);
+
+  auto* column = new QVBoxLayout(this);
+  auto* bar = new QHBoxLayout;
+  column->addLayout(bar);
+  buildToolbar(bar);
+
+  preview_ = new PagePreview(document_);
+  scroll_ = new QScrollArea(this);
+  scroll_->setObjectName("pageArea");
+  scroll_->setWidget(preview_);
+  scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  scroll_->setBackgroundRole(QPalette::Dark);
+  column->addWidget(scroll_, 1);
+
+  QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+  resize(std::min(room.width() - 40, preview_->sizeHint().width() + 60),
+         std::min(room.height() - 60, 900));
+  updatePageControls();
+}
+
+void ReportWindow::buildToolbar(QHBoxLayout* bar) {
+  auto* printButton = toolButton(this, "cmdPrint", tr("&Print..."), tr("Print the report"));
+  auto* exportButton =
+      toolButton(this, "cmdExport", tr("&Export to PDF..."), tr("Save the report as a PDF file"));
+  first_ = toolButton(this, "cmdFirstPage", "|<", tr("First page"));
+  previous_ = toolButton(this, "cmdPreviousPage", "<", tr("Previous page"));
+  pageLabel_ = new QLabel(this);
+  pageLabel_->setObjectName("lblPage");
+  next_ = toolButton(this, "cmdNextPage", ">", tr("Next page"));
+  last_ = toolButton(this, "cmdLastPage", ">|", tr("Last page"));
+  zoomBox_ = new QComboBox(this);
+  zoomBox_->setObjectName("cmbZoom");
+  for (const ZoomChoice& choice : kZooms) zoomBox_->addItem(choice.caption, choice.factor);
+  zoomBox_->setCurrentIndex(zoomBox_->findData(1.0));
+  auto* closeButton = toolButton(this, "cmdClose", tr("&Close"), tr("Close the report"));
+
+  for (QWidget* w : std::initializer_list<QWidget*>{printButton, exportButton, first_, previous_,
+                                                    pageLabel_, next_, last_, zoomBox_})
+    bar->addWidget(w);
+  bar->addStretch(1);
+  bar->addWidget(closeButton);
+
+  connect(printButton, &QPushButton::clicked, this, &ReportWindow::print);
+  connect(exportButton, &QPushButton::clicked, this, &ReportWindow::exportPdf);
+  connect(first_, &QPushButton::clicked, this, [this] { showPage(0); });
+  connect(previous_, &QPushButton::clicked, this, [this] { showPage(current_ - 1); });
+  connect(next_, &QPushButton::clicked, this, [this] { showPage(current_ + 1); });
+  connect(last_, &QPushButton::clicked, this, [this] { showPage(pageCount() - 1); });
+  connect(zoomBox_, &QComboBox::activated, this,
+          [this](int index) { setZoom(zoomBox_->itemData(index).toDouble()); });
+  connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void ReportWindow::showPage(int index) {
+  current_ = std::clamp(index, 0, pageCount() - 1);
+  preview_->setPage(current_);
+  updatePageControls();
+}
+
+void ReportWindow::updatePageControls() {
+  pageLabel_->setText(tr("Page %1 of %2").arg(current_ + 1).arg(pageCount()));
+  first_->setEnabled(current_ > 0);
+  previous_->setEnabled(current_ > 0);
+  next_->setEnabled(current_ < pageCount() - 1);
+  last_->setEnabled(current_ < pageCount() - 1);
+}
+
+void ReportWindow::setZoom(double factor) {
+  zoom_ = factor;
+  int index = zoomBox_->findData(factor);
+  if (index >= 0) zoomBox_->setCurrentIndex(index);
+  applyZoom();
+}
+
+void ReportWindow::applyZoom() {
+  preview_->setZoom(zoom_ > 0 ? zoom_ : preview_->fittingZoom(scroll_->viewport()->size()));
+}
+
+void ReportWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (zoom_ == 0) applyZoom();
+}
+
+bool ReportWindow::paintPages(QPainter& painter, QPagedPaintDevice& device, int first, int last) {
+  QRectF paper(0, 0, device.width(), device.height());
+  for (int i = first; i <= last; ++i) {
+    if (i > first) device.newPage();
+    paintPage(painter, document_, i, paper);
+  }
+  return painter.end();
+}
+
+bool ReportWindow::writePdf(const QString& path) {
+  QPdfWriter writer(path);
+  writer.setPageSize(pageSizeOf(document_));
+  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+  writer.setResolution(1200);
+  writer.setTitle(document_.windowTitle);
+  writer.setCreator(QStringLiteral("Tarvello Automation System"));
+  QPainter painter;
+  if (!painter.begin(&writer) || !paintPages(painter, writer, 0, pageCount() - 1)) {
+    frame::MessageBox::show(
+        this, tr("The report could not be saved as %1.").arg(QDir::toNativeSeparators(path)));
+    return false;
+  }
+  return true;
+}
+
+bool ReportWindow::printOn(QPrinter& printer) {
+  int first = 0, last = pageCount() - 1;
+  if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+    first = std::max(first, printer.fromPage() - 1);
+    last = std::min(last, printer.toPage() - 1);
+  } else if (printer.printRange() == QPrinter::CurrentPage) {
+    first = last = current_;
+  }
+  if (first > last) return true;
+  printer.setFullPage(true);
+  QPainter painter;
+  if (!painter.begin(&printer) || !paintPages(painter, printer, first, last)) {
+    frame::MessageBox::show(this, tr("The report could not be printed."));
+    return false;
+  }
+  return true;
+}
+
+void ReportWindow::print() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(pageSizeOf(document_));
+  printer.setFullPage(true);
+  printer.setFromTo(1, pageCount());
+  printer.setDocName(document_.windowTitle);
+  QPrintDialog dialog(&printer, this);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
+  dialog.setMinMax(1, pageCount());
+  if (dialog.exec() == QDialog::Accepted) printOn(printer);
+}
+
+void ReportWindow::exportPdf() {
+  QString path = QFileDialog::getSaveFileName(
+      this, tr("Export to PDF"), QDir::home().filePath("Bill.pdf"), tr("PDF files (*.pdf)"));
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += ".pdf";
+  writePdf(path);
+}
+
+}  // namespace report
