@@ -6,6 +6,7 @@
 
 #include "data/convert.h"
 #include "data/database.h"
+#include "tests/data/expect_error.h"
 #include "tests/support/programfolder.h"
 
 using data::Connection;
@@ -13,16 +14,6 @@ using data::EngineError;
 using data::Recordset;
 using data::Value;
 namespace err = data::err;
-
-#define EXPECT_ENGINE_ERROR(statement, expected)                            \
-  do {                                                                      \
-    try {                                                                   \
-      statement;                                                            \
-      QFAIL("no engine error from " #statement);                            \
-    } catch (const EngineError& error) {                                    \
-      if (error.number() != (expected)) QFAIL(qPrintable(error.message())); \
-    }                                                                       \
-  } while (false)
 
 namespace {
 
