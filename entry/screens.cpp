@@ -1,5 +1,7 @@
 #include "entry/screens.h"
 
+#include "entry/billentry.h"
+#include "entry/dailyexpense.h"
 #include "entry/itementry.h"
 #include "entry/purchaseentry.h"
 #include "entry/saleentry.h"
@@ -11,6 +13,8 @@ void registerScreens() {
   frame::registerScreen("Itementry", [] { return new Itementry; });
   frame::registerScreen("Purchaseentry", [] { return new Purchaseentry; });
   frame::registerScreen("Saleentry", [] { return new Saleentry; });
+  frame::registerScreen("Billentry", [] { return new Billentry; });
+  frame::registerScreen("DailyExpense", [] { return new DailyExpense; });
 }
 
 }  // namespace entry
