@@ -32,7 +32,8 @@ QString columnSql(const data::TableDef& table, const data::ColumnDef& column) {
       return QStringLiteral("%1 REAL CHECK (%1 IS NULL OR typeof(%1) IN ('integer', 'real'))")
           .arg(name);
     case ColumnType::Date:
-      return QStringLiteral("%1 DATE CHECK (date(%1) IS %1)").arg(name);
+      // The modifier makes SQLite normalise a day that does not exist (30 February), so it fails.
+      return QStringLiteral("%1 DATE CHECK (date(%1, '+0 days') IS %1)").arg(name);
     case ColumnType::Text:
       break;
   }
