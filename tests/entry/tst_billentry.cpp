@@ -72,6 +72,7 @@ class TestBillentry : public QObject {
   void itemNotInMasterIsStillRecorded();
   void refreshBetweenCustomersKeepsBill();
   void openingStartsNewBill();
+  void failedBillRowUndoesTheSale();
   void checks_data();
   void checks();
   void printBillShowsBillBeside();
@@ -226,6 +227,23 @@ void TestBillentry::openingStartsNewBill() {
   shop_->open<entry::Billentry>();
   QCOMPARE(shop_->folder().count("Bill"), 0);
   QCOMPARE(shop_->folder().count("sale"), 2);
+}
+
+void TestBillentry::failedBillRowUndoesTheSale() {
+  auto* bill = shop_->open<entry::Billentry>();
+  shop_->folder().exec("drop table Bill");
+  enterCustomer(bill, "Ravi Kumar", {});
+  enterLine(bill, {"Paint", "Brush", kBrushSize, "2", "3"});
+  const QString status = bill->status();
+  entrytest::clickSave(bill);
+
+  // The line is a sale and a bill line, or nothing at all.
+  QCOMPARE(shop_->boxes().texts.size(), 1);
+  QVERIFY2(shop_->boxes().texts[0].startsWith("Error "), qPrintable(shop_->boxes().texts[0]));
+  QCOMPARE(shop_->stock("1"), 10.0);
+  QCOMPARE(shop_->folder().count("sale"), 0);
+  QCOMPARE(bill->status(), status);
+  QCOMPARE(control(bill, "txtqty")->text(), QString("3"));
 }
 
 void TestBillentry::checks_data() {
