@@ -44,6 +44,12 @@ void setTextColour(QWidget* widget, QRgb colour) {
 
 }  // namespace
 
+void bringToFront(QWidget* window) {
+  // The offscreen platform of the tests has no stacking order.
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) window->raise();
+  window->activateWindow();
+}
+
 bool runHandler(QWidget* parent, const std::function<void()>& handler) {
   try {
     handler();
@@ -56,6 +62,40 @@ bool runHandler(QWidget* parent, const std::function<void()>& handler) {
     MessageBox::show(parent, QStringLiteral("An unexpected error ended this step."));
   }
   return false;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QRect twipsRect,
+                  const QFont& font, QRgb colour, bool sizedToText, Qt::Alignment align) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  label->setText(text);
+  label->setFont(font);
+  label->setAlignment(align);
+  setTextColour(label, colour);
+  label->setGeometry(pixels(twipsRect));
+  if (sizedToText) {
+    // Keeps its left and top; takes its text's size.
+    label->resize(label->sizeHint());
+  }
+  return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
+                        QRect twipsRect, const QFont& font, QRgb backColour) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setFont(font);
+  button->setGeometry(pixels(twipsRect));
+  // A flat button: its back colour, a thin line round it, sunk while pressed.
+  const QColor back(backColour);
+  button->setStyleSheet(
+      QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; "
+                     "padding: 0px; } "
+                     "QPushButton:pressed { background-color: %2; } "
+                     "QPushButton:disabled { color: #808080; }")
+          .arg(back.name(), back.darker(115).name()));
+  return button;
 }
 
 Screen::Screen(const FrameSpec& spec, QWidget* parent) : QWidget(parent), spec_(spec) {
@@ -101,8 +141,8 @@ void Screen::buildFrame() {
   lblMessage_ = new QLabel(this);
   lblMessage_->setObjectName(QStringLiteral("lblMessage"));
   lblMessage_->setGeometry(pixels(places.status));
-  lblMessage_->setFrameStyle(QFrame::Box | QFrame::Plain);
-  lblMessage_->setLineWidth(1);
+  // A thin single line round it, whatever the colour of its text.
+  lblMessage_->setStyleSheet(QStringLiteral("QLabel { border: 1px solid black; }"));
   lblMessage_->setTextFormat(Qt::PlainText);
   lblMessage_->setAlignment(Qt::AlignCenter);
   lblMessage_->setWordWrap(false);
@@ -130,8 +170,7 @@ void Screen::fillScreen() {
 
 void Screen::start() {
   if (started_) {
-    raise();
-    activateWindow();
+    bringToFront(this);
     return;
   }
   started_ = true;
@@ -139,8 +178,7 @@ void Screen::start() {
   fillScreen();
   shownScreens().push_back(this);
   showFullScreen();
-  raise();
-  activateWindow();
+  bringToFront(this);
 }
 
 void Screen::setStatus(const QString& text) {
@@ -161,19 +199,7 @@ bool Screen::run(const std::function<void()>& handler) {
 
 QLabel* Screen::addLabel(const QString& name, const QString& text, QRect twipsRect,
                          const QFont& font, QRgb colour, bool sizedToText, Qt::Alignment align) {
-  auto* label = new QLabel(this);
-  label->setObjectName(name);
-  label->setTextFormat(Qt::PlainText);
-  label->setText(text);
-  label->setFont(font);
-  label->setAlignment(align);
-  setTextColour(label, colour);
-  label->setGeometry(pixels(twipsRect));
-  if (sizedToText) {
-    // Keeps its left and top; takes its text's size.
-    label->resize(label->sizeHint());
-  }
-  return label;
+  return makeLabel(this, name, text, twipsRect, font, colour, sizedToText, align);
 }
 
 QLabel* Screen::addCaption(const QString& text, int left, int top, QWidget* buddy) {
@@ -220,16 +246,8 @@ QComboBox* Screen::addComboBox(const QString& name, QRect twipsRect) {
 }
 
 QPushButton* Screen::addButton(const QString& name, const QString& caption, QRect twipsRect) {
-  auto* button = new QPushButton(caption, this);
-  button->setObjectName(name);
-  button->setFont(msSansSerif(9.75, true));
-  button->setGeometry(pixels(twipsRect));
-  button->setFlat(true);
-  button->setAutoFillBackground(true);
-  QPalette palette = button->palette();
-  palette.setColor(QPalette::Button, QColor(bgr(colour::buttonBack)));
-  button->setPalette(palette);
-  return button;
+  return makeButton(this, name, caption, twipsRect, msSansSerif(9.75, true),
+                    bgr(colour::buttonBack));
 }
 
 void Screen::setHint(QWidget* control, const QString& hint) {
@@ -295,8 +313,7 @@ void Screen::closeStep() {
   if (wasOnTop && !screens.empty()) {
     // Nothing else may give the focus back (a bare X server has no window manager).
     QPointer<Screen> beneath = screens.back();
-    beneath->raise();
-    beneath->activateWindow();
+    bringToFront(beneath);
   }
   deleteLater();
 }

@@ -142,6 +142,16 @@ class Screen : public QWidget {
   QPointer<QWidget> keyLastSeenAt_;
 };
 
+// Controls of any window, placed from twips: what Screen::addLabel() and addButton() make.
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QRect twipsRect,
+                  const QFont& font, QRgb colour = qRgb(0, 0, 0), bool sizedToText = true,
+                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
+                        QRect twipsRect, const QFont& font, QRgb backColour);
+
+// Raises a window above the others and makes it the active one.
+void bringToFront(QWidget* window);
+
 // Runs a handler of any window the way Screen::run() does: an engine error (or any other failure)
 // ends it and is shown in a message box over parent. Returns false when the handler failed.
 bool runHandler(QWidget* parent, const std::function<void()>& handler);

@@ -1,0 +1,52 @@
+#include "app/mainscreen.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "app/keypicture.h"
+#include "app/shell.h"
+#include "data/folder.h"
+
+namespace app {
+
+MainScreen::MainScreen()
+    : Menu(menuSpec(QStringLiteral("MainScreen"), true)), picture_(keyPicture()) {
+  auto* addNewItem = addEntry("lblnew_enquiry", "Add New Item", 4440, 3360, "Itementry",
+                              "CLICK HERE TO ADD NEW ITEM ");
+  addEntry("Label3", "Sale Item", 4440, 3960, "Saleentry", "CLICK HERE TO SALE NEW ITEM ");
+  addEntry("Label4", "Purchase Item", 4440, 4560, "Purchaseentry",
+           "CLICK HERE TO PURCHASE NEW ITEM ");
+  addEntry("Label5", "Daily Expense", 4440, 5160, "DailyExpense",
+           "CLICK HERE TO ADD EXPENSE DETAILS ");
+  auto* viewDetails = addEntry("lblviewdetails", "View Details", 4440, 5760, "ViewAllDetails",
+                               "CLICK HERE TO VIEW ALL DETAILS");
+  addEntry("Label6", "Make A New Bill", 4440, 6360, "Billentry",
+           "CLICK HERE TO MAKE NEW BILL AND SALE ITEM ");
+  pair(addNewItem, viewDetails);
+}
+
+void MainScreen::load() {
+  cleanup_.takeCandidates(data::programFolder());
+}
+
+void MainScreen::closing() {
+  cleanup_.deleteQualifying();
+  endProgram();
+}
+
+bool MainScreen::previewKey(QKeyEvent* event) {
+  if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return true;
+  if (event->key() == Qt::Key_Escape) setStatus(QString::fromLatin1(kExitQuestion));
+  // Y closes the menu whether or not the question was asked.
+  const QString typed = event->text();
+  if (typed == QLatin1String("y") || typed == QLatin1String("Y")) close();
+  return true;
+}
+
+void MainScreen::paintEvent(QPaintEvent* event) {
+  Menu::paintEvent(event);
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, picture_);
+}
+
+}  // namespace app

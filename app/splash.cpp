@@ -1,0 +1,78 @@
+#include "app/splash.h"
+
+#include <qdrawutil.h>
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+
+#include "app/login.h"
+#include "frame/look.h"
+#include "frame/screen.h"
+
+namespace app {
+
+using frame::arial;
+using frame::bgr;
+using frame::makeLabel;
+
+Splash::Splash() : Box(QStringLiteral("frmSplash"), 7380, 4245) {
+  auto* frame1 = new QFrame(this);
+  frame1->setObjectName(QStringLiteral("Frame1"));
+  frame1->setGeometry(frame::twips(150, 120, 7080, 4050));
+  frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+
+  const QRgb black = qRgb(0, 0, 0);
+  const auto left = Qt::AlignLeft | Qt::AlignTop;
+  const auto right = Qt::AlignRight | Qt::AlignTop;
+  makeLabel(frame1, "lblCompanyProduct", "Ovra Present", {2520, 480, 2235, 435}, arial(18, true),
+            bgr(0x000040C0), true, left);
+  makeLabel(frame1, "lblProductName", "Tarvello Automation System", {0, 1080, 6975, 615},
+            arial(26.25, true), bgr(0x000000FF), true, left);
+  makeLabel(frame1, "lblVersion", "Version : 1.01", {2520, 1800, 1680, 285}, arial(12, true), black,
+            true, right);
+  makeLabel(frame1, "lblPlatform", "Platform : Microsoft Windows", {1320, 2280, 4488, 360},
+            arial(15.75, true), black, true, right);
+  makeLabel(frame1, "lblCompany", "Company  : Ovra Education", {2880, 3360, 2412, 252}, arial(8.25),
+            black, false, left);
+
+  timer1_ = new QTimer(this);
+  timer1_->setObjectName(QStringLiteral("Timer1"));
+  timer1_->setInterval(1000);
+  connect(timer1_, &QTimer::timeout, this, &Splash::tick);
+  timer1_->start();
+}
+
+void Splash::tick() {
+  if (loginOpened_) return;
+  ++ticks_;
+  if (ticks_ == 3) openLogin();
+}
+
+void Splash::keyPressEvent(QKeyEvent* event) {
+  // Any key that gives a character, Enter, Escape and Backspace included.
+  if (!event->text().isEmpty()) {
+    event->accept();
+    openLogin();
+    return;
+  }
+  Box::keyPressEvent(event);
+}
+
+void Splash::paintEvent(QPaintEvent*) {
+  // The thin fixed frame of a dialog box without a title bar.
+  QPainter painter(this);
+  qDrawWinPanel(&painter, rect(), palette(), false);
+}
+
+void Splash::openLogin() {
+  if (loginOpened_) return;
+  loginOpened_ = true;
+  timer1_->stop();
+  handOver();
+  (new Login)->showCentred();
+}
+
+}  // namespace app
