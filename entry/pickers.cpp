@@ -1,8 +1,6 @@
 #include "entry/pickers.h"
 
 #include <QComboBox>
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "data/convert.h"
@@ -16,20 +14,6 @@ constexpr char kGroups[] = "select  groupname  from itemmaster group By groupnam
 constexpr char kItemNames[] = "select itemname from itemmaster where groupname = ?";
 constexpr char kSizes[] = "select itemSize from itemmaster where groupname = ? and itemname = ?";
 
-// Enter in a box is typing, not a pick: without this, QComboBox would take Enter on a text that
-// matches an entry as a pick of that entry.
-class EnterIsNoPick : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-  }
-};
-
 // A box that only offers choices: any text may be typed, entries stay as added (repeats too),
 // and nothing typed is completed or added to the list.
 void makePicker(QComboBox* box) {
@@ -37,9 +21,9 @@ void makePicker(QComboBox* box) {
   box->setInsertPolicy(QComboBox::NoInsert);
   box->setDuplicatesEnabled(true);
   box->setCompleter(nullptr);
-  auto* filter = new EnterIsNoPick(box);
-  box->installEventFilter(filter);
-  box->lineEdit()->installEventFilter(filter);
+  // QComboBox takes a typed text that matches an entry as a pick of it when the typing ends
+  // (focus leaves, Enter): here that is typing, and refills nothing.
+  QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
 }
 
 void emptyText(QComboBox* box) {
