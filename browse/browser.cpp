@@ -1,0 +1,246 @@
+#include "browse/browser.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QValidator>
+
+#include "data/convert.h"
+#include "frame/memobox.h"
+
+namespace browse {
+
+namespace {
+
+constexpr int kBoxWidth = 2172;
+constexpr int kBoxHeight = 372;
+constexpr int kMemoHeight = 975;
+constexpr int kGridTop = 2760;
+constexpr int kGridWidth = 10095;
+constexpr int kGridHeight = 3975;
+
+const QString kNoCurrentRecord = QStringLiteral("NO CURRENT RECORD");
+const QString kReturnHint = QStringLiteral("Press Baskspace to return back");
+
+// A maximum length that limits typing only: a box filled from the table may hold a longer
+// value, which stays whole and can still be shortened.
+class TypingLimit : public QValidator {
+ public:
+  TypingLimit(int maxLength, QLineEdit* box) : QValidator(box), maxLength_(maxLength), box_(box) {}
+  State validate(QString& input, int&) const override {
+    return input.size() <= maxLength_ || input.size() <= box_->text().size() ? Acceptable : Invalid;
+  }
+
+ private:
+  int maxLength_;
+  QLineEdit* box_;
+};
+
+void setBoxText(QWidget* box, const QString& text) {
+  if (auto* memo = qobject_cast<frame::MemoBox*>(box))
+    memo->setText(text);
+  else if (auto* line = qobject_cast<QLineEdit*>(box))
+    line->setText(text);
+}
+
+}  // namespace
+
+void clickedByEnter(QPushButton* button) {
+  button->setAutoDefault(true);
+}
+
+QString boxText(const data::Value& value) {
+  return data::textForm(value).value_or(QString());
+}
+
+Browser::Browser(const frame::FrameSpec& frame, const BrowserSpec& spec, QWidget* parent)
+    : frame::Screen(frame, parent), spec_(spec) {
+  grid_ = new Grid(this);
+  grid_->setGeometry(frame::twips(spec_.gridLeft, kGridTop, kGridWidth, kGridHeight));
+  grid_->hide();
+  cmdfirst_ = addButton(QStringLiteral("cmdfirst"), QStringLiteral("|<<"),
+                        frame::twips(5760, 6240, 852, 372));
+  cmdprev_ =
+      addButton(QStringLiteral("cmdprev"), QStringLiteral("<"), frame::twips(6600, 6240, 852, 372));
+  cmdnext_ =
+      addButton(QStringLiteral("cmdnext"), QStringLiteral(">"), frame::twips(7440, 6240, 852, 372));
+  cmdlast_ = addButton(QStringLiteral("cmdlast"), QStringLiteral(">>|"),
+                       frame::twips(8280, 6240, 852, 372));
+  cmdshowall_ = addButton(QStringLiteral("cmdshowall"), QStringLiteral("Show All"),
+                          frame::twips(spec_.showAllTwips.x(), spec_.showAllTwips.y(), 1212, 372));
+
+  for (QPushButton* button : {cmdfirst_, cmdprev_, cmdnext_, cmdlast_, cmdshowall_})
+    clickedByEnter(button);
+  connect(cmdfirst_, &QPushButton::clicked, this, &Browser::moveFirst);
+  connect(cmdprev_, &QPushButton::clicked, this, &Browser::movePrevious);
+  connect(cmdnext_, &QPushButton::clicked, this, &Browser::moveNext);
+  connect(cmdlast_, &QPushButton::clicked, this, &Browser::moveLast);
+  connect(cmdshowall_, &QPushButton::clicked, this, &Browser::showAll);
+  connect(grid_, &Grid::backspacePressed, this, &Browser::backspaceOnGrid);
+}
+
+Browser::~Browser() {
+  // The grid lets go of its rows while the connection they come from still exists.
+  grid_->unbind();
+}
+
+void Browser::addRecordBoxes(const std::vector<RecordBoxSpec>& boxes) {
+  for (const RecordBoxSpec& spec : boxes) {
+    const QString name = QString::fromLatin1(spec.name);
+    const int left = spec.boxTwips.x(), top = spec.boxTwips.y();
+    QWidget* box = nullptr;
+    if (spec.kind == RecordBoxSpec::Memo) {
+      box = addMemoBox(name, frame::twips(left, top, kBoxWidth, kMemoHeight));
+    } else {
+      QLineEdit* line = addTextBox(name, frame::twips(left, top, kBoxWidth, kBoxHeight), 0,
+                                   spec.kind == RecordBoxSpec::ReadOnly);
+      if (spec.maxLength > 0) line->setValidator(new TypingLimit(spec.maxLength, line));
+      box = line;
+    }
+    addCaption(QString::fromUtf8(spec.caption), spec.captionTwips.x(), spec.captionTwips.y(), box);
+    boxes_.push_back({box, QString::fromLatin1(spec.column)});
+  }
+}
+
+QWidget* Browser::recordBox(const QString& name) const {
+  for (const RecordBox& box : boxes_)
+    if (box.widget->objectName() == name) return box.widget;
+  return nullptr;
+}
+
+void Browser::setBrowserTabOrder(const QStringList& first, const QStringList& last) {
+  QStringList names = first;
+  names << QStringLiteral("cmdshowall") << QStringLiteral("cmdfirst") << QStringLiteral("cmdprev")
+        << QStringLiteral("cmdnext") << QStringLiteral("cmdlast") << QStringLiteral("Command1")
+        << QStringLiteral("MSHFlexGrid1") << last;
+  QWidget* previous = nullptr;
+  for (const QString& name : names) {
+    auto* widget = findChild<QWidget*>(name);
+    Q_ASSERT_X(widget, "setBrowserTabOrder", qPrintable(name));
+    if (previous && widget) QWidget::setTabOrder(previous, widget);
+    if (widget) previous = widget;
+  }
+}
+
+void Browser::openData() {
+  openConnection();
+  records_.open(spec_.source, connection());
+  dataOpened();
+}
+
+void Browser::showRecord() {
+  if (records_.bof() || records_.eof()) return;
+  for (const RecordBox& box : boxes_) setBoxText(box.widget, boxText(records_.field(box.column)));
+  setStatus(spec_.statusLiteral + boxText(records_.field(spec_.statusColumn)));
+}
+
+void Browser::load() {
+  openData();
+  showRecord();
+  grid_->hide();
+  if (!spec_.bindsOnShowAll) grid_->bind(records_);
+}
+
+void Browser::enable(std::initializer_list<QPushButton*> buttons, bool on) {
+  for (QPushButton* button : buttons) button->setEnabled(on);
+}
+
+void Browser::navigate(const std::function<void()>& steps) {
+  if (spec_.revealsItemName)
+    if (QWidget* itemName = recordBox(QStringLiteral("txtitemname"))) itemName->setVisible(true);
+  run([&] {
+    try {
+      steps();
+    } catch (const data::EngineError& error) {
+      // Any other error ends the click where it failed, with nothing shown.
+      if (error.number() != data::err::NoCurrentRecord) return;
+      setStatus(kNoCurrentRecord);
+      enable({cmdnext_, cmdlast_, cmdprev_, cmdfirst_}, false);
+    }
+  });
+}
+
+void Browser::moveFirst() {
+  navigate([this] {
+    enable({cmdnext_, cmdlast_}, true);
+    records_.moveFirst();
+    showRecord();
+    enable({cmdprev_, cmdfirst_}, false);
+  });
+}
+
+void Browser::moveLast() {
+  navigate([this] {
+    enable({cmdfirst_, cmdprev_}, true);
+    records_.moveLast();
+    showRecord();
+    enable({cmdnext_, cmdlast_}, false);
+  });
+}
+
+void Browser::moveNext() {
+  navigate([this] {
+    if (records_.bof() || records_.eof()) {
+      records_.moveLast();
+      showRecord();
+      enable({cmdnext_, cmdlast_}, false);
+    } else {
+      enable({cmdfirst_, cmdprev_}, true);
+      records_.moveNext();
+      showRecord();  // shows nothing when the move passed the last row
+    }
+  });
+}
+
+void Browser::movePrevious() {
+  navigate([this] {
+    enable({cmdnext_, cmdlast_}, true);
+    if (records_.bof() || records_.eof()) {
+      records_.moveFirst();
+      showRecord();
+      enable({cmdprev_, cmdfirst_}, false);
+    } else {
+      records_.movePrevious();
+      showRecord();  // shows nothing when the move passed the first row
+    }
+  });
+}
+
+void Browser::showAll() {
+  run([this] {
+    setRecordBoxesVisible(false);
+    if (spec_.bindsOnShowAll) grid_->bind(records_);
+    grid_->raise();  // above the record area: boxes, captions and the buttons in it
+    grid_->show();
+    setStatus(kReturnHint);
+  });
+}
+
+bool Browser::previewKey(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Backspace) backspaceOnScreen();
+  return false;  // the focused control still gets the key: a text box deletes a character
+}
+
+void Browser::backspaceOnScreen() {
+  if (spec_.backspaceOnlyWithGrid && grid_->isHidden()) return;
+  hideGrid();
+  setStatus(QString());
+  setRecordBoxesVisible(true);
+}
+
+void Browser::backspaceOnGrid() {
+  hideGrid();
+  setStatus(QString());
+}
+
+void Browser::hideGrid() {
+  // The focus goes back to the button that showed the grid.
+  if (grid_->hasFocus()) cmdshowall_->setFocus(Qt::OtherFocusReason);
+  grid_->hide();
+}
+
+void Browser::setRecordBoxesVisible(bool visible) {
+  for (const RecordBox& box : boxes_) box.widget->setVisible(visible);
+}
+
+}  // namespace browse

@@ -1,0 +1,30 @@
+#include "browse/grandtotal.h"
+
+#include <QLineEdit>
+#include <cmath>
+
+#include "data/database.h"
+
+namespace browse {
+
+qint64 roundedTotal(const data::Value& sum) {
+  if (sum.isNull()) return 0;
+  if (!sum.isNumber())
+    throw data::EngineError(data::err::TypeMismatch,
+                            QStringLiteral("The grand total is not a number"));
+  // nearbyint rounds in the default mode, to nearest with halves to even: 2.5 gives 2.
+  const double rounded = std::nearbyint(sum.number());
+  constexpr double kLimit = 9223372036854775808.0;  // 2^63
+  if (!(rounded >= -kLimit && rounded < kLimit))
+    throw data::EngineError(data::err::Overflow, QStringLiteral("Overflow"));
+  return qint64(rounded);
+}
+
+void showGrandTotal(QLineEdit* box, data::Connection& connection, const QString& statement) {
+  data::Recordset sum;
+  sum.open(statement, connection);
+  box->setText(QString::number(roundedTotal(sum.field(0))));
+  sum.close();
+}
+
+}  // namespace browse

@@ -1,0 +1,127 @@
+#include "browse/grid.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <algorithm>
+#include <limits>
+
+#include "data/convert.h"
+#include "data/database.h"
+#include "frame/look.h"
+#include "frame/twips.h"
+
+namespace browse {
+
+namespace {
+// Rows kept for repainting: a few screens' worth.
+constexpr int kCachedRows = 512;
+
+int clampedCount(qint64 count) {
+  return int(std::clamp<qint64>(count, 0, std::numeric_limits<int>::max()));
+}
+}  // namespace
+
+RowSourceModel::RowSourceModel(std::shared_ptr<data::RowSource> source, QObject* parent)
+    : QAbstractTableModel(parent), source_(std::move(source)), rowCache_(kCachedRows) {
+  rows_ = clampedCount(source_->rowCount());
+  columns_ = source_->columnCount();
+  for (int column = 0; column < columns_; ++column) headings_ << source_->columnName(column);
+}
+
+int RowSourceModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : rows_;
+}
+
+int RowSourceModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : columns_;
+}
+
+const RowSourceModel::Row& RowSourceModel::row(int index) const {
+  if (Row* cached = rowCache_.object(index)) return *cached;
+  auto* fetched = new Row(size_t(columns_));
+  const std::vector<data::Value> values = source_->row(index);
+  for (int column = 0; column < columns_ && size_t(column) < values.size(); ++column) {
+    Cell& cell = (*fetched)[size_t(column)];
+    cell.text = data::textForm(values[size_t(column)]).value_or(QString());
+    cell.number = values[size_t(column)].isNumber();
+  }
+  rowCache_.insert(index, fetched);
+  return *fetched;
+}
+
+QVariant RowSourceModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rows_ || index.column() >= columns_) return {};
+  if (role != Qt::DisplayRole && role != Qt::TextAlignmentRole) return {};
+  const Cell& cell = row(index.row())[size_t(index.column())];
+  if (role == Qt::TextAlignmentRole)
+    return int((cell.number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+  return cell.text;
+}
+
+QVariant RowSourceModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole) return {};
+  // Like the flex grid: column names in the fixed row, nothing in the fixed column.
+  if (orientation == Qt::Horizontal && section >= 0 && section < columns_)
+    return headings_.at(section);
+  return QString();
+}
+
+Qt::ItemFlags RowSourceModel::flags(const QModelIndex& index) const {
+  return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+Grid::Grid(QWidget* parent) : QTableView(parent) {
+  setObjectName(QStringLiteral("MSHFlexGrid1"));
+  setFont(frame::msSansSerif(8.25));
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setTabKeyNavigation(false);  // Tab leaves the grid for the next control
+  setFocusPolicy(Qt::StrongFocus);
+  setWordWrap(false);
+  setAlternatingRowColors(false);
+
+  // Every row has the same height, so the view never measures rows it does not paint.
+  const int rowHeight = fontMetrics().height() + 4;
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setDefaultSectionSize(rowHeight);
+  verticalHeader()->setMinimumSectionSize(rowHeight);
+  verticalHeader()->setFixedWidth(frame::px(240));
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  horizontalHeader()->setDefaultSectionSize(frame::px(1200));
+  horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  horizontalHeader()->setHighlightSections(false);
+  verticalHeader()->setHighlightSections(false);
+}
+
+Grid::~Grid() {
+  unbind();
+}
+
+void Grid::bind(const data::Recordset& records) {
+  replaceModel(new RowSourceModel(records.rowSource(), this));
+}
+
+void Grid::unbind() {
+  if (model_) replaceModel(nullptr);
+}
+
+void Grid::replaceModel(RowSourceModel* model) {
+  // The view makes a new selection model with each model and leaves the old ones to us.
+  QItemSelectionModel* oldSelection = selectionModel();
+  RowSourceModel* oldModel = model_;
+  model_ = model;
+  setModel(model);
+  delete oldSelection;
+  delete oldModel;
+}
+
+void Grid::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Backspace) {
+    emit backspacePressed();
+    event->accept();
+    return;
+  }
+  QTableView::keyPressEvent(event);
+}
+
+}  // namespace browse

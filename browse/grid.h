@@ -1,0 +1,72 @@
+#pragma once
+// MSHFlexGrid1: the read-only grid of the list screens and the reorder report. It shows the rows
+// of a result set as they were when it was bound, reading only the rows it paints, so a table of
+// a million sales opens and scrolls at once.
+
+#include <QAbstractTableModel>
+#include <QCache>
+#include <QTableView>
+#include <memory>
+#include <vector>
+
+namespace data {
+class Recordset;
+class RowSource;
+}  // namespace data
+
+namespace browse {
+
+// The rows of a result set, as a table model; rows are fetched when a view asks for them and a
+// few hundred are kept for repainting.
+class RowSourceModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  explicit RowSourceModel(std::shared_ptr<data::RowSource> source, QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation,
+                      int role = Qt::DisplayRole) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+ private:
+  struct Cell {
+    QString text;  // the value's text form; empty for a column without a value
+    bool number = false;
+  };
+  using Row = std::vector<Cell>;
+  const Row& row(int row) const;
+
+  std::shared_ptr<data::RowSource> source_;
+  int rows_ = 0;
+  int columns_ = 0;
+  QStringList headings_;
+  mutable QCache<int, Row> rowCache_;
+};
+
+class Grid : public QTableView {
+  Q_OBJECT
+ public:
+  explicit Grid(QWidget* parent = nullptr);
+  ~Grid() override;
+
+  // Shows the rows of the result set as they are now; its current row stays where it was.
+  void bind(const data::Recordset& records);
+  // Lets go of the rows it showed (an empty grid).
+  void unbind();
+  bool isBound() const { return model_ != nullptr; }
+
+ signals:
+  void backspacePressed();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void replaceModel(RowSourceModel* model);
+
+  RowSourceModel* model_ = nullptr;
+};
+
+}  // namespace browse

@@ -1,0 +1,135 @@
+#include "browse/itemdetails.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "data/convert.h"
+#include "frame/messagebox.h"
+
+namespace browse {
+
+namespace {
+
+frame::FrameSpec frameSpec() {
+  frame::FrameSpec spec;
+  spec.name = QStringLiteral("Itemdetails");
+  spec.layout = frame::Layout::List;
+  spec.title = QStringLiteral("Item Master Details");
+  spec.titleTwips = QRect(4485, 2040, 3600, 450);
+  spec.previewKeys = true;
+  return spec;
+}
+
+BrowserSpec browserSpec() {
+  BrowserSpec spec;
+  spec.source = QStringLiteral("select * from itemmaster order by serial_no");
+  spec.statusLiteral = QStringLiteral("Item  is ");
+  spec.statusColumn = QStringLiteral("itemname");
+  spec.gridLeft = 840;
+  spec.showAllTwips = QPoint(7800, 5760);
+  return spec;
+}
+
+using Box = RecordBoxSpec;
+const std::vector<RecordBoxSpec> kRecordBoxes = {
+    {"txtSerialNo", "serial_no", "Serial Number", {3480, 3240}, {1440, 3360}, 0, Box::ReadOnly},
+    {"txtitemname", "itemname", "Item's Name", {7920, 3240}, {5880, 3360}, 40},
+    {"txtGroupname", "groupname", "Group 's Name", {7920, 3720}, {5880, 3840}, 40},
+    {"txtCodeNo", "codeno", "Code No.", {3480, 3720}, {1440, 3840}},
+    {"txtSize", "itemSize", "Size", {3480, 4200}, {1440, 4200}, 30},
+    {"txtwhitestd", "whitestd", "White Std.", {7920, 4200}, {5880, 4200}, 3},
+    {"txtredstd", "Redstd", "R. Colour Std.", {3480, 4680}, {1440, 4680}, 3},
+    {"txtspstd", "spstd", "S.P. Colour Std.", {7920, 4680}, {5880, 4680}, 3},
+    {"txtdeluxstd", "Deluxstd", "Delux Colour Std.", {3480, 5160}, {1440, 5160}, 3},
+    {"Txtqty", "qty", "Quantity", {7920, 5160}, {5880, 5280}},
+};
+
+const QString kUpdateStatement = QStringLiteral(
+    "update itemmaster set itemname = ?, groupname = ?, whitestd = ?, redstd = ?, spstd = ?, "
+    "Deluxstd = ?, qty = ? where serial_no = ?");
+
+}  // namespace
+
+Itemdetails::Itemdetails(QWidget* parent) : Browser(frameSpec(), browserSpec(), parent) {
+  addRecordBoxes(kRecordBoxes);
+  auto* cmdupdate = addButton(QStringLiteral("cmdupdate"), QStringLiteral("Update"),
+                              frame::twips(5760, 5760, 1092, 372));
+  auto* cmddelete = addButton(QStringLiteral("cmddelete"), QStringLiteral("Delete"),
+                              frame::twips(6840, 5760, 972, 372));
+  clickedByEnter(cmdupdate);
+  clickedByEnter(cmddelete);
+  connect(cmdupdate, &QPushButton::clicked, this, [this] { run([this] { updateItem(); }); });
+  connect(cmddelete, &QPushButton::clicked, this, [this] { run([this] { deleteItem(); }); });
+
+  setBrowserTabOrder({"txtSerialNo", "txtitemname", "txtCodeNo", "txtGroupname", "txtSize",
+                      "txtwhitestd", "txtredstd", "txtspstd", "txtdeluxstd", "Txtqty", "cmdupdate",
+                      "cmddelete"});
+  setActivationFocus(recordBox(QStringLiteral("txtitemname")));
+}
+
+QString Itemdetails::text(const char* box) const {
+  return static_cast<QLineEdit*>(recordBox(QString::fromLatin1(box)))->text();
+}
+
+void Itemdetails::updateItem() {
+  const QString size = text("txtSize");
+  const QString itemName = text("txtitemname");
+  const QString groupName = text("txtGroupname");
+  const QString serialNo = text("txtSerialNo");
+  // The colour standards and the quantity are read by the number-from-text rule.
+  struct Number {
+    const char* column;
+    double value;
+  };
+  const Number numbers[] = {
+      {"whitestd", data::checkedNumberFromText(text("txtwhitestd"))},
+      {"redstd", data::checkedNumberFromText(text("txtredstd"))},
+      {"spstd", data::checkedNumberFromText(text("txtspstd"))},
+      {"Deluxstd", data::checkedNumberFromText(text("txtdeluxstd"))},
+      {"qty", data::checkedNumberFromText(text("Txtqty"))},
+  };
+  data::Params params = {itemName, groupName};
+  QString shown =
+      QStringLiteral("Update itemmaster: itemname = %1, groupname = %2").arg(itemName, groupName);
+  for (const Number& number : numbers) {
+    params.push_back(number.value);
+    shown += QStringLiteral(", %1 = %2")
+                 .arg(QLatin1String(number.column), data::plainDecimal(number.value));
+  }
+  params.push_back(serialNo);
+  shown += QStringLiteral("; serial_no = %1").arg(serialNo);
+  frame::MessageBox::show(this, shown);
+
+  // The size through the item's record, then the statement: one save, all or nothing.
+  {
+    data::Transaction save(connection());
+    data::Recordset item;
+    item.open(QStringLiteral("select * from itemmaster where serial_no = ?"), connection(),
+              {serialNo});
+    if (!item.eof()) {
+      item.setField(QStringLiteral("itemSize"), size);
+      item.update();
+    }
+    item.close();
+    connection().execute(kUpdateStatement, params);
+    save.commit();
+  }
+  reopen();
+  setStatus(QStringLiteral("The record has updated. Press escape to exit"));
+}
+
+void Itemdetails::deleteItem() {
+  const QString serialNo = text("txtSerialNo");
+  connection().execute(QStringLiteral("delete from itemmaster where serial_no = ?"), {serialNo});
+  reopen();
+  setStatus(QStringLiteral("The record has deleted. Press escape to exit"));
+}
+
+void Itemdetails::reopen() {
+  connection().close();
+  openData();
+  // The grid's rows ended with the old connection; it shows the table as it is now.
+  if (grid()->isBound()) grid()->bind(records());
+}
+
+}  // namespace browse

@@ -1,0 +1,100 @@
+#include "browse/reorder.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "browse/browser.h"
+#include "data/convert.h"
+
+namespace browse {
+
+namespace {
+
+frame::FrameSpec frameSpec() {
+  frame::FrameSpec spec;
+  spec.name = QStringLiteral("Reorder");
+  spec.layout = frame::Layout::List;
+  spec.title = QStringLiteral("Reorder Details");
+  spec.titleTwips = QRect(4845, 2040, 2880, 450);
+  spec.previewKeys = true;
+  return spec;
+}
+
+}  // namespace
+
+Reorder::Reorder(QWidget* parent) : frame::Screen(frameSpec(), parent) {
+  combo1_ = addComboBox(QStringLiteral("Combo1"), frame::twips(5640, 3120, 2175, 315));
+  addCaption(QStringLiteral("Group 's Name"), 3600, 3120, combo1_);
+  txtqty_ = addTextBox(QStringLiteral("Txtqty"), frame::twips(5640, 3480, 2172, 372));
+  addCaption(QStringLiteral("Quantity Less Than"), 3600, 3600, txtqty_);
+  cmdshowall_ = addButton(QStringLiteral("cmdshowall"), QStringLiteral("Show"),
+                          frame::twips(6120, 4080, 1212, 372));
+  clickedByEnter(cmdshowall_);
+  grid_ = new Grid(this);
+  grid_->setGeometry(frame::twips(1080, 2760, 10095, 3975));
+  grid_->hide();
+
+  connect(cmdshowall_, &QPushButton::clicked, this, [this] { run([this] { showReport(); }); });
+  setTabOrder({cmdshowall_, escapeButton(), grid_, txtqty_, combo1_});
+}
+
+Reorder::~Reorder() {
+  grid_->unbind();
+}
+
+void Reorder::load() {
+  // No activation focus on this screen: it starts on "Show", so Enter runs the report at once.
+  cmdshowall_->setFocus(Qt::OtherFocusReason);
+  openConnection();
+  reorder_.open(QStringLiteral("select * from itemMaster"), connection());
+  // One entry per item, in the table's order; a row without a group has nothing to list.
+  for (; !reorder_.eof(); reorder_.moveNext()) {
+    const data::Value group = reorder_.field(QStringLiteral("groupname"));
+    if (const auto text = data::textForm(group)) combo1_->addItem(*text);
+  }
+  reorder_.close();
+  combo1_->setCurrentIndex(-1);
+  combo1_->setEditText(QString());
+  grid_->hide();
+}
+
+void Reorder::showReport() {
+  const double threshold = data::checkedNumberFromText(txtqty_->text());
+  const QString group = combo1_->currentText();
+  if (group.isEmpty())
+    reorder_.open(QStringLiteral("select * from itemMaster where qty < ?"), connection(),
+                  {threshold});
+  else
+    reorder_.open(QStringLiteral("select * from itemMaster where groupname = ? and qty < ?"),
+                  connection(), {group, threshold});
+  setQueryVisible(false);
+  grid_->bind(reorder_);
+  grid_->raise();
+  grid_->show();
+  grid_->setFocus(Qt::OtherFocusReason);
+  setStatus(QStringLiteral("Press Baskspace to return back"));
+}
+
+bool Reorder::previewKey(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Backspace && !grid_->isHidden()) run([this] { backToQuery(); });
+  return false;  // with the grid hidden, Backspace is the focused box's own
+}
+
+void Reorder::backToQuery() {
+  grid_->hide();
+  setStatus(QString());
+  setQueryVisible(true);
+  cmdshowall_->setFocus(Qt::OtherFocusReason);  // one click, or Enter, runs the same report again
+  grid_->unbind();
+  reorder_.close();
+}
+
+void Reorder::setQueryVisible(bool visible) {
+  combo1_->setVisible(visible);
+  txtqty_->setVisible(visible);
+  cmdshowall_->setVisible(visible);
+}
+
+}  // namespace browse

@@ -1,0 +1,65 @@
+#include "browse/saledetails.h"
+
+#include <QLineEdit>
+
+#include "browse/grandtotal.h"
+
+namespace browse {
+
+namespace {
+
+frame::FrameSpec frameSpec() {
+  frame::FrameSpec spec;
+  spec.name = QStringLiteral("Saledetails");
+  spec.layout = frame::Layout::List;
+  spec.title = QStringLiteral("Sale Master Details");
+  spec.titleTwips = QRect(4500, 2040, 3570, 450);
+  spec.previewKeys = true;
+  return spec;
+}
+
+BrowserSpec browserSpec() {
+  BrowserSpec spec;
+  spec.source = QStringLiteral("select * from sale order by sdate");
+  spec.statusLiteral = QStringLiteral("Item  is ");
+  spec.statusColumn = QStringLiteral("itemname");
+  spec.gridLeft = 960;
+  // Backspace typed into a record box only deletes a character here.
+  spec.backspaceOnlyWithGrid = true;
+  return spec;
+}
+
+using Box = RecordBoxSpec;
+const std::vector<RecordBoxSpec> kRecordBoxes = {
+    {"txtSdate", "sDate", "Sale Date", {3480, 3240}, {1440, 3360}, 0, Box::ReadOnly},
+    {"txtitemname", "itemname", "Item's Name", {7920, 4200}, {5880, 4320}, 40},
+    {"txtGroupname", "itemgroup", "Group 's Name", {7920, 4680}, {5880, 4800}, 40},
+    {"txtCname", "cname", "Customer Name", {3480, 3720}, {1440, 3840}},
+    {"txtSize", "itemSize", "Size", {3480, 4200}, {1440, 4200}, 30},
+    {"txtcaddress", "caddress", "Customer Address", {7920, 3120}, {5880, 3360}, 0, Box::Memo},
+    {"Txtqty", "qty", "Quantity", {7920, 5160}, {5880, 5160}},
+    {"txtprice", "price", "Price", {3480, 4680}, {1440, 4680}, 3},
+    {"txtTamount", "totalamount", "Total Amount", {3480, 5160}, {1440, 5160}, 3},
+};
+
+}  // namespace
+
+Saledetails::Saledetails(QWidget* parent) : Browser(frameSpec(), browserSpec(), parent) {
+  addRecordBoxes(kRecordBoxes);
+  txtgtotal_ =
+      addTextBox(QStringLiteral("txtgtotal"), frame::twips(3120, 7560, 2172, 372), 0, true);
+  addCaption(QStringLiteral("Grand Total"), 1200, 7680, txtgtotal_);
+
+  setBrowserTabOrder({"txtSdate", "txtcaddress", "txtCname", "txtSize", "txtitemname", "txtprice",
+                      "txtGroupname", "txtTamount", "Txtqty"},
+                     {"txtgtotal"});
+  setActivationFocus(recordBox(QStringLiteral("txtitemname")));
+}
+
+void Saledetails::dataOpened() {
+  run([this] {
+    showGrandTotal(txtgtotal_, connection(), QStringLiteral("select sum(totalamount) from sale "));
+  });
+}
+
+}  // namespace browse
