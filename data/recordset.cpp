@@ -148,8 +148,13 @@ struct Recordset::Impl : ConnectionClient {
     Statement rowStatement(on->db, fetchSql, on->path);
     readColumns(rowStatement);
 
-    Statement keyStatement(
-        on->db, QStringLiteral("select rowid") + from + QLatin1Char(' ') + read.rest, on->path);
+    // Without an ordering the rows come in the table's order: SQLite would otherwise walk a
+    // covering index (the groups' index of itemmaster) and give them in its order.
+    static const QRegularExpression ordered(QStringLiteral(R"(\border\s+by\b)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QString keySql = QStringLiteral("select rowid") + from + QLatin1Char(' ') + read.rest;
+    if (!ordered.match(read.rest).hasMatch()) keySql += QStringLiteral(" order by rowid");
+    Statement keyStatement(on->db, keySql, on->path);
     keyStatement.bind(params);
     auto list = std::make_shared<KeyList>();
     list->reserve(1024);
