@@ -150,7 +150,7 @@ struct Recordset::Impl : ConnectionClient {
 
     // Without an ordering the rows come in the table's order: SQLite would otherwise walk a
     // covering index (the groups' index of itemmaster) and give them in its order.
-    static const QRegularExpression ordered(QStringLiteral(R"(\border\s+by\b)"),
+    static const QRegularExpression ordered(QStringLiteral(R"(\b(order\s+by|limit)\b)"),
                                             QRegularExpression::CaseInsensitiveOption);
     QString keySql = QStringLiteral("select rowid") + from + QLatin1Char(' ') + read.rest;
     if (!ordered.match(read.rest).hasMatch()) keySql += QStringLiteral(" order by rowid");

@@ -185,6 +185,28 @@ class RecordsetTest : public QObject {
     QVERIFY(rows.eof());
   }
 
+  // Without an order of their own, rows come in the table's order, even where an index holds
+  // every column the statement reads.
+  void rowsComeInTheTablesOrder() {
+    addItem(*folder, "9", "Tools", "Saw", 1);
+    addItem(*folder, "1", "Paint", "Enamel", 2);
+    addItem(*folder, "5", "Misc", "Enamel", 3);
+    addItem(*folder, "2", "Paint", "Primer", 4);
+    QStringList groups;
+    Recordset rows;
+    for (rows.open("select * from itemMaster", *connection); !rows.eof(); rows.moveNext())
+      groups << rows.field("groupname").text();
+    QCOMPARE(groups, QStringList({"Tools", "Paint", "Misc", "Paint"}));
+    rows.open("select qty from itemmaster where groupname = ? and itemname = ?", *connection,
+              {"Paint", "Primer"});
+    QCOMPARE(rows.field(0), Value(4.0));
+    QStringList names;
+    for (rows.open("select itemname from itemmaster where qty < ?", *connection, {5}); !rows.eof();
+         rows.moveNext())
+      names << rows.field(0).text();
+    QCOMPARE(names, QStringList({"Saw", "Enamel", "Enamel", "Primer"}));
+  }
+
   void pendingChangeReadsBackAndLocks() {
     fillItems();
     Recordset items;
