@@ -384,6 +384,7 @@ class ScreenFrameTest : public QObject {
 
   // A screen whose load step fails still opens, with the error shown.
   void aFailingLoadStillOpens() {
+    folder_.reset();  // one program folder at a time
     folder_ = std::make_unique<testsupport::ProgramFolder>(false);
     SampleScreen* screen = openSample();
     QVERIFY(screen->isVisible());
