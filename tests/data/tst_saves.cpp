@@ -223,6 +223,37 @@ class SavesTest : public QObject {
     QCOMPARE(folder->count("sale"), 1);
   }
 
+  // No room left: the save is undone with a clear error, and what was stored before stays.
+  void diskFullDuringASave() {
+    saleSave("2");
+    Recordset pages;
+    pages.open("PRAGMA page_count", *connection);
+    const int limit = int(pages.field(0).number()) + 2;
+    pages.close();
+    sqlite3_exec(connection->handle(), qPrintable(QString("PRAGMA max_page_count = %1").arg(limit)),
+                 nullptr, nullptr, nullptr);
+    try {
+      Transaction save(*connection);
+      Recordset sale;
+      sale.open("select * from sale", *connection);
+      for (int i = 0; i < 100; ++i) {
+        sale.addNew();
+        sale.setField("caddress", QString(4000, QLatin1Char('a' + i % 26)));
+        sale.update();
+      }
+      save.commit();
+      QFAIL("the disk never filled");
+    } catch (const EngineError& error) {
+      QCOMPARE(error.number(), err::DiskFull);
+      QVERIFY(error.text().contains(folder->databasePath()));
+    }
+    QVERIFY(!connection->inTransaction());
+    connection->close();
+    QCOMPARE(folder->count("sale"), 1);
+    QCOMPARE(stock(), Value(8.0));
+    QCOMPARE(folder->scalar("PRAGMA integrity_check"), Value("ok"));
+  }
+
   void settingsOfEveryConnection() {
     Recordset pragma;
     pragma.open("PRAGMA journal_mode", *connection);
