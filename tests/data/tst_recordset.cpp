@@ -69,6 +69,8 @@ class RecordsetTest : public QObject {
   void cleanup() {
     connection.reset();
     folder.reset();
+    QLocale::setDefault(QLocale::c());
+    data::setTodayForTesting(QDate());
   }
 
   void emptyResultStandsAtBothEnds() {
@@ -379,6 +381,34 @@ class RecordsetTest : public QObject {
     QCOMPARE(folder->scalar("select sDate || '' from sale"), Value("2026-12-22"));
     QLocale::setDefault(QLocale::c());
     data::setTodayForTesting(QDate());
+  }
+
+  // The entry screens hand today's date as its short text to the date column: it must be
+  // stored as today in every locale, and sort as a date.
+  void todayIsStoredAsToday_data() {
+    QTest::addColumn<QString>("locale");
+    for (const char* locale : {"en_US", "de_DE", "en_IN", "en_GB", "ja_JP"})
+      QTest::newRow(locale) << locale;
+  }
+  void todayIsStoredAsToday() {
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    Recordset expense;
+    expense.open("select * from expense", *connection);
+    for (const QDate day : {QDate(2026, 12, 22), QDate(2026, 2, 3), QDate(1999, 12, 31)}) {
+      data::setTodayForTesting(day);
+      expense.addNew();
+      expense.setField("edate", data::todayText());
+      expense.update();
+      QCOMPARE(expense.field("edate"), Value(day));
+    }
+    QLocale::setDefault(QLocale::c());
+    data::setTodayForTesting(QDate());
+    QStringList sorted;
+    for (expense.open("select * from expense order by edate", *connection); !expense.eof();
+         expense.moveNext())
+      sorted << expense.field("edate").date().toString(Qt::ISODate);
+    QCOMPARE(sorted, QStringList({"1999-12-31", "2026-02-03", "2026-12-22"}));
   }
 
   void resultsReadWhole() {
