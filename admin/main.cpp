@@ -1,5 +1,6 @@
 // tarvello-admin: sets up the shop's database and its users, beside the program.
 
+#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -75,20 +76,31 @@ int failure(const QString& text) {
   return kFailed;
 }
 
+termios savedTerminal{};
+
+// Ctrl+C at the password prompt must not leave the terminal without echo.
+void restoreTerminalAndQuit(int) {
+  tcsetattr(STDIN_FILENO, TCSAFLUSH, &savedTerminal);
+  _exit(130);
+}
+
 // One line from the terminal with echo off, or from standard input as it comes.
 bool readLine(const char* prompt, std::string& line) {
   const bool terminal = isatty(STDIN_FILENO);
-  termios saved{};
   if (terminal) {
     std::cerr << prompt << std::flush;
-    tcgetattr(STDIN_FILENO, &saved);
-    termios quiet = saved;
+    tcgetattr(STDIN_FILENO, &savedTerminal);
+    signal(SIGINT, restoreTerminalAndQuit);
+    signal(SIGTERM, restoreTerminalAndQuit);
+    termios quiet = savedTerminal;
     quiet.c_lflag &= ~tcflag_t(ECHO);
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
   }
   const bool read = bool(std::getline(std::cin, line));
   if (terminal) {
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &savedTerminal);
+    signal(SIGINT, SIG_DFL);
+    signal(SIGTERM, SIG_DFL);
     std::cerr << "\n";
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
