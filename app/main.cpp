@@ -6,6 +6,12 @@
 #include "app/keypicture.h"
 #include "app/shell.h"
 #include "frame/look.h"
+#ifdef TARVELLO_HAS_ENTRY
+#include "entry/screens.h"
+#endif
+#ifdef TARVELLO_HAS_BROWSE
+#include "browse/screens.h"
+#endif
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -16,10 +22,13 @@ int main(int argc, char** argv) {
   frame::installFontSubstitutes();
 
   app::registerScreens();
-  // ---- Screens of the other folders, opened from the menus by name. ----
-  // entry::registerScreens();
-  // browse::registerScreens();
-  // ---- end of the screens of the other folders ----
+  // Screens of the other folders, opened from the menus by name.
+#ifdef TARVELLO_HAS_ENTRY
+  entry::registerScreens();
+#endif
+#ifdef TARVELLO_HAS_BROWSE
+  browse::registerScreens();
+#endif
 
   app::startProgram();
   return application.exec();
