@@ -1,6 +1,7 @@
 #include "app/shell.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include "app/splash.h"
 #include "app/viewalldetails.h"
@@ -24,7 +25,9 @@ void startProgram() {
 
 void endProgram() {
   ended() = true;
-  QCoreApplication::quit();
+  // Once the window that ends it has finished closing: a quit asked for while a window is still
+  // closing is refused.
+  QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
 bool programHasEnded() {

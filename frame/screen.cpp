@@ -281,9 +281,13 @@ bool Screen::previewKey(QKeyEvent*) {
 void Screen::activated() {
   if (lastActiveScreen() == this) return;
   lastActiveScreen() = this;
-  QWidget* focus = activationFocus_ ? activationFocus_.data() : focusWidget();
-  if (activationFocus_) activationFocus_->setFocus(Qt::OtherFocusReason);
-  if (focus) {
+  if (activationFocus_) {
+    activationFocus_->setFocus(Qt::OtherFocusReason);
+  } else if (!focusWidget()) {
+    // The first control of the tab order, as a user entering the screen would find it.
+    focusNextPrevChild(true);
+  }
+  if (QWidget* focus = focusWidget()) {
     const QString hint = hintFor(focus);
     if (!hint.isNull()) setStatus(hint);
   }

@@ -279,6 +279,17 @@ class ScreenFrameTest : public QObject {
     QCOMPARE(screen->status(), QString("Please Select the Group"));
   }
 
+  // Without a control named for activation the focus starts on the first of the tab order, and
+  // its hint shows.
+  void withoutActivationFocusTheFirstControlGetsIt() {
+    auto* screen = new SampleScreen(entrySpec());
+    screen->setActivationFocus(nullptr);
+    screen->start();
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    QCOMPARE(QApplication::focusWidget(), screen->txtcname);
+    QCOMPARE(screen->status(), QString("Please Enter the Customer Name"));
+  }
+
   // A message box closing gives the screen back as it was: no activation, no hint again.
   void backFromAMessageBoxIsNoActivation() {
     boxes_.reset();  // a real box this time
