@@ -58,16 +58,14 @@ Browser::Browser(const frame::FrameSpec& frame, const BrowserSpec& spec, QWidget
   grid_ = new Grid(this);
   grid_->setGeometry(frame::twips(spec_.gridLeft, kGridTop, kGridWidth, kGridHeight));
   grid_->hide();
-  cmdfirst_ = addButton(QStringLiteral("cmdfirst"), QStringLiteral("|<<"),
-                        frame::twips(5760, 6240, 852, 372));
-  cmdprev_ =
-      addButton(QStringLiteral("cmdprev"), QStringLiteral("<"), frame::twips(6600, 6240, 852, 372));
-  cmdnext_ =
-      addButton(QStringLiteral("cmdnext"), QStringLiteral(">"), frame::twips(7440, 6240, 852, 372));
-  cmdlast_ = addButton(QStringLiteral("cmdlast"), QStringLiteral(">>|"),
-                       frame::twips(8280, 6240, 852, 372));
+  cmdfirst_ =
+      addButton(QStringLiteral("cmdfirst"), QStringLiteral("|<<"), QRect(5760, 6240, 852, 372));
+  cmdprev_ = addButton(QStringLiteral("cmdprev"), QStringLiteral("<"), QRect(6600, 6240, 852, 372));
+  cmdnext_ = addButton(QStringLiteral("cmdnext"), QStringLiteral(">"), QRect(7440, 6240, 852, 372));
+  cmdlast_ =
+      addButton(QStringLiteral("cmdlast"), QStringLiteral(">>|"), QRect(8280, 6240, 852, 372));
   cmdshowall_ = addButton(QStringLiteral("cmdshowall"), QStringLiteral("Show All"),
-                          frame::twips(spec_.showAllTwips.x(), spec_.showAllTwips.y(), 1212, 372));
+                          QRect(spec_.showAllTwips.x(), spec_.showAllTwips.y(), 1212, 372));
 
   for (QPushButton* button : {cmdfirst_, cmdprev_, cmdnext_, cmdlast_, cmdshowall_})
     clickedByEnter(button);
@@ -90,9 +88,9 @@ void Browser::addRecordBoxes(const std::vector<RecordBoxSpec>& boxes) {
     const int left = spec.boxTwips.x(), top = spec.boxTwips.y();
     QWidget* box = nullptr;
     if (spec.kind == RecordBoxSpec::Memo) {
-      box = addMemoBox(name, frame::twips(left, top, kBoxWidth, kMemoHeight));
+      box = addMemoBox(name, QRect(left, top, kBoxWidth, kMemoHeight));
     } else {
-      QLineEdit* line = addTextBox(name, frame::twips(left, top, kBoxWidth, kBoxHeight), 0,
+      QLineEdit* line = addTextBox(name, QRect(left, top, kBoxWidth, kBoxHeight), 0,
                                    spec.kind == RecordBoxSpec::ReadOnly);
       if (spec.maxLength > 0) line->setValidator(new TypingLimit(spec.maxLength, line));
       box = line;

@@ -53,9 +53,9 @@ const QString kUpdateStatement = QStringLiteral(
 Itemdetails::Itemdetails(QWidget* parent) : Browser(frameSpec(), browserSpec(), parent) {
   addRecordBoxes(kRecordBoxes);
   auto* cmdupdate = addButton(QStringLiteral("cmdupdate"), QStringLiteral("Update"),
-                              frame::twips(5760, 5760, 1092, 372));
-  auto* cmddelete = addButton(QStringLiteral("cmddelete"), QStringLiteral("Delete"),
-                              frame::twips(6840, 5760, 972, 372));
+                              QRect(5760, 5760, 1092, 372));
+  auto* cmddelete =
+      addButton(QStringLiteral("cmddelete"), QStringLiteral("Delete"), QRect(6840, 5760, 972, 372));
   clickedByEnter(cmdupdate);
   clickedByEnter(cmddelete);
   connect(cmdupdate, &QPushButton::clicked, this, [this] { run([this] { updateItem(); }); });

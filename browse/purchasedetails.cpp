@@ -45,8 +45,7 @@ const std::vector<RecordBoxSpec> kRecordBoxes = {
 
 purchasedetails::purchasedetails(QWidget* parent) : Browser(frameSpec(), browserSpec(), parent) {
   addRecordBoxes(kRecordBoxes);
-  txtgtotal_ =
-      addTextBox(QStringLiteral("txtgtotal"), frame::twips(3120, 7680, 2172, 372), 0, true);
+  txtgtotal_ = addTextBox(QStringLiteral("txtgtotal"), QRect(3120, 7680, 2172, 372), 0, true);
   addCaption(QStringLiteral("Grand Total"), 1200, 7800, txtgtotal_);
 
   setBrowserTabOrder({"txtPdate", "txtitemname", "txtDname", "txtGroupname", "txtSize", "Txtqty",

@@ -25,12 +25,12 @@ frame::FrameSpec frameSpec() {
 }  // namespace
 
 Reorder::Reorder(QWidget* parent) : frame::Screen(frameSpec(), parent) {
-  combo1_ = addComboBox(QStringLiteral("Combo1"), frame::twips(5640, 3120, 2175, 315));
+  combo1_ = addComboBox(QStringLiteral("Combo1"), QRect(5640, 3120, 2175, 315));
   addCaption(QStringLiteral("Group 's Name"), 3600, 3120, combo1_);
-  txtqty_ = addTextBox(QStringLiteral("Txtqty"), frame::twips(5640, 3480, 2172, 372));
+  txtqty_ = addTextBox(QStringLiteral("Txtqty"), QRect(5640, 3480, 2172, 372));
   addCaption(QStringLiteral("Quantity Less Than"), 3600, 3600, txtqty_);
-  cmdshowall_ = addButton(QStringLiteral("cmdshowall"), QStringLiteral("Show"),
-                          frame::twips(6120, 4080, 1212, 372));
+  cmdshowall_ =
+      addButton(QStringLiteral("cmdshowall"), QStringLiteral("Show"), QRect(6120, 4080, 1212, 372));
   clickedByEnter(cmdshowall_);
   grid_ = new Grid(this);
   grid_->setGeometry(frame::twips(1080, 2760, 10095, 3975));

@@ -46,8 +46,7 @@ const std::vector<RecordBoxSpec> kRecordBoxes = {
 
 Saledetails::Saledetails(QWidget* parent) : Browser(frameSpec(), browserSpec(), parent) {
   addRecordBoxes(kRecordBoxes);
-  txtgtotal_ =
-      addTextBox(QStringLiteral("txtgtotal"), frame::twips(3120, 7560, 2172, 372), 0, true);
+  txtgtotal_ = addTextBox(QStringLiteral("txtgtotal"), QRect(3120, 7560, 2172, 372), 0, true);
   addCaption(QStringLiteral("Grand Total"), 1200, 7680, txtgtotal_);
 
   setBrowserTabOrder({"txtSdate", "txtcaddress", "txtCname", "txtSize", "txtitemname", "txtprice",

@@ -1,8 +1,10 @@
 // Opens one list screen on a temporary program folder filled with a few rows of each table, to
-// look at it under a private display:  browselook SCREEN [grid]
-// With "grid" the screen goes to its grid view ("Show All", or "Show" on the reorder report).
+// look at it under a private display:  browselook SCREEN [grid] [--sales N]
+// With "grid" the screen goes to its grid view ("Show All", or "Show" on the reorder report);
+// --sales N adds N sales, to see a busy shop's table (the times go to standard error).
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
@@ -52,15 +54,30 @@ int main(int argc, char** argv) {
   frame::installFontSubstitutes();
   testsupport::ProgramFolder folder;
   fillTables(folder);
+  const QStringList args = app.arguments();
+  if (const qsizetype at = args.indexOf(QStringLiteral("--sales")); at > 0 && at + 1 < args.size())
+    folder.exec(QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n "
+                               "where i < %1) insert into sale (sDate, cname, itemname, qty, "
+                               "price, totalamount) select ?, 'Customer ' || i, 'Item ' || i, "
+                               "1, i % 500, i % 500 from n")
+                    .arg(args[at + 1].toLongLong()),
+                {QDate(2024, 6, 1)});
+  QElapsedTimer clock;
+  clock.start();
   browse::registerScreens();
   frame::Screen* screen = frame::openScreen(QString::fromLocal8Bit(argv[1]));
   if (!screen) {
     std::fprintf(stderr, "no screen %s\n", argv[1]);
     return 2;
   }
-  if (argc > 2 && QByteArray(argv[2]) == "grid") {
+  std::fprintf(stderr, "opened in %lld ms\n", clock.elapsed());
+  if (args.contains(QStringLiteral("grid"))) {
     QTimer::singleShot(300, screen, [screen] {
+      QElapsedTimer shown;
+      shown.start();
       if (auto* show = screen->findChild<QPushButton*>(QStringLiteral("cmdshowall"))) show->click();
+      screen->repaint();
+      std::fprintf(stderr, "grid shown and painted in %lld ms\n", shown.elapsed());
     });
   }
   QObject::connect(screen, &frame::Screen::closed, &app, &QApplication::quit);

@@ -1,6 +1,7 @@
 // The reorder report: the items whose stock lies below a quantity, for one group or all, in the
 // grid; Backspace returns to the query with its texts kept.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QTest>
 #include <memory>
@@ -28,6 +29,7 @@ class ReorderTest : public QObject {
   void enterRightAfterOpeningRunsTheReport();
   void backspaceReturnsWithTextsKept();
   void escapeWithGridShownCloses();
+  void placesAndTabOrder();
 
  private:
   // The serial numbers of the rows the grid shows, in its order.
@@ -175,6 +177,29 @@ void ReorderTest::escapeWithGridShownCloses() {
   click(screen_, "cmdshowall");
   QTest::keyClick(screen_->grid(), Qt::Key_Escape);
   QTRY_VERIFY(!screen_);
+}
+
+void ReorderTest::placesAndTabOrder() {
+  screen_ = openActive<browse::Reorder>();
+  const struct {
+    const char* name;
+    QRect twips;
+  } places[] = {{"Combo1", {5640, 3120, 2175, 315}},
+                {"Txtqty", {5640, 3480, 2172, 372}},
+                {"cmdshowall", {6120, 4080, 1212, 372}},
+                {"MSHFlexGrid1", {1080, 2760, 10095, 3975}}};
+  for (const auto& place : places)
+    QCOMPARE(
+        control(screen_, place.name)->geometry(),
+        frame::twips(place.twips.x(), place.twips.y(), place.twips.width(), place.twips.height()));
+
+  // From "Show", with the grid hidden.
+  QStringList walked{QApplication::focusWidget()->objectName()};
+  for (int i = 0; i < 4; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    walked << QApplication::focusWidget()->objectName();
+  }
+  QCOMPARE(walked, (QStringList{"cmdshowall", "Command1", "Txtqty", "Combo1", "cmdshowall"}));
 }
 
 QTEST_MAIN(ReorderTest)

@@ -1,6 +1,7 @@
 // The record view and the grid view of the four list screens: which boxes show which column,
 // "Show All", Backspace on the screen and on the grid, and when the grid is bound.
 
+#include <QApplication>
 #include <QTest>
 #include <memory>
 
@@ -71,6 +72,10 @@ class ViewsTest : public QObject {
   void showAllAgainAfterBackspace();
   void escapeWithGridShownCloses_data();
   void escapeWithGridShownCloses();
+  void placesFromTheDesign_data();
+  void placesFromTheDesign();
+  void tabOrder_data();
+  void tabOrder();
 
  private:
   browse::Browser* open(const QString& name) {
@@ -100,6 +105,7 @@ void ViewsTest::firstRowFillsEveryBox_data() {
   QTest::addColumn<QString>("screen");
   QTest::addColumn<QStringList>("boxes");  // "box=text"
   QTest::addColumn<QString>("status");
+  QTest::addColumn<QString>("focus");  // where the focus is once the screen is open
 
   QTest::newRow("Itemdetails") << "Itemdetails"
                                << QStringList{"txtSerialNo=1",      "txtitemname=A",
@@ -107,7 +113,8 @@ void ViewsTest::firstRowFillsEveryBox_data() {
                                               "txtSize=18''X12''",  "txtwhitestd=1",
                                               "txtredstd=2",        "txtspstd=3",
                                               "txtdeluxstd=4",      "Txtqty=12.5"}
-                               << "Item  is A";
+                               << "Item  is A"
+                               << "txtitemname";
   // A value longer than its box's typing limit (Price: 3) is shown whole.
   QTest::newRow("Saledetails") << "Saledetails"
                                << QStringList{"txtSdate=" + data::shortDate(kFirstDay),
@@ -119,7 +126,8 @@ void ViewsTest::firstRowFillsEveryBox_data() {
                                               "Txtqty=2",
                                               "txtprice=1234",
                                               "txtTamount=2468"}
-                               << "Item  is Brush";
+                               << "Item  is Brush"
+                               << "txtitemname";
   QTest::newRow("purchasedetails") << "purchasedetails"
                                    << QStringList{"txtPdate=" + data::shortDate(kFirstDay),
                                                   "txtitemname=Brush",
@@ -129,19 +137,22 @@ void ViewsTest::firstRowFillsEveryBox_data() {
                                                   "Txtqty=10",
                                                   "txtprice=40",
                                                   "txtTamount=400"}
-                                   << "Item  is Brush";
+                                   << "Item  is Brush"
+                                   << "txtitemname";
   QTest::newRow("Expensedetails")
       << "Expensedetails"
       << QStringList{"txtedate=" + data::shortDate(kFirstDay),
                      "txtedetail=Tea for the shop\r\nand biscuits for the week", "txtTamount=1500"}
-      << "Date  is " + data::shortDate(kFirstDay);
+      << "Date  is " + data::shortDate(kFirstDay) << "txtedate";
 }
 
 void ViewsTest::firstRowFillsEveryBox() {
   QFETCH(QString, screen);
   QFETCH(QStringList, boxes);
   QFETCH(QString, status);
+  QFETCH(QString, focus);
   QVERIFY(open(screen));
+  QCOMPARE(QApplication::focusWidget()->objectName(), focus);
   for (const QString& expected : boxes) {
     const QString name = expected.section(QLatin1Char('='), 0, 0);
     QCOMPARE(boxText(screen_, qPrintable(name)), expected.section(QLatin1Char('='), 1));
@@ -287,6 +298,85 @@ void ViewsTest::escapeWithGridShownCloses() {
   screen_->grid()->setFocus();
   QTest::keyClick(screen_->grid(), Qt::Key_Escape);
   QTRY_VERIFY(!screen_);
+}
+
+void ViewsTest::placesFromTheDesign_data() {
+  QTest::addColumn<QString>("screen");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("twips");  // left, top, width, height
+  auto place = [](const char* screen, const char* name, QRect twips) {
+    QTest::addRow("%s %s", screen, name) << screen << name << twips;
+  };
+  place("Itemdetails", "txtSerialNo", {3480, 3240, 2172, 372});
+  place("Itemdetails", "Txtqty", {7920, 5160, 2172, 372});
+  place("Itemdetails", "cmdupdate", {5760, 5760, 1092, 372});
+  place("Itemdetails", "cmddelete", {6840, 5760, 972, 372});
+  place("Itemdetails", "cmdshowall", {7800, 5760, 1212, 372});
+  place("Itemdetails", "MSHFlexGrid1", {840, 2760, 10095, 3975});
+  place("Saledetails", "txtcaddress", {7920, 3120, 2172, 975});
+  place("Saledetails", "txtgtotal", {3120, 7560, 2172, 372});
+  place("Saledetails", "MSHFlexGrid1", {960, 2760, 10095, 3975});
+  place("purchasedetails", "txtDname", {3480, 3720, 2172, 372});
+  place("purchasedetails", "txtgtotal", {3120, 7680, 2172, 372});
+  place("purchasedetails", "MSHFlexGrid1", {480, 2760, 10095, 3975});
+  place("Expensedetails", "txtedetail", {7920, 3120, 2172, 975});
+  place("Expensedetails", "txtTamount", {3480, 4320, 2172, 372});
+  place("Expensedetails", "MSHFlexGrid1", {600, 2760, 10095, 3975});
+  for (const char* screen : {"Saledetails", "Expensedetails"}) {
+    place(screen, "cmdfirst", {5760, 6240, 852, 372});
+    place(screen, "cmdprev", {6600, 6240, 852, 372});
+    place(screen, "cmdnext", {7440, 6240, 852, 372});
+    place(screen, "cmdlast", {8280, 6240, 852, 372});
+    place(screen, "cmdshowall", {9120, 6240, 1212, 372});
+  }
+}
+
+void ViewsTest::placesFromTheDesign() {
+  QFETCH(QString, screen);
+  QFETCH(QString, name);
+  QFETCH(QRect, twips);
+  QVERIFY(open(screen));
+  QCOMPARE(control(screen_, qPrintable(name))->geometry(),
+           frame::twips(twips.x(), twips.y(), twips.width(), twips.height()));
+}
+
+void ViewsTest::tabOrder_data() {
+  QTest::addColumn<QString>("screen");
+  QTest::addColumn<QStringList>("order");  // from the first control, the grid being hidden
+  const QStringList buttons = {"cmdshowall", "cmdfirst", "cmdprev",
+                               "cmdnext",    "cmdlast",  "Command1"};
+  QTest::newRow("Itemdetails") << "Itemdetails"
+                               << QStringList{"txtSerialNo",  "txtitemname", "txtCodeNo",
+                                              "txtGroupname", "txtSize",     "txtwhitestd",
+                                              "txtredstd",    "txtspstd",    "txtdeluxstd",
+                                              "Txtqty",       "cmdupdate",   "cmddelete"} +
+                                      buttons;
+  QTest::newRow("Saledetails") << "Saledetails"
+                               << QStringList{"txtSdate",     "txtcaddress", "txtCname",
+                                              "txtSize",      "txtitemname", "txtprice",
+                                              "txtGroupname", "txtTamount",  "Txtqty"} +
+                                      buttons + QStringList{"txtgtotal"};
+  QTest::newRow("purchasedetails")
+      << "purchasedetails"
+      << QStringList{"txtPdate", "txtitemname", "txtDname", "txtGroupname",
+                     "txtSize",  "Txtqty",      "txtprice", "txtTamount"} +
+             buttons + QStringList{"txtgtotal"};
+  QTest::newRow("Expensedetails") << "Expensedetails"
+                                  << QStringList{"txtedate", "txtedetail", "txtTamount"} + buttons;
+}
+
+void ViewsTest::tabOrder() {
+  QFETCH(QString, screen);
+  QFETCH(QStringList, order);
+  QVERIFY(open(screen));
+  QWidget* first = control(screen_, qPrintable(order.first()));
+  first->setFocus(Qt::TabFocusReason);
+  QStringList walked{QApplication::focusWidget()->objectName()};
+  for (int i = 0; i < order.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    walked << QApplication::focusWidget()->objectName();
+  }
+  QCOMPARE(walked, order + QStringList{order.first()});  // round to the first again
 }
 
 QTEST_MAIN(ViewsTest)
