@@ -92,6 +92,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
   button->setStyleSheet(
       QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; "
                      "padding: 0px; } "
+                     "QPushButton:focus { border: 2px solid black; } "
                      "QPushButton:pressed { background-color: %2; } "
                      "QPushButton:disabled { color: #808080; }")
           .arg(back.name(), back.darker(115).name()));
