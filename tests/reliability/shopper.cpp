@@ -1,0 +1,134 @@
+// tarvello-shopper: a shop keeper at work, for the fault tests. Opens the sale, bill and purchase
+// screens on a program folder and makes saves through them as a user does (typing, Tab into the
+// total, a click on SAVE), one after another, telling on standard output what happens:
+//
+//   ready                      every screen is open
+//   begin S17                  save 17 is about to be clicked
+//   saved S17                  the screen reported it saved
+//   failed S17 <status line>   the screen did not report it saved
+//   box <text>                 a message box showed
+//
+//   tarvello-shopper FOLDER FIRST_ID COUNT KINDS
+//     FOLDER    the program's folder (database.mdb in it)
+//     FIRST_ID  the number of the first save; later ones count up
+//     COUNT     how many saves to make; 0 keeps saving until the process is ended
+//     KINDS     the screens in turn: "sale,bill,purchase", "sale", ...
+//
+// The parent test kills it at random moments and then checks the file.
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cstdio>
+#include <map>
+
+#include "data/folder.h"
+#include "entry/billentry.h"
+#include "entry/messages.h"
+#include "entry/purchaseentry.h"
+#include "entry/saleentry.h"
+#include "frame/screen.h"
+#include "tests/reliability/shop.h"
+#include "tests/support/messagelog.h"
+
+using reliability::PlannedSave;
+using reliability::SaveKind;
+
+namespace {
+
+// One line to the parent, written at once: the parent may kill this process right after it.
+void tell(const QString& line) {
+  QByteArray bytes = line.toUtf8();
+  bytes.replace('\n', ' ').replace('\r', ' ');
+  bytes += '\n';
+  for (qsizetype done = 0; done < bytes.size();) {
+    const ssize_t written = ::write(STDOUT_FILENO, bytes.constData() + done, bytes.size() - done);
+    if (written <= 0) return;
+    done += written;
+  }
+}
+
+template <class T = QLineEdit>
+T* control(QWidget* screen, const char* name) {
+  auto* found = screen->findChild<T*>(QString::fromLatin1(name));
+  if (!found) qFatal("no control %s", name);
+  return found;
+}
+
+// Types into a box as a user does: a click into it, everything selected, the new text typed.
+void typeInto(QWidget* box, const QString& text) {
+  if (auto* combo = qobject_cast<QComboBox*>(box)) box = combo->lineEdit();
+  QTest::mouseClick(box, Qt::LeftButton);
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(box, text);
+}
+
+class Shopper {
+ public:
+  explicit Shopper(const QList<SaveKind>& kinds) : kinds_(kinds) {
+    // Opened as the menu opens them; each keeps its own connection while the shopper works.
+    for (SaveKind kind : kinds) {
+      if (screens_.count(kind)) continue;
+      frame::Screen* screen = nullptr;
+      if (kind == SaveKind::Sale) screen = frame::open<entry::Saleentry>();
+      if (kind == SaveKind::Bill) screen = frame::open<entry::Billentry>();
+      if (kind == SaveKind::Purchase) screen = frame::open<entry::Purchaseentry>();
+      screens_[kind] = screen;
+    }
+  }
+
+  void save(qint64 id) {
+    const PlannedSave planned = reliability::plannedSave(id, kinds_);
+    frame::Screen* screen = screens_.at(planned.kind);
+    screen->activateWindow();
+    if (!QTest::qWaitForWindowActive(screen, 1000)) tell(QStringLiteral("not active"));
+
+    const char* nameBox = planned.kind == SaveKind::Purchase ? "txtdname" : "txtcname";
+    typeInto(control(screen, nameBox), planned.tag);
+    typeInto(control<QComboBox>(screen, "cmbgroup"), QString::fromUtf8(planned.item->group));
+    typeInto(control<QComboBox>(screen, "cmbitemname"), QString::fromUtf8(planned.item->name));
+    typeInto(control<QComboBox>(screen, "cmbsize"), QString::fromUtf8(planned.item->size));
+    typeInto(control(screen, "txtprice"), QStringLiteral("2"));
+    typeInto(control(screen, "txtqty"), QString::number(planned.qty));
+    QTest::keyClick(control(screen, "txtqty"), Qt::Key_Tab);  // the total box computes the total
+
+    tell(QStringLiteral("begin ") + planned.tag);
+    QTest::mouseClick(control<QPushButton>(screen, "cmdSubmitEnquiry"), Qt::LeftButton);
+    if (screen->status() == QLatin1String(entry::msg::kSubmitted))
+      tell(QStringLiteral("saved ") + planned.tag);
+    else
+      tell(QStringLiteral("failed ") + planned.tag + QLatin1Char(' ') + screen->status());
+  }
+
+ private:
+  QList<SaveKind> kinds_;
+  std::map<SaveKind, frame::Screen*> screens_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  if (args.size() != 5) {
+    std::fputs("usage: tarvello-shopper FOLDER FIRST_ID COUNT KINDS\n", stderr);
+    return 2;
+  }
+  const QList<SaveKind> kinds = reliability::kindsFromText(args[4]);
+  if (kinds.isEmpty()) return 2;
+  data::setProgramFolder(args[1]);
+
+  testsupport::MessageLog boxes;
+  boxes.onShow = [](const QString& text) { tell(QStringLiteral("box ") + text); };
+
+  Shopper shopper(kinds);
+  tell(QStringLiteral("ready"));
+  const qint64 first = args[2].toLongLong();
+  const qint64 count = args[3].toLongLong();
+  for (qint64 id = first; count == 0 || id < first + count; ++id) shopper.save(id);
+  return 0;
+}

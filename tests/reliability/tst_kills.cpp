@@ -1,0 +1,309 @@
+// A shop keeper's sales, bill lines and purchases, made through the real screens by a child
+// process that is killed (SIGKILL, as a power cut ends a program) at random moments, again and
+// again on one database. After every kill the file must pass SQLite's integrity check, every save
+// the screen reported as saved must be there exactly once, the stock of every item must have moved
+// exactly once for every sale, bill line and purchase in the file, and a bill line must be in both
+// sale and Bill or in neither: no half save.
+//
+// TARVELLO_KILLS sets how many kills (default 200); TARVELLO_KILL_SEED replays a run (the seed is
+// printed).
+
+#include <signal.h>
+#include <sys/types.h>
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTest>
+#include <map>
+#include <set>
+
+#include "data/database.h"
+#include "tests/reliability/figures.h"
+#include "tests/reliability/shop.h"
+#include "tests/support/programfolder.h"
+
+using reliability::kItems;
+
+namespace {
+
+const QList<reliability::SaveKind> kAllKinds = {
+    reliability::SaveKind::Sale, reliability::SaveKind::Bill, reliability::SaveKind::Purchase};
+
+qint64 idOf(const QString& tag) {
+  return tag.mid(1).toLongLong();
+}
+
+// What one child told before it was killed.
+struct ChildRun {
+  qint64 firstId = 0;
+  bool ready = false;
+  QStringList saved;
+  QString begun;  // the last save begun and not yet reported, if any
+  QStringList problems;
+  qint64 lastId = -1;  // the highest save number begun
+
+  void take(const QString& line) {
+    if (line == QLatin1String("ready")) {
+      ready = true;
+    } else if (line.startsWith(QLatin1String("begin "))) {
+      begun = line.mid(6);
+      lastId = qMax(lastId, idOf(begun));
+    } else if (line.startsWith(QLatin1String("saved "))) {
+      saved << line.mid(6);
+      begun.clear();
+    } else if (line == QLatin1String("box item qty updated")) {
+    } else if (!line.isEmpty()) {
+      problems << line;  // a failed save, an error box, or anything else unexpected
+    }
+  }
+};
+
+class Child {
+ public:
+  explicit Child(const QString& folder, qint64 firstId) {
+    run_.firstId = firstId;
+    process_.setProgram(QStringLiteral(TARVELLO_SHOPPER));
+    process_.setArguments({folder, QString::number(firstId), QStringLiteral("0"),
+                           QStringLiteral("sale,bill,purchase")});
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process_.setProcessEnvironment(environment);
+    process_.setProcessChannelMode(QProcess::SeparateChannels);
+    process_.start();
+  }
+  ~Child() {
+    if (process_.state() != QProcess::NotRunning) kill();
+  }
+
+  bool started() { return process_.waitForStarted(10000); }
+  QString errors() { return QString::fromLocal8Bit(process_.readAllStandardError()); }
+
+  // Reads what the child has told; waits up to waitMs for more. False when the child has gone.
+  bool read(int waitMs) {
+    if (!process_.canReadLine() && !process_.waitForReadyRead(waitMs))
+      return process_.state() == QProcess::Running;
+    while (process_.canReadLine()) {
+      const QString line = QString::fromUtf8(process_.readLine()).trimmed();
+      run_.take(line);
+      if (line.startsWith(QLatin1String("begin "))) {
+        beginSeen_.restart();
+        ++begins_;
+      } else if (line.startsWith(QLatin1String("saved ")) && beginSeen_.isValid()) {
+        saveNs_ += beginSeen_.nsecsElapsed();
+        ++timedSaves_;
+      }
+    }
+    return true;
+  }
+
+  void kill() {
+    ::kill(pid_t(process_.processId()), SIGKILL);
+    process_.waitForFinished(10000);
+    while (process_.canReadLine()) run_.take(QString::fromUtf8(process_.readLine()).trimmed());
+  }
+
+  bool killedBySignal() const {
+    return process_.exitStatus() == QProcess::CrashExit && process_.state() == QProcess::NotRunning;
+  }
+  const ChildRun& run() const { return run_; }
+  int begins() const { return begins_; }
+  // How long a save took, as far as this side could see.
+  qint64 meanSaveNs() const { return timedSaves_ ? saveNs_ / timedSaves_ : 0; }
+
+ private:
+  QProcess process_;
+  ChildRun run_;
+  QElapsedTimer beginSeen_;
+  int begins_ = 0;
+  qint64 saveNs_ = 0;
+  int timedSaves_ = 0;
+};
+
+int envNumber(const char* name, int fallback) {
+  bool ok = false;
+  const int value = qEnvironmentVariableIntValue(name, &ok);
+  return ok ? value : fallback;
+}
+
+}  // namespace
+
+class KillTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<testsupport::ProgramFolder> folder_;
+
+  // Every tag in the table's name column, with how often it is there.
+  std::map<QString, int> tags(data::Connection& connection, const QString& sql) {
+    std::map<QString, int> found;
+    data::Recordset rows;
+    rows.open(sql, connection);
+    for (; !rows.eof(); rows.moveNext()) ++found[rows.field(0).text()];
+    return found;
+  }
+
+  double number(data::Connection& connection, const QString& sql, const data::Params& params) {
+    data::Recordset rows;
+    rows.open(sql, connection, params);
+    return rows.field(0).number();
+  }
+
+  // The checks after a kill. Returns false (with a test failure) at the first that fails.
+  bool fileIsSound(const ChildRun& run, std::set<QString>& reported) {
+    data::Connection connection;
+    connection.open(data::screenConnectionText());
+    data::Recordset check;
+    check.open("PRAGMA integrity_check", connection);
+    [&] { QCOMPARE(check.field(0).text(), QStringLiteral("ok")); }();
+    if (QTest::currentTestFailed()) return false;
+    check.close();
+
+    const auto sales = tags(connection, "select cname from sale");
+    const auto bill = tags(connection, "select cname from Bill");
+    const auto purchases = tags(connection, "select dealername from purchase");
+    for (const QString& tag : run.saved) reported.insert(tag);
+
+    for (const QString& tag : reported) {
+      const auto& table = tag.startsWith(QLatin1Char('P')) ? purchases : sales;
+      const auto found = table.find(tag);
+      if (found == table.end() || found->second != 1) {
+        qWarning("save %s was reported saved; it is in the file %d times", qPrintable(tag),
+                 found == table.end() ? 0 : found->second);
+        return false;
+      }
+    }
+    for (const auto* table : {&sales, &bill, &purchases}) {
+      for (const auto& [tag, times] : *table) {
+        if (times != 1) {
+          qWarning("save %s is in the file %d times", qPrintable(tag), times);
+          return false;
+        }
+      }
+    }
+    // A bill line is a sale row and a Bill row, written together. Bill was emptied when this
+    // child's bill screen opened, so it holds the bill lines of this child's saves.
+    for (const auto& [tag, times] : bill) {
+      if (!sales.count(tag)) {
+        qWarning("bill line %s has no sale row", qPrintable(tag));
+        return false;
+      }
+    }
+    if (run.ready) {
+      for (const auto& [tag, times] : sales) {
+        if (tag.startsWith(QLatin1Char('B')) && idOf(tag) >= run.firstId && !bill.count(tag)) {
+          qWarning("bill line %s is a sale without its Bill row", qPrintable(tag));
+          return false;
+        }
+      }
+    }
+    // The stock moved once for every row of the file, and for nothing else.
+    for (const auto& item : kItems) {
+      const data::Params key = {QString::fromUtf8(item.group), QString::fromUtf8(item.name)};
+      const double sold = number(
+          connection, "select total(qty) from sale where itemgroup = ? and itemname = ?", key);
+      const double bought = number(
+          connection, "select total(qty) from purchase where itemgroup = ? and itemname = ?", key);
+      const double stock = number(connection, "select qty from itemmaster where serial_no = ?",
+                                  {QString::fromUtf8(item.serial)});
+      if (stock != reliability::kStartStock - sold + bought) {
+        qWarning("item %s: stock %.0f, but %.0f sold and %.0f bought since %.0f", item.name, stock,
+                 sold, bought, reliability::kStartStock);
+        return false;
+      }
+    }
+    return true;
+  }
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<testsupport::ProgramFolder>();
+    for (const auto& item : kItems)
+      folder_->exec(
+          "insert into itemmaster (serial_no, itemname, groupname, codeno, itemSize, whitestd, "
+          "Redstd, spstd, Deluxstd, qty) values (?, ?, ?, 'K1', ?, 1, 1, 1, 1, ?)",
+          {QString::fromUtf8(item.serial), QString::fromUtf8(item.name),
+           QString::fromUtf8(item.group), QString::fromUtf8(item.size), reliability::kStartStock});
+  }
+  void cleanup() { folder_.reset(); }
+
+  void killedAtRandomMoments() {
+    const int kills = envNumber("TARVELLO_KILLS", 200);
+    const quint32 seed =
+        quint32(envNumber("TARVELLO_KILL_SEED", int(QRandomGenerator::global()->bounded(1 << 30))));
+    qInfo("kill seed %u (TARVELLO_KILL_SEED replays it), %d kills", seed, kills);
+    QRandomGenerator random(seed);
+
+    std::set<QString> reported;
+    qint64 nextId = 1;
+    qint64 meanSaveNs = 2'000'000;
+    qint64 meanStartNs = 100'000'000;
+    int survived = 0, interrupted = 0, interruptedKept = 0, duringLoad = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+      Child child(folder_->path(), nextId);
+      QVERIFY(child.started());
+      QElapsedTimer sinceStart;
+      sinceStart.start();
+
+      // Most kills fall inside a save: a few saves in, then a moment within the next save's
+      // time. Some fall while the screens load (the bill screen empties Bill as it opens).
+      const bool inLoad = random.bounded(10) == 0;
+      if (inLoad) {
+        const qint64 at = qint64(random.bounded(quint32(meanStartNs / 1000))) * 1000;
+        while (sinceStart.nsecsElapsed() < at && child.read(0)) {
+        }
+      } else {
+        const int begins = 1 + int(random.bounded(4));
+        while (child.begins() < begins) {
+          if (!child.read(10000))
+            QFAIL(qPrintable(QStringLiteral("the shopper ended before it was killed: ") +
+                             child.errors()));
+        }
+        if (child.begins() == 1) meanStartNs = (meanStartNs * 3 + sinceStart.nsecsElapsed()) / 4;
+        const quint32 window = quint32(qMax<qint64>(meanSaveNs * 3 / 2 / 1000, 1));
+        const qint64 waitUs = random.bounded(window);
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.nsecsElapsed() < waitUs * 1000) {
+        }
+      }
+      child.kill();
+      if (!child.run().ready) ++duringLoad;
+      QVERIFY2(child.killedBySignal(), "the shopper ended by itself");
+      if (child.meanSaveNs() > 0) meanSaveNs = (meanSaveNs * 3 + child.meanSaveNs()) / 4;
+
+      const ChildRun& run = child.run();
+      QVERIFY2(run.problems.isEmpty(), qPrintable(run.problems.join(QLatin1String(" | "))));
+      if (!fileIsSound(run, reported))
+        QFAIL(qPrintable(QStringLiteral("after kill %1, seed %2").arg(kill + 1).arg(seed)));
+      ++survived;
+      if (!run.begun.isEmpty()) {
+        ++interrupted;
+        if (folder_
+                ->scalar(run.begun.startsWith(QLatin1Char('P'))
+                             ? "select count(*) from purchase where dealername = ?"
+                             : "select count(*) from sale where cname = ?",
+                         {run.begun})
+                .number() > 0)
+          ++interruptedKept;
+      }
+      nextId = qMax(nextId, run.lastId + 1);
+    }
+    qInfo(
+        "%d kills survived; %d of them interrupted a save (%d of those kept whole, %d undone "
+        "whole); %zu saves reported; %d kills while the screens loaded",
+        survived, interrupted, interruptedKept, interrupted - interruptedKept, reported.size(),
+        duringLoad);
+    reliability::writeFigures(
+        QStringLiteral("kills"),
+        QStringLiteral("kills survived: %1 (interrupting %2 saves: %3 kept whole, %4 undone "
+                       "whole; %5 saves reported saved, all there)")
+            .arg(survived)
+            .arg(interrupted)
+            .arg(interruptedKept)
+            .arg(interrupted - interruptedKept)
+            .arg(reported.size()));
+  }
+};
+
+QTEST_GUILESS_MAIN(KillTest)
+#include "tst_kills.moc"
