@@ -45,10 +45,6 @@ void setBoxText(QWidget* box, const QString& text) {
 
 }  // namespace
 
-void clickedByEnter(QPushButton* button) {
-  button->setAutoDefault(true);
-}
-
 QString boxText(const data::Value& value) {
   return data::textForm(value).value_or(QString());
 }
@@ -67,8 +63,6 @@ Browser::Browser(const frame::FrameSpec& frame, const BrowserSpec& spec, QWidget
   cmdshowall_ = addButton(QStringLiteral("cmdshowall"), QStringLiteral("Show All"),
                           QRect(spec_.showAllTwips.x(), spec_.showAllTwips.y(), 1212, 372));
 
-  for (QPushButton* button : {cmdfirst_, cmdprev_, cmdnext_, cmdlast_, cmdshowall_})
-    clickedByEnter(button);
   connect(cmdfirst_, &QPushButton::clicked, this, &Browser::moveFirst);
   connect(cmdprev_, &QPushButton::clicked, this, &Browser::movePrevious);
   connect(cmdnext_, &QPushButton::clicked, this, &Browser::moveNext);

@@ -101,9 +101,6 @@ class Browser : public frame::Screen {
   QPushButton* cmdshowall_ = nullptr;
 };
 
-// Enter on a focused button clicks it, as Space does.
-void clickedByEnter(QPushButton* button);
-
 // The text a box shows for a value: its text form, or nothing for a column without a value.
 QString boxText(const data::Value& value);
 

@@ -56,8 +56,6 @@ Itemdetails::Itemdetails(QWidget* parent) : Browser(frameSpec(), browserSpec(), 
                               QRect(5760, 5760, 1092, 372));
   auto* cmddelete =
       addButton(QStringLiteral("cmddelete"), QStringLiteral("Delete"), QRect(6840, 5760, 972, 372));
-  clickedByEnter(cmdupdate);
-  clickedByEnter(cmddelete);
   connect(cmdupdate, &QPushButton::clicked, this, [this] { run([this] { updateItem(); }); });
   connect(cmddelete, &QPushButton::clicked, this, [this] { run([this] { deleteItem(); }); });
 

@@ -31,7 +31,6 @@ Reorder::Reorder(QWidget* parent) : frame::Screen(frameSpec(), parent) {
   addCaption(QStringLiteral("Quantity Less Than"), 3600, 3600, txtqty_);
   cmdshowall_ =
       addButton(QStringLiteral("cmdshowall"), QStringLiteral("Show"), QRect(6120, 4080, 1212, 372));
-  clickedByEnter(cmdshowall_);
   grid_ = new Grid(this);
   grid_->setGeometry(frame::twips(1080, 2760, 10095, 3975));
   grid_->hide();

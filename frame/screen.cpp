@@ -247,8 +247,11 @@ QComboBox* Screen::addComboBox(const QString& name, QRect twipsRect) {
 }
 
 QPushButton* Screen::addButton(const QString& name, const QString& caption, QRect twipsRect) {
-  return makeButton(this, name, caption, twipsRect, msSansSerif(9.75, true),
-                    bgr(colour::buttonBack));
+  QPushButton* button =
+      makeButton(this, name, caption, twipsRect, msSansSerif(9.75, true), bgr(colour::buttonBack));
+  // Enter on a focused button clicks it, as Space does.
+  button->setAutoDefault(true);
+  return button;
 }
 
 void Screen::setHint(QWidget* control, const QString& hint) {
