@@ -1,0 +1,220 @@
+#include "data/csv.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include "data/database.h"
+#include "data/error.h"
+
+namespace data::csv {
+
+namespace {
+
+QString shown(const QString& path) {
+  return QDir::toNativeSeparators(path);
+}
+
+QString numberText(double number) {
+  if (number == 0) return QStringLiteral("0");  // -0 too
+  return QString::number(number, 'g', 15);      // "." whatever the locale
+}
+
+bool needsQuotes(const QString& field) {
+  for (const QChar c : field)
+    if (c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char('\r') ||
+        c == QLatin1Char('\n'))
+      return true;
+  return false;
+}
+
+void appendField(QString& line, const QString& field) {
+  if (!needsQuotes(field)) {
+    line += field;
+    return;
+  }
+  line += QLatin1Char('"');
+  for (const QChar c : field) {
+    if (c == QLatin1Char('"')) line += QLatin1Char('"');
+    line += c;
+  }
+  line += QLatin1Char('"');
+}
+
+class SourceStream : public RowStream {
+ public:
+  explicit SourceStream(const RowSource& source) : source_(source) {}
+  QStringList columnNames() const override {
+    QStringList names;
+    for (int column = 0; column < source_.columnCount(); ++column)
+      names << source_.columnName(column);
+    return names;
+  }
+  qint64 rowCount() const override { return source_.rowCount(); }
+  bool next(std::vector<Value>& row) override {
+    if (next_ >= source_.rowCount()) return false;
+    row = source_.row(next_++);
+    return true;
+  }
+
+ private:
+  const RowSource& source_;
+  qint64 next_ = 0;
+};
+
+EngineError writeError(const QString& path, const QFileDevice& file) {
+  if (file.error() == QFileDevice::ResourceError)
+    return EngineError(
+        err::DiskFull,
+        QStringLiteral("The disk is full: the file %1 could not be written.").arg(shown(path)));
+  return EngineError(err::Failed, QStringLiteral("The file %1 could not be written (%2).")
+                                      .arg(shown(path), file.errorString()));
+}
+
+}  // namespace
+
+QString fieldText(const Value& value) {
+  switch (value.kind()) {
+    case Value::Kind::Null:
+      return {};
+    case Value::Kind::Text:
+      return value.text();
+    case Value::Kind::Number:
+      return numberText(value.number());
+    case Value::Kind::Date:
+      return value.date().toString(Qt::ISODate);
+  }
+  return {};
+}
+
+QByteArray record(const QStringList& fields) {
+  QString line;
+  for (qsizetype i = 0; i < fields.size(); ++i) {
+    if (i > 0) line += QLatin1Char(',');
+    appendField(line, fields[i]);
+  }
+  line += QLatin1String("\r\n");
+  return line.toUtf8();
+}
+
+QByteArray record(const std::vector<Value>& values) {
+  QStringList fields;
+  fields.reserve(qsizetype(values.size()));
+  for (const Value& value : values) fields << fieldText(value);
+  return record(fields);
+}
+
+Outcome writeFile(const QString& path, RowStream& rows, const Progress& progress) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly))
+    throw EngineError(
+        err::Failed,
+        QStringLiteral("The file %1 cannot be written (%2).").arg(shown(path), file.errorString()));
+  auto write = [&](const QByteArray& bytes) {
+    if (file.write(bytes) != bytes.size()) throw writeError(path, file);
+  };
+  // Not committing the file leaves only the old file, or none, under its name.
+  write(record(rows.columnNames()));
+  const qint64 total = rows.rowCount();
+  qint64 done = 0;
+  if (progress && !progress(done, total)) return Outcome::Cancelled;
+  std::vector<Value> row;
+  while (rows.next(row)) {
+    write(record(row));
+    ++done;
+    if (progress && done % progressStep == 0 && !progress(done, total)) return Outcome::Cancelled;
+  }
+  if (progress && !progress(done, total)) return Outcome::Cancelled;
+  if (!file.commit()) throw writeError(path, file);
+  return Outcome::Written;
+}
+
+Outcome writeFile(const QString& path, const RowSource& rows, const Progress& progress) {
+  SourceStream stream(rows);
+  return writeFile(path, stream, progress);
+}
+
+Reader::Reader(QIODevice& input) : input_(input) {}
+
+bool Reader::next(QStringList& fields) {
+  fields.clear();
+  QByteArray line = input_.readLine();
+  if (line.isEmpty()) return false;
+  if (first_) {
+    first_ = false;
+    if (line.startsWith("\xEF\xBB\xBF")) line.remove(0, 3);
+  }
+  recordLine_ = nextLine_++;
+
+  auto fault = [&](const QString& what) {
+    return EngineError(err::Failed, QStringLiteral("Line %1: %2.").arg(nextLine_ - 1).arg(what));
+  };
+  QByteArray field;
+  auto endField = [&] {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(field);
+    if (utf8.hasError()) throw fault(QStringLiteral("the text is not UTF-8"));
+    fields << text;
+    field.clear();
+  };
+
+  enum class State { FieldStart, Plain, Quoted, QuoteInQuoted } state = State::FieldStart;
+  qsizetype i = 0;
+  for (;;) {
+    if (i == line.size()) {
+      if (state != State::Quoted) break;
+      // A quoted field goes on over the next line.
+      line = input_.readLine();
+      i = 0;
+      if (line.isEmpty())
+        throw EngineError(
+            err::Failed,
+            QStringLiteral("Line %1: a quoted field is never closed.").arg(recordLine_));
+      ++nextLine_;
+      continue;
+    }
+    const char c = line[i++];
+    // The record ends at LF, or at CR before LF or at the end of the input.
+    const bool recordEnd =
+        c == '\n' || (c == '\r' && (i == line.size() || (line[i] == '\n' && i + 1 == line.size())));
+    switch (state) {
+      case State::FieldStart:
+      case State::Plain:
+        if (recordEnd) {
+          i = line.size();
+        } else if (c == ',') {
+          endField();
+          state = State::FieldStart;
+        } else if (c == '"' && state == State::FieldStart) {
+          state = State::Quoted;
+        } else {
+          field += c;  // a quote inside a plain field is taken as it stands
+          state = State::Plain;
+        }
+        break;
+      case State::Quoted:
+        if (c == '"')
+          state = State::QuoteInQuoted;
+        else
+          field += c;
+        break;
+      case State::QuoteInQuoted:
+        if (c == '"') {
+          field += c;
+          state = State::Quoted;
+        } else if (c == ',') {
+          endField();
+          state = State::FieldStart;
+        } else if (recordEnd) {
+          i = line.size();
+        } else {
+          throw fault(QStringLiteral("text follows the closing quote of a field"));
+        }
+        break;
+    }
+  }
+  endField();
+  return true;
+}
+
+}  // namespace data::csv
