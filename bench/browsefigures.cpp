@@ -1,0 +1,183 @@
+#include "bench/browsefigures.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "bench/bareview.h"
+#include "bench/drive.h"
+#include "bench/rawsqlite.h"
+#include "browse/grid.h"
+#include "browse/saledetails.h"
+
+namespace bench {
+
+namespace {
+
+constexpr int kSteps = 1000;   // cmdprev clicks after cmdlast
+constexpr int kPageRows = 64;  // more rows than a grid page shows
+
+QString sizeName(const QString& figure, qint64 sales) {
+  return QStringLiteral("%1 [%2 sales]").arg(figure, grouped(sales));
+}
+
+Figure figure(const QString& name, qint64 sales, double target, bool judged) {
+  Figure f;
+  f.name = sizeName(name, sales);
+  f.target = target;
+  f.judged = judged;
+  return f;
+}
+
+// The jump a user makes in a grid: Ctrl+End from the cell the cursor is on.
+void jumpToLastRow(QTableView* view) {
+  if (!view->currentIndex().isValid()) view->setCurrentIndex(view->model()->index(0, 0));
+  QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+  paintNow(view);
+}
+
+void requireAtLastRow(QTableView* view, const char* who) {
+  require(view->currentIndex().row() == view->model()->rowCount() - 1 &&
+              view->verticalScrollBar()->value() == view->verticalScrollBar()->maximum(),
+          QStringLiteral("%1 did not jump to its last row").arg(QLatin1String(who)));
+}
+
+void openFigure(const ShopFolder& folder, const BrowseRun& run, Report& report) {
+  Figure f = figure(QStringLiteral("open sale browser"), folder.size().sales, 1.5, run.judged);
+  for (int rep = 0; rep < run.repetitions; ++rep) {
+    browse::Saledetails* screen = nullptr;
+    PeakWatch watch;
+    f.oursMs.push_back(timeMs([&] { screen = openShown<browse::Saledetails>(); }));
+    f.peakMb.push_back(watch.peakMb());
+    require(!control<QLineEdit>(screen, "txtgtotal")->text().isEmpty() &&
+                (folder.size().sales == 0 ||
+                 !control<QLineEdit>(screen, "txtitemname")->text().isEmpty()),
+            QStringLiteral("Saledetails opened without its first row and grand total"));
+    closeScreen(screen);
+
+    std::unique_ptr<raw::Db> db;
+    f.rawMs.push_back(timeMs([&] { raw::openSaleBrowser(db, folder.databasePath()); }));
+  }
+  report.add(f);
+}
+
+std::unique_ptr<PageModel> pagesInMemory(const ShopFolder& folder, const QStringList& headings) {
+  raw::Db db(folder.databasePath());
+  const std::vector<qint64> keys = raw::saleKeys(db);
+  const qint64 rows = qint64(keys.size());
+  std::map<int, QStringList> pages;
+  for (qint64 from : {qint64(0), rows - kPageRows}) {
+    const std::vector<QStringList> texts = raw::rowTexts(db, keys, from, kPageRows);
+    for (size_t i = 0; i < texts.size(); ++i) pages[int(std::max<qint64>(0, from) + i)] = texts[i];
+  }
+  return std::make_unique<PageModel>(int(rows), headings, std::move(pages));
+}
+
+void showAllFigures(const ShopFolder& folder, const BrowseRun& run, Report& report) {
+  const qint64 sales = folder.size().sales;
+  Figure show = figure(QStringLiteral("show all, first page"), sales, 1.5, run.judged);
+  Figure jump = figure(QStringLiteral("show all, jump to last row"), sales, 1.5, run.judged);
+  for (int rep = 0; rep < run.repetitions; ++rep) {
+    auto* screen = openShown<browse::Saledetails>();
+    browse::Grid* grid = screen->grid();
+    auto* showAll = control<QPushButton>(screen, "cmdshowall");
+    QStringList headings;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+      headings << grid->model()->headerData(c, Qt::Horizontal).toString();
+    const QRect screenGeometry = screen->geometry();
+    const QRect gridGeometry = grid->geometry();
+    {
+      PeakWatch watch;
+      show.oursMs.push_back(timeMs([&] {
+        showAll->click();
+        paintNow(grid);
+      }));
+      require(grid->isVisible(), QStringLiteral("\"Show All\" did not show the grid"));
+      if (sales > 0) {
+        jump.oursMs.push_back(timeMs([&] { jumpToLastRow(grid); }));
+        requireAtLastRow(grid, "the grid");
+      }
+      show.peakMb.push_back(watch.peakMb());
+      jump.peakMb.push_back(show.peakMb.back());
+    }
+    closeScreen(screen);
+
+    BareTable bare(screenGeometry, gridGeometry, pagesInMemory(folder, headings));
+    show.rawMs.push_back(timeMs([&] {
+      bare.view()->show();
+      paintNow(bare.view());
+    }));
+    if (sales > 0) {
+      jump.rawMs.push_back(timeMs([&] { jumpToLastRow(bare.view()); }));
+      requireAtLastRow(bare.view(), "the bare table");
+    }
+  }
+  report.add(show);
+  if (sales > 0) report.add(jump);
+}
+
+void navigateFigure(const ShopFolder& folder, const BrowseRun& run, Report& report) {
+  const qint64 sales = folder.size().sales;
+  if (sales == 0) return;
+  const int steps = int(std::min<qint64>(kSteps, sales - 1));
+  Figure f = figure(QStringLiteral("navigate, cmdlast and %1 x cmdprev").arg(steps), sales, 2.0,
+                    run.judged);
+
+  // The nine boxes the raw side writes into, shown like the screen's.
+  QWidget boxesWindow;
+  boxesWindow.setGeometry(0, 0, 800, 600);
+  QLineEdit* boxes[9];
+  for (int i = 0; i < 9; ++i) {
+    boxes[i] = new QLineEdit(&boxesWindow);
+    boxes[i]->setGeometry(10, 10 + 30 * i, 150, 25);
+  }
+  boxesWindow.show();
+  settle();
+
+  raw::Db db(folder.databasePath());
+  const std::vector<qint64> keys = raw::saleKeys(db);
+  const QString expectedName =
+      raw::rowTexts(db, keys, qint64(keys.size()) - 1 - steps, 1).front().value(4);
+
+  for (int rep = 0; rep < run.repetitions; ++rep) {
+    auto* screen = openShown<browse::Saledetails>();
+    auto* last = control<QPushButton>(screen, "cmdlast");
+    auto* previous = control<QPushButton>(screen, "cmdprev");
+    PeakWatch watch;
+    f.oursMs.push_back(timeMs([&] {
+      last->click();
+      for (int step = 0; step < steps; ++step) previous->click();
+    }));
+    f.peakMb.push_back(watch.peakMb());
+    require(control<QLineEdit>(screen, "txtitemname")->text() == expectedName,
+            QStringLiteral("Saledetails did not step back to the row expected"));
+    closeScreen(screen);
+
+    f.rawMs.push_back(timeMs([&] { raw::fetchIntoBoxes(db, keys, steps + 1, boxes); }));
+  }
+  report.add(f);
+}
+
+}  // namespace
+
+double browserWithGridMb(const ShopFolder& folder) {
+  folder.use();
+  PeakWatch watch;
+  auto* screen = openShown<browse::Saledetails>();
+  control<QPushButton>(screen, "cmdshowall")->click();
+  paintNow(screen->grid());
+  if (folder.size().sales > 0) jumpToLastRow(screen->grid());
+  const double peak = watch.peakMb();
+  closeScreen(screen);
+  return peak;
+}
+
+void runBrowseFigures(const ShopFolder& folder, const BrowseRun& run, Report& report) {
+  folder.use();
+  openFigure(folder, run, report);
+  showAllFigures(folder, run, report);
+  navigateFigure(folder, run, report);
+}
+
+}  // namespace bench

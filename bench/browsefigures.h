@@ -1,0 +1,20 @@
+#pragma once
+// The sale browser's figures on one size of the sale table: opening it, "Show All" and the jump to
+// the last row, stepping back through a thousand rows, and its memory with the grid shown.
+
+#include "bench/measure.h"
+#include "bench/shopdata.h"
+
+namespace bench {
+
+struct BrowseRun {
+  int repetitions = 7;
+  bool judged = true;  // the targets hold at this size
+};
+
+void runBrowseFigures(const ShopFolder& folder, const BrowseRun& run, Report& report);
+
+// Peak megabytes of an open sale browser with the grid shown, first page and last painted.
+double browserWithGridMb(const ShopFolder& folder);
+
+}  // namespace bench

@@ -1,0 +1,63 @@
+#pragma once
+// Driving the program's real screens as a user would, without a display: open them as the menus
+// do, click their buttons, answer their message boxes, and make them paint now.
+
+#include <QApplication>
+#include <QStringList>
+#include <QWidget>
+#include <stdexcept>
+
+#include "frame/screen.h"
+
+namespace bench {
+
+// The benchmark stops with this when a screen did not do what its work should have done.
+struct Misbehaved : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+inline void require(bool condition, const QString& what) {
+  if (!condition) throw Misbehaved(what.toStdString());
+}
+
+// Hands the window system's pending events (the first expose of a shown window) to the widgets.
+inline void settle() {
+  QCoreApplication::processEvents();
+}
+
+// Paints the widget now, as the next frame on screen would show it.
+inline void paintNow(QWidget* widget) {
+  widget->repaint();
+}
+
+// Opens a screen as the menus do, shown and painted.
+template <class T>
+T* openShown() {
+  T* screen = frame::open<T>();
+  settle();
+  paintNow(screen);
+  return screen;
+}
+
+// Closes a screen with its close step (its connection too) and frees it at once.
+inline void closeScreen(frame::Screen* screen) {
+  if (!screen) return;
+  screen->close();
+  delete screen;
+}
+
+template <class W = QWidget>
+W* control(QWidget* screen, const char* name) {
+  auto* widget = screen->findChild<W*>(QString::fromLatin1(name));
+  require(
+      widget != nullptr,
+      QStringLiteral("%1 has no control %2").arg(screen->objectName(), QString::fromLatin1(name)));
+  return widget;
+}
+
+// From now on every message box the screens show is answered at once, its text kept.
+void answerMessageBoxes();
+// The texts of the boxes shown since the last call.
+QStringList takeMessageBoxes();
+
+}  // namespace bench

@@ -1,0 +1,152 @@
+#include "bench/entryfigures.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "bench/drive.h"
+#include "bench/rawsqlite.h"
+#include "browse/grid.h"
+#include "browse/reorder.h"
+#include "data/convert.h"
+#include "entry/billentry.h"
+#include "entry/saleentry.h"
+#include "frame/memobox.h"
+
+namespace bench {
+
+namespace {
+
+const QString kSubmitted = QStringLiteral("The Item Detail has submitted. Press Escape to exit.");
+const QString kQtyUpdated = QStringLiteral("item qty updated");
+constexpr double kReorderLevel = 10;
+
+struct TypedLine {
+  QString customer = QStringLiteral("Customer 7");
+  QString address = QStringLiteral("7 Market Road\r\nTown");
+  QString price = QStringLiteral("12.5");
+  QString qty = QStringLiteral("2");
+  QString total = QStringLiteral("25");
+};
+
+// Types one line into an entry screen's boxes, as the user leaves them before SAVE.
+void typeLine(frame::Screen* screen, const SoldItem& item, const TypedLine& line) {
+  control<QLineEdit>(screen, "txtcname")->setText(line.customer);
+  control<frame::MemoBox>(screen, "txtcaddress")->setText(line.address);
+  control<QComboBox>(screen, "cmbgroup")->setEditText(item.group);
+  control<QComboBox>(screen, "cmbitemname")->setEditText(item.name);
+  control<QComboBox>(screen, "cmbsize")->setEditText(item.size);
+  control<QLineEdit>(screen, "txtprice")->setText(line.price);
+  control<QLineEdit>(screen, "txtqty")->setText(line.qty);
+  control<QLineEdit>(screen, "txttamount")->setText(line.total);
+}
+
+raw::SaleValues rawLine(const SoldItem& item, const TypedLine& line) {
+  return {data::today().toString(Qt::ISODate),
+          line.customer,
+          line.address,
+          item.group,
+          item.name,
+          item.size,
+          data::numberFromText(item.size),
+          data::numberFromText(line.price),
+          data::numberFromText(line.qty),
+          data::numberFromText(line.total)};
+}
+
+template <class Entry>
+void saveFigure(const ShopFolder& folder, int repetitions, bool bill, Report& report) {
+  Figure f;
+  f.name = QStringLiteral("%1 [%2 sales, %3 items]")
+               .arg(bill ? QStringLiteral("bill save") : QStringLiteral("sale save"),
+                    grouped(folder.size().sales), grouped(folder.size().items));
+  f.target = 1.2;
+  const SoldItem item = soldItem(folder.size());
+  const TypedLine line;
+  auto* screen = openShown<Entry>();
+  auto* save = control<QPushButton>(screen, "cmdSubmitEnquiry");
+  raw::Db db(folder.databasePath());
+  for (int rep = 0; rep < repetitions; ++rep) {
+    typeLine(screen, item, line);
+    takeMessageBoxes();
+    PeakWatch watch;
+    f.oursMs.push_back(timeMs([&] { save->click(); }));
+    f.peakMb.push_back(watch.peakMb());
+    const QStringList shown = takeMessageBoxes();
+    require(screen->status() == kSubmitted &&
+                shown == (bill ? QStringList() : QStringList{kQtyUpdated}),
+            QStringLiteral("%1 did not save its line: %2 / %3")
+                .arg(screen->objectName(), screen->status(), shown.join(QLatin1String(" | "))));
+
+    f.rawMs.push_back(timeMs([&] { raw::saveSale(db, rawLine(item, line), bill); }));
+  }
+  closeScreen(screen);
+  report.add(f);
+}
+
+void groupFillFigure(const ShopFolder& folder, int repetitions, Report& report) {
+  Figure f;
+  f.name = QStringLiteral("group fill [%1 items in %2 groups]")
+               .arg(grouped(folder.size().items), grouped(folder.size().groups));
+  f.target = 1.5;
+  for (int rep = 0; rep < repetitions; ++rep) {
+    entry::Saleentry* screen = nullptr;
+    PeakWatch watch;
+    f.oursMs.push_back(timeMs([&] { screen = openShown<entry::Saleentry>(); }));
+    f.peakMb.push_back(watch.peakMb());
+    require(control<QComboBox>(screen, "cmbgroup")->count() == folder.size().groups,
+            QStringLiteral("Saleentry did not list every group"));
+    closeScreen(screen);
+
+    std::unique_ptr<raw::Db> db;
+    f.rawMs.push_back(timeMs([&] { raw::groups(db, folder.databasePath()); }));
+  }
+  report.add(f);
+}
+
+void reorderFigure(const ShopFolder& folder, int repetitions, Report& report) {
+  Figure f;
+  f.name = QStringLiteral("reorder, empty group, quantity less than %1 [%2 items]")
+               .arg(kReorderLevel)
+               .arg(grouped(folder.size().items));
+  f.target = 1.5;
+  browse::Reorder* screen = nullptr;
+  const double openMs = timeMs([&] { screen = openShown<browse::Reorder>(); });
+  report.note(QStringLiteral("opening Reorder (its group list of every item) took %1 ms")
+                  .arg(openMs, 0, 'f', 1));
+  auto* show = control<QPushButton>(screen, "cmdshowall");
+  raw::Db db(folder.databasePath());
+  for (int rep = 0; rep < repetitions; ++rep) {
+    control<QComboBox>(screen, "Combo1")->setEditText(QString());
+    control<QLineEdit>(screen, "Txtqty")->setText(QString::number(kReorderLevel));
+    PeakWatch watch;
+    f.oursMs.push_back(timeMs([&] {
+      show->click();
+      paintNow(screen->grid());
+    }));
+    f.peakMb.push_back(watch.peakMb());
+    const int shownRows = screen->grid()->isVisible() ? screen->grid()->model()->rowCount() : -1;
+
+    int rows = 0;
+    f.rawMs.push_back(timeMs([&] { rows = raw::reorder(db, kReorderLevel); }));
+    require(shownRows == rows,
+            QStringLiteral("Reorder showed %1 rows, not %2").arg(shownRows).arg(rows));
+    QTest::keyClick(screen->grid(), Qt::Key_Backspace);
+    require(show->isVisible(), QStringLiteral("Backspace did not lead Reorder back"));
+  }
+  closeScreen(screen);
+  report.add(f);
+}
+
+}  // namespace
+
+void runEntryFigures(const ShopFolder& folder, int repetitions, Report& report) {
+  folder.use();
+  saveFigure<entry::Saleentry>(folder, repetitions, false, report);
+  saveFigure<entry::Billentry>(folder, repetitions, true, report);
+  groupFillFigure(folder, repetitions, report);
+  reorderFigure(folder, repetitions, report);
+}
+
+}  // namespace bench

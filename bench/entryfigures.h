@@ -1,0 +1,12 @@
+#pragma once
+// The figures of the entry screens and the reorder report, on the largest shop: one sale SAVE,
+// one bill line SAVE, opening the sale screen (its group list) and the reorder report's "Show".
+
+#include "bench/measure.h"
+#include "bench/shopdata.h"
+
+namespace bench {
+
+void runEntryFigures(const ShopFolder& folder, int repetitions, Report& report);
+
+}  // namespace bench

@@ -1,0 +1,78 @@
+#pragma once
+// The same work as the screens, done on the SQLite C API directly: what each figure is measured
+// against. Same statements, same rows read, same settings (WAL, synchronous=FULL, busy timeout).
+
+#include <sqlite3.h>
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class QLineEdit;
+
+namespace bench::raw {
+
+// A connection as the screens open theirs.
+class Db {
+ public:
+  explicit Db(const QString& path);
+  ~Db();
+  Db(const Db&) = delete;
+  Db& operator=(const Db&) = delete;
+  sqlite3* get() const { return db_; }
+  void exec(const char* sql);
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+// A prepared statement; every failure throws data::EngineError.
+class Stmt {
+ public:
+  Stmt(const Db& db, const char* sql);
+  ~Stmt();
+  Stmt(const Stmt&) = delete;
+  Stmt& operator=(const Stmt&) = delete;
+  Stmt& bind(int index, const QString& text);
+  Stmt& bind(int index, double number);
+  Stmt& bindKey(int index, qint64 key);
+  bool step();  // true while a row is there
+  void reset();
+  sqlite3_stmt* get() const { return stmt_; }
+  // Reads every column of the current row by its type, as a program that uses them would.
+  void readRow() const;
+  QString text(int column) const;
+
+ private:
+  sqlite3* db_;
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+// The sale browser's opening: the ordered row keys, the first row and the grand total. The
+// connection stays open in db (closed by the caller, outside the time).
+void openSaleBrowser(std::unique_ptr<Db>& db, const QString& path);
+// "select rowid from sale order by sdate": the keys in the browser's order.
+std::vector<qint64> saleKeys(const Db& db);
+// Rows fetched one at a time by key, from the last key backwards, each written into nine boxes.
+void fetchIntoBoxes(const Db& db, const std::vector<qint64>& keys, int count,
+                    QLineEdit* const (&boxes)[9]);
+// The texts of the sale rows with these positions, as a grid page shows them.
+std::vector<QStringList> rowTexts(const Db& db, const std::vector<qint64>& keys, qint64 from,
+                                  int count);
+
+struct SaleValues {
+  QString date, customer, address, group, name, size;
+  double itemSize, price, qty, total;
+};
+// One sale save: the stock lookup, the lowered stock, the sale row (and the bill row), in one
+// transaction begun with BEGIN IMMEDIATE.
+void saveSale(const Db& db, const SaleValues& sale, bool alsoBill);
+
+// The sale screen's group list: the connection opened (kept in db) and the group statement run.
+QStringList groups(std::unique_ptr<Db>& db, const QString& path);
+
+// The reorder report's statement with an empty group, every row and column read; the row count.
+int reorder(const Db& db, double threshold);
+
+}  // namespace bench::raw
