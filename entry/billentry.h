@@ -3,18 +3,11 @@
 // item's stock and is also a line of the table Bill, which the printed bill lists. Opening the
 // screen starts a new, empty bill.
 
-#include "entry/line.h"
-#include "entry/pickers.h"
-#include "entry/sale.h"
-#include "frame/memobox.h"
-#include "frame/screen.h"
-
-class QLineEdit;
-class QPushButton;
+#include "entry/customerline.h"
 
 namespace entry {
 
-class Billentry : public frame::Screen {
+class Billentry : public CustomerLineScreen {
   Q_OBJECT
  public:
   explicit Billentry(QWidget* parent = nullptr);
@@ -26,19 +19,8 @@ class Billentry : public frame::Screen {
   void save();
   void refresh();
   void printBill();
-  SaleLine line() const;
 
-  QLineEdit* txtdate_;
-  QLineEdit* txtcname_;
-  frame::MemoBox* txtcaddress_;
-  QLineEdit* txtprice_;
-  QLineEdit* txtqty_;
-  QLineEdit* txttamount_;
-  QPushButton* cmdSubmitEnquiry_;
-  QPushButton* cmdRefresh_;
   QPushButton* command2_;
-  Pickers pickers_;
-  LineBoxes boxes_;
 };
 
 }  // namespace entry

@@ -1,10 +1,7 @@
 #include "entry/saleentry.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <QPushButton>
 
-#include "data/convert.h"
 #include "entry/messages.h"
 
 namespace entry {
@@ -22,56 +19,14 @@ frame::FrameSpec saleFrame() {
 
 }  // namespace
 
-Saleentry::Saleentry(QWidget* parent) : Screen(saleFrame(), parent), pickers_(*this) {
-  txtdate_ = addTextBox("txtdate", QRect(3600, 3360, 2172, 372), 0, true);
-  addCaption("Date", 1560, 3480, txtdate_);
-  txtcname_ = addTextBox("txtcname", QRect(8040, 3360, 2172, 372), 40);
-  addCaption("Customer Name", 6000, 3480, txtcname_);
-  txtcaddress_ = addMemoBox("txtcaddress", QRect(3600, 3960, 6615, 975), 40);
-  addCaption("Customer Address", 1560, 4080, txtcaddress_);
-  QComboBox* cmbgroup = addComboBox("cmbgroup", QRect(3600, 5160, 2175, 315));
-  addCaption("Item Group", 1560, 5160, cmbgroup);
-  QComboBox* cmbitemname = addComboBox("cmbitemname", QRect(8040, 5160, 2175, 315));
-  addCaption("Item 's Name", 6000, 5160, cmbitemname);
-  QComboBox* cmbsize = addComboBox("cmbsize", QRect(3600, 5640, 2175, 315));
-  addCaption("Size", 1560, 5640, cmbsize);
-  txtprice_ = addTextBox("txtprice", QRect(8040, 5640, 2172, 372), 6);
-  addCaption("Price", 6000, 5520, txtprice_);
-  txtqty_ = addTextBox("txtqty", QRect(3600, 6120, 2172, 372), 6);
-  addCaption("Quantity", 1560, 6120, txtqty_);
-  txttamount_ = addTextBox("txttamount", QRect(8040, 6120, 2172, 372));
-  addCaption("Total Amount", 6000, 6000, txttamount_);
-  cmdSubmitEnquiry_ = addButton("cmdSubmitEnquiry", "SAVE", QRect(6480, 6720, 2052, 372));
-  cmdRefresh_ = addButton("cmdRefresh", "Refresh", QRect(8520, 6720, 2052, 372));
-
-  setTabOrder({txtdate_, txtcname_, txtcaddress_, cmbgroup, cmbitemname, cmbsize, txtprice_,
-               txtqty_, txttamount_, cmdSubmitEnquiry_, cmdRefresh_, escapeButton()});
-  setActivationFocus(txtcname_);
-
-  pickers_.attach(cmbgroup, cmbitemname, cmbsize);
-  boxes_ = {&pickers_, txtcname_, txtprice_, txtqty_, txttamount_};
-  attachTotal(*this, boxes_);
-
-  connect(cmdSubmitEnquiry_, &QPushButton::clicked, this, [this] { run([this] { save(); }); });
-  connect(cmdRefresh_, &QPushButton::clicked, this, [this] { run([this] { reset(); }); });
-}
-
-void Saleentry::load() {
-  openConnection();
-  pickers_.fillGroups();
-  txtdate_->setText(data::todayText());
-}
-
-SaleLine Saleentry::line() const {
-  return {txtdate_->text(),  txtcname_->text(), txtcaddress_->text(), pickers_.key(),
-          txtprice_->text(), txtqty_->text(),   txttamount_->text()};
+Saleentry::Saleentry(QWidget* parent) : CustomerLineScreen(saleFrame(), parent) {
+  setTabOrderWith({});
+  connect(saveButton(), &QPushButton::clicked, this, [this] { run([this] { save(); }); });
+  connect(refreshButton(), &QPushButton::clicked, this, [this] { run([this] { reset(); }); });
 }
 
 void Saleentry::save() {
-  if (const QString missing = firstMissing(boxes_); !missing.isEmpty()) {
-    setStatus(missing);
-    return;
-  }
+  if (!checked()) return;
   // A refused sale leaves every box and the status line as they are.
   if (saveSale(this, connection(), line()) == SaleResult::Refused) return;
   reset();
@@ -79,12 +34,7 @@ void Saleentry::save() {
 }
 
 void Saleentry::reset() {
-  txtdate_->setText(data::todayText());
-  txtcname_->clear();
-  txtcaddress_->clear();
-  pickers_.clearTexts();
-  for (QLineEdit* box : {txtprice_, txtqty_, txttamount_}) box->clear();
-  txtcname_->setFocus();
+  clearLine(true);
 }
 
 }  // namespace entry
