@@ -1,14 +1,23 @@
 #include "browse/grid.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QStandardPaths>
 #include <algorithm>
 #include <limits>
 
+#include "browse/gridexport.h"
 #include "data/convert.h"
 #include "data/database.h"
 #include "frame/look.h"
+#include "frame/screen.h"
 #include "frame/twips.h"
 
 namespace browse {
@@ -91,6 +100,15 @@ Grid::Grid(QWidget* parent) : QTableView(parent) {
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   horizontalHeader()->setHighlightSections(false);
   verticalHeader()->setHighlightSections(false);
+
+  copyAction_ = new QAction(QStringLiteral("Copy"), this);
+  copyAction_->setObjectName(QStringLiteral("actionCopy"));
+  copyAction_->setShortcut(QKeySequence::Copy);  // shown in the menu; the grid's keys do it
+  copyAction_->setShortcutVisibleInContextMenu(true);
+  exportAction_ = new QAction(QStringLiteral("Export to CSV..."), this);
+  exportAction_->setObjectName(QStringLiteral("actionExportCsv"));
+  connect(copyAction_, &QAction::triggered, this, &Grid::copySelection);
+  connect(exportAction_, &QAction::triggered, this, &Grid::exportToCsv);
 }
 
 Grid::~Grid() {
@@ -115,9 +133,64 @@ void Grid::replaceModel(RowSourceModel* model) {
   delete oldModel;
 }
 
+void Grid::copySelection() {
+  if (!model_) return;
+  QItemSelection selection = selectionModel()->selection();
+  if (selection.isEmpty() && currentIndex().isValid())
+    selection.select(currentIndex(), currentIndex());
+  const QString text = selectedCellsText(*model_, selection);
+  if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+}
+
+QString Grid::suggestedExportPath() const {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+  return QDir(folder).filePath(window()->objectName() + QStringLiteral(".csv"));
+}
+
+void Grid::exportToCsv() {
+  if (!model_) return;
+  const std::shared_ptr<data::RowSource> rows = model_->source();
+  QWidget* screen = window();
+  frame::runHandler(screen, [&] {
+    const QString path = askExportPath(screen, suggestedExportPath());
+    if (!path.isEmpty()) exportRows(screen, rows, path);
+  });
+}
+
+void Grid::contextMenuEvent(QContextMenuEvent* event) {
+  copyAction_->setEnabled(isBound() &&
+                          (selectionModel()->hasSelection() || currentIndex().isValid()));
+  exportAction_->setEnabled(isBound());
+  QPoint at = event->globalPos();
+  if (event->reason() == QContextMenuEvent::Keyboard) {
+    // From the keyboard: at the current cell, or at the top of the grid.
+    const QRect cell = visualRect(currentIndex());
+    at = viewport()->mapToGlobal(cell.isValid() ? cell.center() : QPoint(0, 0));
+  }
+  QMenu menu(this);
+  menu.setObjectName(QStringLiteral("gridMenu"));
+  menu.addAction(copyAction_);
+  menu.addAction(exportAction_);
+  menu.exec(at);
+  event->accept();
+}
+
 void Grid::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Backspace) {
     emit backspacePressed();
+    event->accept();
+    return;
+  }
+  if (event->matches(QKeySequence::Copy)) {
+    copySelection();
+    event->accept();
+    return;
+  }
+  if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+    // The other key of a context menu; the menu key itself comes as a context menu event.
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    contextMenuEvent(&menuEvent);
     event->accept();
     return;
   }

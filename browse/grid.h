@@ -1,13 +1,17 @@
 #pragma once
 // MSHFlexGrid1: the read-only grid of the list screens and the reorder report. It shows the rows
 // of a result set as they were when it was bound, reading only the rows it paints, so a table of
-// a million sales opens and scrolls at once.
+// a million sales opens and scrolls at once. Its rows go out to a spreadsheet: Ctrl+C copies the
+// selected cells, and its context menu offers "Copy" and "Export to CSV...".
 
 #include <QAbstractTableModel>
 #include <QCache>
 #include <QTableView>
 #include <memory>
 #include <vector>
+
+class QAction;
+class QContextMenuEvent;
 
 namespace data {
 class Recordset;
@@ -29,6 +33,8 @@ class RowSourceModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation,
                       int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  const std::shared_ptr<data::RowSource>& source() const { return source_; }
 
  private:
   struct Cell {
@@ -57,16 +63,28 @@ class Grid : public QTableView {
   void unbind();
   bool isBound() const { return model_ != nullptr; }
 
+  // The selected cells, with their column headings, to the clipboard as tab-separated text.
+  void copySelection();
+  // Asks for a file and writes every row and column of the bound result set to it as CSV.
+  void exportToCsv();
+  // The two entries of the context menu.
+  QAction* copyAction() const { return copyAction_; }
+  QAction* exportAction() const { return exportAction_; }
+
  signals:
   void backspacePressed();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void replaceModel(RowSourceModel* model);
+  QString suggestedExportPath() const;
 
   RowSourceModel* model_ = nullptr;
+  QAction* copyAction_ = nullptr;
+  QAction* exportAction_ = nullptr;
 };
 
 }  // namespace browse

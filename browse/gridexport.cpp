@@ -1,0 +1,153 @@
+#include "browse/gridexport.h"
+
+#include <QAbstractItemModel>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QItemSelection>
+#include <QPointer>
+#include <QProgressDialog>
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "data/csv.h"
+#include "data/database.h"
+#include "frame/messagebox.h"
+
+namespace browse {
+
+namespace {
+
+// The progress box shows once an export has taken this long, or sooner when it will.
+constexpr int kProgressAfterMs = 500;
+
+ExportPathHook& exportPathHook() {
+  static ExportPathHook hook;
+  return hook;
+}
+
+ExportProgressHook& exportProgressHook() {
+  static ExportProgressHook hook;
+  return hook;
+}
+
+void appendCell(QString& text, const QString& cell) {
+  const bool quoted = std::any_of(cell.begin(), cell.end(), [](QChar c) {
+    return c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r') ||
+           c == QLatin1Char('"');
+  });
+  if (!quoted) {
+    text += cell;
+    return;
+  }
+  text += QLatin1Char('"');
+  for (const QChar c : cell) {
+    if (c == QLatin1Char('"')) text += QLatin1Char('"');
+    text += c;
+  }
+  text += QLatin1Char('"');
+}
+
+// Which of count rows or columns the selection touches.
+std::vector<int> touched(const QItemSelection& selection, int count, bool rows) {
+  std::vector<char> marks(size_t(std::max(count, 0)), 0);
+  for (const QItemSelectionRange& range : selection) {
+    const int first = rows ? range.top() : range.left();
+    const int last = rows ? range.bottom() : range.right();
+    for (int i = std::max(first, 0); i <= last && i < count; ++i) marks[size_t(i)] = 1;
+  }
+  std::vector<int> indexes;
+  for (int i = 0; i < count; ++i)
+    if (marks[size_t(i)]) indexes.push_back(i);
+  return indexes;
+}
+
+}  // namespace
+
+QString selectedCellsText(const QAbstractItemModel& model, const QItemSelection& selection) {
+  const std::vector<int> rows = touched(selection, model.rowCount(), true);
+  const std::vector<int> columns = touched(selection, model.columnCount(), false);
+  if (rows.empty() || columns.empty()) return {};
+  // One block of cells, as a drag or Ctrl+A selects, needs no look at each cell.
+  const bool whole = selection.size() == 1;
+
+  QString text;
+  for (size_t i = 0; i < columns.size(); ++i) {
+    if (i > 0) text += QLatin1Char('\t');
+    appendCell(text, model.headerData(columns[i], Qt::Horizontal).toString());
+  }
+  text += QLatin1Char('\n');
+  for (const int row : rows) {
+    for (size_t i = 0; i < columns.size(); ++i) {
+      if (i > 0) text += QLatin1Char('\t');
+      const QModelIndex cell = model.index(row, columns[i]);
+      if (whole || selection.contains(cell)) appendCell(text, model.data(cell).toString());
+    }
+    text += QLatin1Char('\n');
+  }
+  return text;
+}
+
+QString askExportPath(QWidget* parent, const QString& suggestedPath) {
+  if (exportPathHook()) return exportPathHook()(suggestedPath);
+  QFileDialog dialog(parent, QStringLiteral("Export to CSV"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters({QStringLiteral("CSV files (*.csv)"), QStringLiteral("All files (*)")});
+  dialog.setDefaultSuffix(QStringLiteral("csv"));
+  dialog.setDirectory(QFileInfo(suggestedPath).absolutePath());
+  dialog.selectFile(QFileInfo(suggestedPath).fileName());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+bool exportRows(QWidget* parent, std::shared_ptr<const data::RowSource> rows, const QString& path) {
+  const qint64 total = rows->rowCount();
+  // On the heap and watched: the box belongs to the window it stands over.
+  QPointer<QProgressDialog> progress = new QProgressDialog(parent);
+  progress->setWindowTitle(QString::fromLatin1(frame::kAppTitle));
+  progress->setLabelText(
+      QStringLiteral("Exporting %1 rows to %2 ...").arg(total).arg(QDir::toNativeSeparators(path)));
+  progress->setCancelButtonText(QStringLiteral("Cancel"));
+  progress->setWindowModality(Qt::WindowModal);  // the screen takes no keys while it writes
+  progress->setMinimumDuration(kProgressAfterMs);
+  progress->setAutoReset(false);
+  progress->setAutoClose(false);
+  progress->setRange(0, int(std::min<qint64>(total, std::numeric_limits<int>::max())));
+  progress->setValue(0);
+
+  auto report = [&](qint64 done, qint64) {
+    // Rows that end early would make a short file that looks whole.
+    if (rows->rowCount() != total)
+      throw data::EngineError(
+          data::err::Failed,
+          QStringLiteral("The list was closed while it was exported; %1 was not written.")
+              .arg(QDir::toNativeSeparators(path)));
+    if (!progress) return false;
+    // Once the box shows, this also lets the screen repaint and the Cancel button be clicked.
+    progress->setValue(int(std::min<qint64>(done, progress->maximum())));
+    if (progress && exportProgressHook()) exportProgressHook()(*progress);
+    return progress && !progress->wasCanceled();
+  };
+
+  data::csv::Outcome outcome = data::csv::Outcome::Cancelled;
+  try {
+    outcome = data::csv::writeFile(path, *rows, report);
+  } catch (...) {
+    delete progress.data();
+    throw;
+  }
+  delete progress.data();
+  return outcome == data::csv::Outcome::Written;
+}
+
+void setExportPathHookForTesting(ExportPathHook hook) {
+  exportPathHook() = std::move(hook);
+}
+
+void setExportProgressHookForTesting(ExportProgressHook hook) {
+  exportProgressHook() = std::move(hook);
+}
+
+}  // namespace browse
