@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstring>
 
 #include "data/connection_impl.h"
 
@@ -22,37 +23,52 @@ quint32 bigEndian(const unsigned char* bytes, int count) {
   return value;
 }
 
-// Looks at the file before SQLite does: SQLite would take an empty file for a new database and
-// write to it. The file is only read here.
+EngineError notADatabase(const QString& path) {
+  return EngineError(
+      err::NotADatabase,
+      QStringLiteral("The file %1 is not a database this program can open.").arg(shown(path)));
+}
+
+// Before SQLite opens the file: it must be there and be a file. Only its name is looked at.
 void checkDatabaseFile(const QString& path) {
   const QFileInfo info(path);
   if (!info.exists())
     throw EngineError(err::FileNotFound,
                       QStringLiteral("The database file %1 was not found.").arg(shown(path)));
-  const EngineError notADatabase(
-      err::NotADatabase,
-      QStringLiteral("The file %1 is not a database this program can open.").arg(shown(path)));
-  if (!info.isFile()) throw notADatabase;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
+  if (!info.isFile()) throw notADatabase(path);
+  if (!info.isReadable())
     throw EngineError(err::Failed,
                       QStringLiteral("The database file %1 cannot be read.").arg(shown(path)));
-  const QByteArray header = file.read(100);
-  static const QByteArray magic("SQLite format 3\0", 16);
-  if (header.size() < 100 || !header.startsWith(magic)) throw notADatabase;
+}
 
-  const auto* bytes = reinterpret_cast<const unsigned char*>(header.constData());
+// Looks at the file's header before any statement runs: SQLite would take an empty file for a
+// new database and write to it. The header is read through SQLite's own handle of the file:
+// closing a handle of our own would drop the locks that every connection of this program holds
+// on the file, and another program ending its connection would then take itself for the last
+// one and remove the journal that holds our saves.
+void checkDatabaseHeader(sqlite3* db, const QString& path) {
+  sqlite3_file* file = nullptr;
+  if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+      !file->pMethods)
+    throw notADatabase(path);
+  sqlite3_int64 size = 0;
+  unsigned char bytes[100];
+  if (file->pMethods->xFileSize(file, &size) != SQLITE_OK || size < qint64(sizeof bytes) ||
+      file->pMethods->xRead(file, bytes, int(sizeof bytes), 0) != SQLITE_OK)
+    throw notADatabase(path);
+  static const char magic[] = "SQLite format 3";  // with its terminating zero: 16 bytes
+  if (memcmp(bytes, magic, sizeof magic) != 0) throw notADatabase(path);
+
   qint64 pageSize = bigEndian(bytes + 16, 2);
   if (pageSize == 1) pageSize = 65536;
-  if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) throw notADatabase;
-  const qint64 size = file.size();
+  if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) throw notADatabase(path);
   // A database file is whole pages; the page count in the header counts when the change counter
   // agrees with the number it was written for.
-  if (size % pageSize != 0) throw notADatabase;
+  if (size % pageSize != 0) throw notADatabase(path);
   const quint32 pageCount = bigEndian(bytes + 28, 4);
   if (pageCount != 0 && bigEndian(bytes + 24, 4) == bigEndian(bytes + 92, 4) &&
       size < qint64(pageCount) * pageSize)
-    throw notADatabase;
+    throw notADatabase(path);
 }
 
 QString firstText(sqlite3* db, const char* sql, const QString& path) {
@@ -70,6 +86,11 @@ void Connection::Impl::attach(ConnectionClient* client) {
 
 void Connection::Impl::detach(ConnectionClient* client) {
   clients.erase(std::remove(clients.begin(), clients.end(), client), clients.end());
+}
+
+void Connection::Impl::aboutToWrite(const void* writer) {
+  const std::vector<ConnectionClient*> waiting = clients;
+  for (ConnectionClient* client : waiting) client->connectionWriting(writer);
 }
 
 void Connection::Impl::requireWritable() const {
@@ -133,6 +154,7 @@ void Connection::open(const QString& connectionText) {
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   try {
     check(db, rc, path);
+    checkDatabaseHeader(db, path);
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, impl_->busyTimeoutMs);
     // The first read: a damaged file fails here, before any screen works with it.
@@ -196,7 +218,10 @@ void Connection::execute(const QString& sql, const Params& params) {
   sqlite::Statement statement(impl_->db, sql, impl_->path);
   if (statement.hasTail())
     throw EngineError(err::Failed, QStringLiteral("Only one statement can be run at a time."));
-  if (!sqlite3_stmt_readonly(statement.get())) impl_->requireWritable();
+  if (!sqlite3_stmt_readonly(statement.get())) {
+    impl_->requireWritable();
+    impl_->aboutToWrite(nullptr);
+  }
   statement.bind(params);
   while (statement.step()) {
   }
@@ -230,7 +255,14 @@ Transaction::~Transaction() {
   if (!c->db || c->generation != generation_) return;
   --c->transactionDepth;
   if (outermost_) {
-    if (!sqlite3_get_autocommit(c->db)) sqlite3_exec(c->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!sqlite3_get_autocommit(c->db)) {
+      try {
+        c->aboutToWrite(nullptr);
+      } catch (const EngineError&) {
+        // A result set that cannot read its keys now reads them after the rollback.
+      }
+      sqlite3_exec(c->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
   } else {
     c->innerFailed = true;
   }
@@ -247,6 +279,7 @@ void Transaction::commit() {
   --c->transactionDepth;
   if (!outermost_) return;
   if (c->innerFailed) {
+    c->aboutToWrite(nullptr);
     sqlite3_exec(c->db, "ROLLBACK", nullptr, nullptr, nullptr);
     throw EngineError(err::Failed,
                       QStringLiteral("A part of the save failed; nothing was stored."));
