@@ -1,0 +1,35 @@
+#pragma once
+// Copies of the shop's database: a backup taken while the program may be working on it, and a
+// restore that puts a backup back in the program's folder.
+
+#include <QString>
+
+#include "admin/progress.h"
+
+namespace admin {
+
+// Copies the database of the program's folder into the file dest through SQLite's online backup:
+// a consistent copy of one moment, taken without stopping the program, which may go on reading
+// and saving meanwhile. The copy is written under a temporary name beside dest, checked
+// (quick_check), and only then named dest: a failed or cancelled backup leaves nothing under
+// that name. An existing dest is refused unless replace is true; the database itself is always
+// refused. The progress counts pages copied. Failures throw data::EngineError.
+Outcome backupDatabase(const QString& folder, const QString& dest, bool replace,
+                       const Progress& progress = {}, int pagesPerStep = 256);
+
+struct RestoreResult {
+  Outcome outcome = Outcome::Done;
+  QString keptFile;  // where the replaced database now lies; empty when there was none
+};
+
+// Puts the database file source in place of the database of the program's folder. source must
+// be a database of this program (every table and column it needs) and pass integrity_check; it
+// is only read. The restore is refused while another program (the shop's program) has the
+// database open. The replaced file is kept beside it as database.mdb.YYYYMMDD-HHMMSS.bak, and
+// the copy of source takes the database's name in one step (a rename), so the folder holds at
+// every moment either the old database or the new one. The progress counts pages copied.
+// Failures throw data::EngineError, with the folder as it was.
+RestoreResult restoreDatabase(const QString& folder, const QString& source,
+                              const Progress& progress = {}, int pagesPerStep = 256);
+
+}  // namespace admin

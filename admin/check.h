@@ -1,0 +1,37 @@
+#pragma once
+// Whether a file is a sound database of this program: SQLite's own check of the file, and every
+// table and column the program needs, of the kind it needs.
+
+#include <sqlite3.h>
+
+#include <QString>
+#include <QStringList>
+
+namespace admin {
+
+// What is wrong with the tables and columns: a missing table or column, or a column that holds
+// another kind of value (text, number, date) than the program expects. Empty when all is well.
+// Tables and columns the program does not use are allowed.
+QStringList schemaProblems(sqlite3* db, const QString& path);
+
+// What SQLite's integrity_check (or the quicker quick_check) finds, at most the first 20
+// findings. Empty when the file is sound.
+enum class Thoroughness { Quick, Full };
+QStringList integrityProblems(sqlite3* db, const QString& path, Thoroughness thoroughness);
+
+struct CheckReport {
+  QString path;
+  QStringList integrity;  // integrityProblems, full
+  QStringList schema;     // schemaProblems
+  bool sound() const { return integrity.isEmpty() && schema.isEmpty(); }
+};
+
+// Checks the database of the program's folder without writing to it. A missing file throws
+// data::EngineError; a file that is no database at all is reported as such.
+CheckReport checkDatabase(const QString& folder);
+
+// The database file of a folder as the program finds it (its name matched without regard to
+// case), or folder/database.mdb when there is none. Throws when the folder is missing.
+QString databaseFileOf(const QString& folder);
+
+}  // namespace admin

@@ -1,0 +1,258 @@
+#include "admin/commands.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <iostream>
+
+#include "admin/backup.h"
+#include "admin/check.h"
+#include "admin/exporttable.h"
+#include "admin/importitems.h"
+#include "admin/setup.h"
+#include "admin/terminal.h"
+#include "data/folder.h"
+#include "data/schema.h"
+
+namespace admin::tool {
+
+namespace {
+
+std::string shown(const QString& path) {
+  return QDir::toNativeSeparators(path).toStdString();
+}
+
+int failure(const QString& text) {
+  std::cerr << "tarvello-admin: " << text.toStdString() << "\n";
+  return kFailed;
+}
+
+int cancelled() {
+  return failure(QStringLiteral("stopped; nothing was changed."));
+}
+
+int init(const Invocation& call) {
+  admin::createDatabase(call.folder);
+  std::cout << "Created " << shown(QDir(call.folder).filePath(data::kDatabaseFileName)) << ".\n";
+  return kDone;
+}
+
+int listUsers(const Invocation& call) {
+  for (const QString& user : admin::users(call.folder)) std::cout << user.toStdString() << "\n";
+  return kDone;
+}
+
+int deleteUser(const Invocation& call) {
+  const QString& name = call.arguments.first();
+  admin::deleteUser(call.folder, name);
+  std::cout << "Removed the user " << name.toStdString() << ".\n";
+  return kDone;
+}
+
+int addUser(const Invocation& call) {
+  const QString& name = call.arguments.first();
+  if (admin::users(call.folder).contains(name))
+    return failure(
+        QStringLiteral("The user %1 already exists; use passwd to change the password.").arg(name));
+  QString password;
+  if (!terminal::askPassword(password)) return kFailed;
+  admin::addUser(call.folder, name, password);
+  password.fill(QLatin1Char('\0'));
+  std::cout << "Added the user " << name.toStdString() << ".\n";
+  return kDone;
+}
+
+int changePassword(const Invocation& call) {
+  const QString& name = call.arguments.first();
+  if (!admin::users(call.folder).contains(name))
+    return failure(QStringLiteral("There is no user %1.").arg(name));
+  QString password;
+  if (!terminal::askPassword(password)) return kFailed;
+  admin::setPassword(call.folder, name, password);
+  password.fill(QLatin1Char('\0'));
+  std::cout << "Changed the password of " << name.toStdString() << ".\n";
+  return kDone;
+}
+
+int backup(const Invocation& call) {
+  const QString& dest = call.arguments.first();
+  Outcome outcome;
+  {
+    terminal::ProgressLine line(QStringLiteral("Copying the database"), QStringLiteral("pages"));
+    outcome = admin::backupDatabase(call.folder, dest, call.force, line.progress());
+  }
+  if (outcome == Outcome::Cancelled) return cancelled();
+  std::cout << "Backed up " << shown(databaseFileOf(call.folder)) << " into " << shown(dest)
+            << "; the copy passed its check.\n";
+  return kDone;
+}
+
+int restore(const Invocation& call) {
+  const QString& source = call.arguments.first();
+  RestoreResult result;
+  {
+    terminal::ProgressLine line(QStringLiteral("Copying the backup"), QStringLiteral("pages"));
+    result = admin::restoreDatabase(call.folder, source, line.progress());
+  }
+  if (result.outcome == Outcome::Cancelled) return cancelled();
+  std::cout << "Restored " << shown(source) << " as " << shown(databaseFileOf(call.folder))
+            << ".\n";
+  if (!result.keptFile.isEmpty())
+    std::cout << "The database it replaced is kept as " << shown(result.keptFile) << ".\n";
+  return kDone;
+}
+
+int check(const Invocation& call) {
+  const CheckReport report = admin::checkDatabase(call.folder);
+  std::cout << "Checked " << shown(report.path) << ".\n";
+  if (report.integrity.isEmpty()) {
+    std::cout << "File: sound (integrity check passed).\n";
+  } else {
+    std::cout << "File: DAMAGED. The integrity check found:\n";
+    for (const QString& finding : report.integrity)
+      std::cout << "  " << finding.toStdString() << "\n";
+  }
+  if (report.schema.isEmpty()) {
+    std::cout << "Tables: every table and column the program needs is there.\n";
+  } else {
+    std::cout << "Tables: NOT AS THE PROGRAM NEEDS THEM:\n";
+    for (const QString& problem : report.schema) std::cout << "  " << problem.toStdString() << "\n";
+  }
+  if (report.sound()) {
+    std::cout << "The database is fit for the program.\n";
+    return kDone;
+  }
+  std::cout << "The database is NOT fit for the program; restore a backup "
+               "(tarvello-admin restore FILE).\n";
+  return kFailed;
+}
+
+int importItems(const Invocation& call) {
+  const QString& file = call.arguments.first();
+  ImportResult result;
+  {
+    terminal::ProgressLine line(QStringLiteral("Reading ") + QFileInfo(file).fileName(),
+                                QStringLiteral("records"));
+    result = admin::importItems(call.folder, file, line.progress());
+  }
+  if (result.outcome == Outcome::Cancelled) return cancelled();
+  if (result.added == 0) {
+    std::cout << "The file " << shown(file) << " holds no items; nothing was imported.\n";
+  } else {
+    std::cout << "Imported " << result.added << (result.added == 1 ? " item" : " items")
+              << " into itemmaster, serial numbers " << result.firstSerial.toStdString() << " to "
+              << result.lastSerial.toStdString() << ".\n";
+  }
+  return kDone;
+}
+
+int exportTable(const Invocation& call) {
+  const QString& table = call.arguments[0];
+  const QString& file = call.arguments[1];
+  Outcome outcome;
+  {
+    terminal::ProgressLine line(QStringLiteral("Writing ") + QFileInfo(file).fileName(),
+                                QStringLiteral("rows"));
+    outcome = admin::exportTable(call.folder, table, file, call.force, line.progress());
+  }
+  if (outcome == Outcome::Cancelled) return cancelled();
+  std::cout << "Exported the table " << table.toStdString() << " into " << shown(file) << ".\n";
+  return kDone;
+}
+
+}  // namespace
+
+const char* const kToolHelp =
+    "Usage: tarvello-admin COMMAND [ARGUMENTS] [--folder FOLDER]\n"
+    "\n"
+    "Sets up the shop's database (database.mdb), the users who may log in, and keeps the\n"
+    "database safe.\n"
+    "\n"
+    "Commands:\n"
+    "  init [FOLDER]             create database.mdb with its six tables\n"
+    "  adduser NAME              add a user; asks for the password\n"
+    "  passwd NAME               change a user's password; asks for the new one\n"
+    "  deluser NAME              remove a user\n"
+    "  users                     list the users\n"
+    "  backup DEST [--force]     copy the database into the file DEST, also while the\n"
+    "                            program runs\n"
+    "  restore SRC               put the backup SRC in place of the database\n"
+    "  check                     check the database file and its tables\n"
+    "  import-items FILE.csv     add the items of a CSV file to itemmaster\n"
+    "  export TABLE FILE.csv [--force]\n"
+    "                            write a table into a CSV file\n"
+    "\n"
+    "FOLDER is the program's folder, where database.mdb lies; without one it is the folder\n"
+    "of tarvello-admin itself. Passwords are read from the terminal without echo, or as one\n"
+    "line from standard input when that is not a terminal; never from the command line.\n"
+    "Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.\n"
+    "Run 'tarvello-admin COMMAND --help' for one command.\n";
+
+const std::vector<Command>& commands() {
+  static const std::vector<Command> all = {
+      {"init", 0, 1, false,
+       "Usage: tarvello-admin init [FOLDER] [--folder FOLDER]\n"
+       "Creates database.mdb in FOLDER (default: the program's folder) with the tables userlog,\n"
+       "itemmaster, purchase, sale, expense and Bill. Refuses when the folder is missing or\n"
+       "already holds a database.mdb.\n",
+       init},
+      {"adduser", 1, 1, false,
+       "Usage: tarvello-admin adduser NAME [--folder FOLDER]\n"
+       "Adds the user NAME. The password is asked for twice on the terminal, or read as one\n"
+       "line from standard input. It is stored only as a salted hash.\n",
+       addUser},
+      {"passwd", 1, 1, false,
+       "Usage: tarvello-admin passwd NAME [--folder FOLDER]\n"
+       "Changes the password of the user NAME (every row of that name).\n",
+       changePassword},
+      {"deluser", 1, 1, false,
+       "Usage: tarvello-admin deluser NAME [--folder FOLDER]\n"
+       "Removes the user NAME (every row of that name).\n",
+       deleteUser},
+      {"users", 0, 0, false,
+       "Usage: tarvello-admin users [--folder FOLDER]\n"
+       "Lists the names of the users, one a line.\n",
+       listUsers},
+      {"backup", 1, 1, true,
+       "Usage: tarvello-admin backup DEST [--force] [--folder FOLDER]\n"
+       "Copies the database into the file DEST. The copy is of one moment and is safe to take\n"
+       "while the program is running; it is checked (quick_check) before it is named DEST, so\n"
+       "a failed or stopped backup leaves no file DEST. An existing DEST is refused unless\n"
+       "--force is given.\n",
+       backup},
+      {"restore", 1, 1, false,
+       "Usage: tarvello-admin restore SRC [--folder FOLDER]\n"
+       "Puts the backup SRC in place of the database. SRC must be a database of this program\n"
+       "(its six tables and their columns) and pass the integrity check; it is only read.\n"
+       "Refused while the program has the database open: close the program first. The\n"
+       "replaced database is kept beside it as database.mdb.YYYYMMDD-HHMMSS.bak, and the\n"
+       "restored file takes its place in one step.\n",
+       restore},
+      {"check", 0, 0, false,
+       "Usage: tarvello-admin check [--folder FOLDER]\n"
+       "Checks the database without changing it: SQLite's integrity check of the file, and\n"
+       "every table and column the program needs. Exit status 0 when the database is fit for\n"
+       "the program, 1 when it is not.\n",
+       check},
+      {"import-items", 1, 1, false,
+       "Usage: tarvello-admin import-items FILE.csv [--folder FOLDER]\n"
+       "Adds the items of a CSV file (UTF-8, comma-separated, as spreadsheets save it) to\n"
+       "itemmaster. The first line names the columns, in any order and case: itemname,\n"
+       "groupname and qty must be there; codeno, itemSize, whitestd, Redstd, spstd and\n"
+       "Deluxstd may be. Numbers are written with \".\" as the decimal point; an empty colour\n"
+       "standard is stored as no value. Serial numbers are given from one more than the\n"
+       "highest in itemmaster. The whole file or nothing: a line without a name, a group or a\n"
+       "quantity, or with a number that is not a number, is reported with its line number and\n"
+       "nothing is imported.\n",
+       importItems},
+      {"export", 2, 2, true,
+       "Usage: tarvello-admin export TABLE FILE.csv [--force] [--folder FOLDER]\n"
+       "Writes every row of TABLE (userlog, itemmaster, purchase, sale, expense or Bill) into a\n"
+       "CSV file: UTF-8, a heading row of the column names, numbers with \".\" as the decimal\n"
+       "point, dates as YYYY-MM-DD, in every locale the same. An existing file is refused\n"
+       "unless --force is given; a stopped export leaves no file.\n",
+       exportTable},
+  };
+  return all;
+}
+
+}  // namespace admin::tool

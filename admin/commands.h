@@ -1,0 +1,33 @@
+#pragma once
+// The commands of tarvello-admin: their names, what they take, their help, and what they do.
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace admin::tool {
+
+inline constexpr int kDone = 0;
+inline constexpr int kFailed = 1;
+inline constexpr int kUsage = 2;
+
+struct Invocation {
+  QString folder;         // the program's folder
+  QStringList arguments;  // the positional arguments
+  bool force = false;
+};
+
+struct Command {
+  const char* name;
+  int leastArguments;
+  int mostArguments;
+  bool takesForce;
+  const char* help;
+  int (*run)(const Invocation&);  // throws data::EngineError on failure
+};
+
+const std::vector<Command>& commands();
+
+extern const char* const kToolHelp;
+
+}  // namespace admin::tool

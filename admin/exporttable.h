@@ -1,0 +1,18 @@
+#pragma once
+// A table of the shop's database as a CSV file for a spreadsheet.
+
+#include <QString>
+
+#include "admin/progress.h"
+
+namespace admin {
+
+// Writes every row of the table (its name matched to the program's tables without regard to
+// case) with every column the program keeps in it, in the table's order, as a CSV file
+// (data/csv.h). An existing file is refused unless replace is true; a cancelled or failed export
+// leaves no file under that name. The progress counts rows. Failures, an unknown table
+// included, throw data::EngineError.
+Outcome exportTable(const QString& folder, const QString& table, const QString& csvFile,
+                    bool replace, const Progress& progress = {});
+
+}  // namespace admin

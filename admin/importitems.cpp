@@ -1,0 +1,216 @@
+#include "admin/importitems.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <cmath>
+#include <optional>
+
+#include "admin/check.h"
+#include "data/convert.h"
+#include "data/csv.h"
+#include "data/database.h"
+#include "data/sqlite_util.h"
+
+namespace admin {
+
+namespace {
+
+using data::EngineError;
+
+struct ItemColumn {
+  const char* name;
+  const char* what;  // how a message names it
+  bool number;
+  bool required;
+};
+
+// In the order of the insert below.
+const ItemColumn kColumns[] = {
+    {"itemname", "the item's name", false, true},
+    {"groupname", "the group", false, true},
+    {"codeno", "the code", false, false},
+    {"itemSize", "the size", false, false},
+    {"whitestd", "the white standard", true, false},
+    {"Redstd", "the red standard", true, false},
+    {"spstd", "the S.P. standard", true, false},
+    {"Deluxstd", "the delux standard", true, false},
+    {"qty", "the quantity", true, true},
+};
+constexpr int kColumnCount = int(std::size(kColumns));
+
+const char* const kInsert =
+    "insert into itemmaster (serial_no, itemname, groupname, codeno, itemSize, whitestd, Redstd, "
+    "spstd, Deluxstd, qty) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+
+constexpr int kProblemsShown = 20;
+
+QString shown(const QString& path) {
+  return QDir::toNativeSeparators(path);
+}
+
+// A number as a CSV file holds it: "." as the decimal point, blanks around it allowed.
+std::optional<double> csvNumber(const QString& text) {
+  static const QRegularExpression decimal(
+      QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
+  const QString trimmed = text.trimmed();
+  if (!decimal.match(trimmed).hasMatch()) return std::nullopt;
+  bool ok = false;
+  const double number = trimmed.toDouble(&ok);  // C form, whatever the locale
+  if (!ok || !std::isfinite(number)) return std::nullopt;
+  return number;
+}
+
+// Which field of a record holds each column, from the heading row; -1 when none does.
+std::vector<int> fieldsOf(const QStringList& heading, const QString& file) {
+  auto refused = [&](const QString& why) {
+    return EngineError(
+        data::err::Failed,
+        QStringLiteral("%1, line 1: %2 Nothing was imported.").arg(shown(file), why));
+  };
+  std::vector<int> fields(kColumnCount, -1);
+  for (qsizetype i = 0; i < heading.size(); ++i) {
+    const QString name = heading[i].trimmed();
+    if (name.compare(QLatin1String("serial_no"), Qt::CaseInsensitive) == 0)
+      throw refused(
+          QStringLiteral("the heading names serial_no, but the serial numbers are given "
+                         "by the tool; remove that column."));
+    const auto column = std::find_if(std::begin(kColumns), std::end(kColumns), [&](auto& c) {
+      return name.compare(QLatin1String(c.name), Qt::CaseInsensitive) == 0;
+    });
+    if (column == std::end(kColumns)) {
+      QStringList known;
+      for (const ItemColumn& c : kColumns) known << QLatin1String(c.name);
+      throw refused(QStringLiteral("the heading names %1, which is no column of itemmaster; its "
+                                   "columns are %2.")
+                        .arg(name.isEmpty() ? QStringLiteral("an empty column") : name,
+                             known.join(QLatin1String(", "))));
+    }
+    int& field = fields[size_t(column - std::begin(kColumns))];
+    if (field >= 0) throw refused(QStringLiteral("the heading names %1 twice.").arg(name));
+    field = int(i);
+  }
+  for (int c = 0; c < kColumnCount; ++c)
+    if (kColumns[c].required && fields[size_t(c)] < 0)
+      throw refused(
+          QStringLiteral("the heading names no column %1.").arg(QLatin1String(kColumns[c].name)));
+  return fields;
+}
+
+double highestSerial(data::Connection& connection) {
+  data::sqlite::Statement serials(
+      connection.handle(), QStringLiteral("select serial_no from itemmaster"), connection.path());
+  double highest = 0;
+  while (serials.step()) {
+    const auto text = data::textForm(serials.value(0, data::ColumnType::Text));
+    if (!text) continue;
+    const double number = data::numberFromText(*text);
+    if (std::isfinite(number) && number > highest) highest = number;
+  }
+  return highest;
+}
+
+}  // namespace
+
+ImportResult importItems(const QString& folder, const QString& csvFile, const Progress& progress) {
+  QFile file(csvFile);
+  if (!file.exists())
+    throw EngineError(data::err::FileNotFound,
+                      QStringLiteral("The file %1 was not found.").arg(shown(csvFile)));
+  if (!file.open(QIODevice::ReadOnly))
+    throw EngineError(
+        data::err::Failed,
+        QStringLiteral("The file %1 cannot be read (%2).").arg(shown(csvFile), file.errorString()));
+  data::csv::Reader reader(file);
+  auto nextRecord = [&](QStringList& fields) {
+    try {
+      return reader.next(fields);
+    } catch (const EngineError& fault) {
+      QString where = fault.text();
+      if (where.startsWith(QLatin1String("Line "))) where[0] = QLatin1Char('l');
+      throw EngineError(fault.number(),
+                        QStringLiteral("%1, %2 Nothing was imported.").arg(shown(csvFile), where));
+    }
+  };
+
+  QStringList fields;
+  if (!nextRecord(fields))
+    throw EngineError(data::err::Failed,
+                      QStringLiteral("The file %1 is empty; its first line must name the columns.")
+                          .arg(shown(csvFile)));
+  const qsizetype headingSize = fields.size();
+  const std::vector<int> fieldOf = fieldsOf(fields, csvFile);
+
+  data::Connection connection;
+  connection.open(QStringLiteral("data source=") + databaseFileOf(folder));
+  data::Transaction save(connection);
+  const double first = std::floor(highestSerial(connection)) + 1;
+  data::sqlite::Statement insert(connection.handle(), QString::fromLatin1(kInsert),
+                                 connection.path());
+
+  ImportResult result;
+  QStringList problems;
+  qint64 problemLines = 0;
+  qint64 records = 0;
+  while (nextRecord(fields)) {
+    ++records;
+    if (progress && records % data::csv::progressStep == 0 && !progress(records, -1))
+      return {Outcome::Cancelled, 0, {}, {}};
+    if (std::all_of(fields.begin(), fields.end(), [](const QString& f) { return f.isEmpty(); }))
+      continue;
+
+    QStringList faults;
+    if (std::any_of(fields.begin() + std::min(headingSize, fields.size()), fields.end(),
+                    [](const QString& f) { return !f.isEmpty(); }))
+      faults << QStringLiteral("it has more fields than the heading names");
+    data::Params values(kColumnCount);
+    for (int c = 0; c < kColumnCount; ++c) {
+      const int at = fieldOf[size_t(c)];
+      if (at < 0) continue;  // a column the file does not have: no value
+      const QString text = at < fields.size() ? fields[at] : QString();
+      const ItemColumn& column = kColumns[c];
+      if (column.required && text.isEmpty()) {
+        faults << QStringLiteral("%1 is missing").arg(QLatin1String(column.what));
+      } else if (!column.number) {
+        values[size_t(c)] = text;
+      } else if (!text.isEmpty()) {
+        if (const auto number = csvNumber(text))
+          values[size_t(c)] = *number;
+        else
+          faults
+              << QStringLiteral("%1 \"%2\" is not a number").arg(QLatin1String(column.what), text);
+      }
+    }
+    if (!faults.isEmpty()) {
+      if (++problemLines <= kProblemsShown)
+        problems << QStringLiteral("line %1: %2.")
+                        .arg(reader.line())
+                        .arg(faults.join(QLatin1String(", ")));
+      continue;
+    }
+    if (!problems.isEmpty()) continue;  // nothing more is written; the rest is only checked
+
+    const QString serial = data::plainDecimal(first + double(result.added));
+    insert.reset();
+    insert.bindAt(1, serial);
+    for (int c = 0; c < kColumnCount; ++c) insert.bindAt(c + 2, values[size_t(c)]);
+    insert.step();
+    if (result.added == 0) result.firstSerial = serial;
+    result.lastSerial = serial;
+    ++result.added;
+  }
+  if (progress && !progress(records, -1)) return {Outcome::Cancelled, 0, {}, {}};
+
+  if (!problems.isEmpty()) {
+    if (problemLines > kProblemsShown)
+      problems << QStringLiteral("and %1 more lines.").arg(problemLines - kProblemsShown);
+    throw EngineError(data::err::Failed,
+                      QStringLiteral("Nothing was imported from %1:\n  %2")
+                          .arg(shown(csvFile), problems.join(QLatin1String("\n  "))));
+  }
+  insert.finalize();
+  save.commit();
+  return result;
+}
+
+}  // namespace admin

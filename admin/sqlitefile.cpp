@@ -1,0 +1,95 @@
+#include "admin/sqlitefile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "data/error.h"
+#include "data/sqlite_util.h"
+
+namespace admin {
+
+namespace {
+
+QString shown(const QString& path) {
+  return QDir::toNativeSeparators(path);
+}
+
+void sync(const QString& path, int flags, const char* what) {
+  const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+  const bool synced = fd >= 0 && ::fsync(fd) == 0;
+  if (fd >= 0) ::close(fd);
+  if (!synced)
+    throw data::EngineError(data::err::Failed, QStringLiteral("The %1 %2 could not be written to "
+                                                              "its disk.")
+                                                   .arg(QLatin1String(what), shown(path)));
+}
+
+}  // namespace
+
+SqliteFile::SqliteFile(const QString& path, Mode mode) : path_(path) {
+  if (mode != Mode::Create && !QFileInfo(path).isFile())
+    throw data::EngineError(data::err::FileNotFound,
+                            QStringLiteral("The file %1 was not found.").arg(shown(path)));
+  int flags = SQLITE_OPEN_NOMUTEX;
+  switch (mode) {
+    case Mode::ReadOnly:
+      flags |= SQLITE_OPEN_READONLY;
+      break;
+    case Mode::ReadWrite:
+      flags |= SQLITE_OPEN_READWRITE;
+      break;
+    case Mode::Create:
+      flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+      break;
+  }
+  const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    const data::EngineError error = data::sqlite::errorFor(db_, rc, path);
+    close();
+    throw error;
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, 5000);
+}
+
+SqliteFile::~SqliteFile() {
+  close();
+}
+
+void SqliteFile::run(const char* sql) {
+  data::sqlite::run(db_, sql, path_);
+}
+
+QStringList SqliteFile::column(const QString& sql) {
+  data::sqlite::Statement statement(db_, sql, path_);
+  QStringList values;
+  while (statement.step()) {
+    const data::Value value = statement.value(0, data::ColumnType::Text);
+    if (value.isText())
+      values << value.text();
+    else if (value.isNumber())
+      values << QString::number(value.number(), 'g', 17);
+    else
+      values << QString();
+  }
+  return values;
+}
+
+void SqliteFile::close() {
+  if (db_) sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+void syncFile(const QString& path) {
+  sync(path, O_RDONLY, "file");
+}
+
+void syncFolder(const QString& folder) {
+  sync(folder, O_RDONLY | O_DIRECTORY, "folder");
+}
+
+}  // namespace admin
