@@ -53,6 +53,7 @@ Browser::Browser(const frame::FrameSpec& frame, const BrowserSpec& spec, QWidget
     : frame::Screen(frame, parent), spec_(spec) {
   grid_ = new Grid(this);
   grid_->setGeometry(frame::twips(spec_.gridLeft, kGridTop, kGridWidth, kGridHeight));
+  grid_->setAccessibleName(frame.title);  // the grid has no caption: a screen reader names the list
   grid_->hide();
   cmdfirst_ =
       addButton(QStringLiteral("cmdfirst"), QStringLiteral("|<<"), QRect(5760, 6240, 852, 372));

@@ -33,6 +33,7 @@ Reorder::Reorder(QWidget* parent) : frame::Screen(frameSpec(), parent) {
       addButton(QStringLiteral("cmdshowall"), QStringLiteral("Show"), QRect(6120, 4080, 1212, 372));
   grid_ = new Grid(this);
   grid_->setGeometry(frame::twips(1080, 2760, 10095, 3975));
+  grid_->setAccessibleName(frameSpec().title);  // no caption of its own
   grid_->hide();
 
   connect(cmdshowall_, &QPushButton::clicked, this, [this] { run([this] { showReport(); }); });

@@ -1,0 +1,249 @@
+// What a screen reader finds on the program's windows: every field announced by its caption,
+// every button by its caption (the hidden Escape button as "Close"), and the grids' columns by
+// their headings. Walks each window's tree through Qt's accessibility interface.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "app/login.h"
+#include "app/mainscreen.h"
+#include "app/shell.h"
+#include "app/splash.h"
+#include "app/welcome.h"
+#include "browse/grid.h"
+#include "browse/screens.h"
+#include "entry/screens.h"
+#include "frame/screen.h"
+#include "tests/support/messagelog.h"
+#include "tests/support/programfolder.h"
+
+namespace {
+
+// The controls a user types into or clicks, which a screen reader must be able to name.
+bool needsName(QAccessible::Role role) {
+  switch (role) {
+    case QAccessible::EditableText:
+    case QAccessible::ComboBox:
+    case QAccessible::SpinBox:
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::Table:
+      return true;
+    default:
+      return false;
+  }
+}
+
+QString describe(QAccessibleInterface* node) {
+  const QObject* object = node->object();
+  const QString name = object ? object->objectName() : QString();
+  return QStringLiteral("%1 (role %2)")
+      .arg(name.isEmpty() ? QStringLiteral("unnamed object") : name)
+      .arg(int(node->role()));
+}
+
+QString nameOf(QAccessibleInterface* node) {
+  QString name = node->text(QAccessible::Name);
+  if (name.isEmpty()) {
+    const auto labels = node->relations(QAccessible::Labelled);
+    if (!labels.isEmpty()) name = labels.constFirst().first->text(QAccessible::Name);
+  }
+  return name;
+}
+
+// Every control below node that needs a name and has none.
+void findNameless(QAccessibleInterface* node, QStringList& nameless) {
+  if (needsName(node->role()) && nameOf(node).trimmed().isEmpty()) nameless << describe(node);
+  // A combo box's text part and list, and a table's cells, are parts of the one named control.
+  if (node->role() == QAccessible::ComboBox || node->role() == QAccessible::Table) return;
+  for (int i = 0; i < node->childCount(); ++i)
+    if (QAccessibleInterface* child = node->child(i)) findNameless(child, nameless);
+}
+
+QAccessibleInterface* accessible(QWidget* window, const char* name) {
+  QObject* object = window->objectName() == QLatin1String(name)
+                        ? window
+                        : window->findChild<QObject*>(QString::fromLatin1(name));
+  if (!object) qWarning("no control %s", name);
+  return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+}
+
+}  // namespace
+
+class AccessibleNamesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void everyFieldAndButtonHasAName_data();
+  void everyFieldAndButtonHasAName();
+  void fieldsAreNamedByTheirCaptions_data();
+  void fieldsAreNamedByTheirCaptions();
+  void gridsAnnounceTheirColumnHeadings_data();
+  void gridsAnnounceTheirColumnHeadings();
+
+ private:
+  QWidget* open(const QString& window);
+
+  std::unique_ptr<testsupport::ProgramFolder> folder_;
+  std::unique_ptr<testsupport::MessageLog> boxes_;
+  QPointer<QWidget> window_;
+};
+
+void AccessibleNamesTest::initTestCase() {
+  // As when a screen reader is running (the queries below answer without it too).
+  QAccessible::setActive(true);
+  app::registerScreens();
+  entry::registerScreens();
+  browse::registerScreens();
+}
+
+void AccessibleNamesTest::init() {
+  folder_ = std::make_unique<testsupport::ProgramFolder>();
+  folder_->exec(
+      QStringLiteral("insert into itemmaster (serial_no, itemname, groupname, itemSize, "
+                     "qty) values ('1', 'Brush', 'Paint', '18', 2)"));
+  folder_->exec(
+      QStringLiteral("insert into sale (sDate, itemname, totalamount) values "
+                     "('2024-01-02', 'Brush', 60)"));
+  boxes_ = std::make_unique<testsupport::MessageLog>();
+}
+
+void AccessibleNamesTest::cleanup() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) widget->close();
+  QTest::qWait(1);
+  delete window_.data();
+  app::resetProgramEndForTesting();
+  QCOMPARE(boxes_->texts, QStringList());
+  boxes_.reset();
+  folder_.reset();
+}
+
+QWidget* AccessibleNamesTest::open(const QString& window) {
+  if (window == QLatin1String("frmSplash")) {
+    auto* splash = new app::Splash;
+    splash->timer()->stop();  // it stays up while it is looked at
+    splash->showCentred();
+    window_ = splash;
+  } else if (window == QLatin1String("frmLogin")) {
+    auto* login = new app::Login;
+    login->showCentred();
+    window_ = login;
+  } else if (window.startsWith(QLatin1String("frmwelcome"))) {
+    auto* result = new app::Welcome(window.endsWith(QLatin1String("accepted")));
+    result->showCentred();
+    window_ = result;
+  } else if (window == QLatin1String("MainScreen")) {
+    window_ = frame::open<app::MainScreen>();
+  } else {
+    window_ = frame::openScreen(window);
+  }
+  if (window_ && !QTest::qWaitForWindowExposed(window_)) qWarning("the window did not show");
+  return window_;
+}
+
+void AccessibleNamesTest::everyFieldAndButtonHasAName_data() {
+  QTest::addColumn<QString>("window");
+  for (const char* window :
+       {"frmSplash", "frmLogin", "frmwelcome accepted", "frmwelcome refused", "MainScreen",
+        "ViewAllDetails", "Itementry", "Purchaseentry", "Saleentry", "Billentry", "DailyExpense",
+        "Itemdetails", "Saledetails", "purchasedetails", "Expensedetails", "Reorder"})
+    QTest::newRow(window) << QString::fromLatin1(window);
+}
+
+void AccessibleNamesTest::everyFieldAndButtonHasAName() {
+  QFETCH(QString, window);
+  QWidget* shown = open(window);
+  QVERIFY(shown);
+  QAccessibleInterface* root = QAccessible::queryAccessibleInterface(shown);
+  QVERIFY(root);
+  QStringList nameless;
+  findNameless(root, nameless);
+  QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(QStringLiteral(", "))));
+}
+
+void AccessibleNamesTest::fieldsAreNamedByTheirCaptions_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("name");
+  const struct {
+    const char* window;
+    const char* control;
+    const char* name;
+  } fields[] = {
+      {"frmLogin", "txtUserName", "User Name:"},   {"frmLogin", "txtPassword", "Password:"},
+      {"Itementry", "txtitemname", "Item's Name"}, {"Itementry", "txtqty", "Quantity"},
+      {"Itementry", "Command1", "Close"},          {"Itementry", "cmdSubmitEnquiry", "SAVE"},
+      {"Saleentry", "cmbgroup", "Item Group"},     {"Billentry", "txtcaddress", "Customer Address"},
+      {"DailyExpense", "Txtdetail", "Detail"},     {"Saledetails", "txtitemname", "Item's Name"},
+      {"Saledetails", "txtgtotal", "Grand Total"}, {"Saledetails", "cmdfirst", "|<<"},
+      {"Reorder", "Combo1", "Group 's Name"},      {"Reorder", "Txtqty", "Quantity Less Than"},
+  };
+  for (const auto& field : fields)
+    QTest::addRow("%s %s", field.window, field.control)
+        << QString::fromLatin1(field.window) << QString::fromLatin1(field.control)
+        << QString::fromUtf8(field.name);
+}
+
+void AccessibleNamesTest::fieldsAreNamedByTheirCaptions() {
+  QFETCH(QString, window);
+  QFETCH(QString, control);
+  QFETCH(QString, name);
+  QWidget* shown = open(window);
+  QVERIFY(shown);
+  QAccessibleInterface* node = accessible(shown, qPrintable(control));
+  QVERIFY(node);
+  QCOMPARE(nameOf(node), name);
+}
+
+void AccessibleNamesTest::gridsAnnounceTheirColumnHeadings_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QString>("title");
+  QTest::addColumn<QStringList>("headings");  // the first few
+  QTest::newRow("sale browser") << QStringLiteral("Saledetails")
+                                << QStringLiteral("Sale Master Details")
+                                << QStringList{"sDate", "cname", "caddress"};
+  QTest::newRow("reorder report") << QStringLiteral("Reorder") << QStringLiteral("Reorder Details")
+                                  << QStringList{"serial_no", "itemname", "groupname"};
+}
+
+void AccessibleNamesTest::gridsAnnounceTheirColumnHeadings() {
+  QFETCH(QString, window);
+  QFETCH(QString, title);
+  QFETCH(QStringList, headings);
+  QWidget* shown = open(window);
+  QVERIFY(shown);
+  auto* button = shown->findChild<QWidget*>(QStringLiteral("cmdshowall"));
+  QVERIFY(button);
+  if (window == QLatin1String("Reorder"))  // items with less than 5 in stock
+    shown->findChild<QLineEdit*>(QStringLiteral("Txtqty"))->setText(QStringLiteral("5"));
+  QTest::mouseClick(button, Qt::LeftButton);
+  auto* grid = shown->findChild<browse::Grid*>(QStringLiteral("MSHFlexGrid1"));
+  QVERIFY(grid && grid->isVisible());
+
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+  QVERIFY(table && table->tableInterface());
+  QCOMPARE(table->role(), QAccessible::Table);
+  QCOMPARE(table->text(QAccessible::Name), title);
+  QCOMPARE(table->tableInterface()->rowCount(), 1);
+  for (int column = 0; column < headings.size(); ++column) {
+    QCOMPARE(table->tableInterface()->columnDescription(column), headings[column]);
+    // A cell is announced with its column's heading.
+    QAccessibleInterface* cell = table->tableInterface()->cellAt(0, column);
+    QVERIFY(cell && cell->tableCellInterface());
+    const auto headers = cell->tableCellInterface()->columnHeaderCells();
+    QCOMPARE(headers.size(), 1);
+    QCOMPARE(headers.constFirst()->text(QAccessible::Name), headings[column]);
+  }
+}
+
+QTEST_MAIN(AccessibleNamesTest)
+#include "tst_accessiblenames.moc"
