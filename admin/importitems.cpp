@@ -199,7 +199,7 @@ ImportResult importItems(const QString& folder, const QString& csvFile, const Pr
     result.lastSerial = serial;
     ++result.added;
   }
-  if (progress && !progress(records, -1)) return {Outcome::Cancelled, 0, {}, {}};
+  if (progress && !progress(records, records)) return {Outcome::Cancelled, 0, {}, {}};
 
   if (!problems.isEmpty()) {
     if (problemLines > kProblemsShown)

@@ -89,8 +89,9 @@ bool ProgressLine::show(qint64 done, qint64 total) {
     const qint64 now = clockMs();
     const bool finished = total >= 0 && done >= total;
     const bool due = shown_ ? now - lastShownMs_ >= 200 || finished : now - startMs_ >= 300;
-    if (due) {
+    if (due && !(shown_ && done == lastShownDone_)) {
       lastShownMs_ = now;
+      lastShownDone_ = done;
       QString line = QStringLiteral("%1: %2").arg(what_).arg(done);
       if (total >= 0)
         line += QStringLiteral(" of %1 %2 (%3%)")

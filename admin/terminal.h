@@ -30,6 +30,7 @@ class ProgressLine {
   bool shown_ = false;
   qint64 startMs_;
   qint64 lastShownMs_ = 0;
+  qint64 lastShownDone_ = -1;
   bool terminal_;
 };
 
