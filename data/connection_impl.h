@@ -13,6 +13,9 @@ namespace data {
 class ConnectionClient {
  public:
   virtual void connectionClosing() = 0;
+  // Something on the connection is about to change rows: writer is the result set that stores
+  // its row, or nullptr for a statement or a rollback.
+  virtual void connectionWriting(const void* writer) { (void)writer; }
 
  protected:
   ~ConnectionClient() = default;
@@ -38,6 +41,8 @@ struct Connection::Impl {
 
   void attach(ConnectionClient* client);
   void detach(ConnectionClient* client);
+  // Tells every client before rows change (see ConnectionClient::connectionWriting).
+  void aboutToWrite(const void* writer);
 
   void requireWritable() const;
   // Before a change is made pending: joins an open Transaction, or takes the write lock.

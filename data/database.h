@@ -84,8 +84,11 @@ class Transaction {
 // A result set: a cursor with a current row over the rows of one statement.
 //
 // A statement on one table without grouping ("select * from sale order by sdate", "select qty
-// from itemmaster where ...") is read as a keyset: only the row keys are read at open, each row
-// is fetched when it is needed, and its rows can be changed and added. Any other statement
+// from itemmaster where ...") is read as a keyset: only the row keys are read, each row is
+// fetched when it is needed, and its rows can be changed and added. The keys are those of the
+// rows as they were at open; the first is read at open, the rest when a move, a count or a grid
+// first needs them or before anything else on the connection changes rows, so a result set
+// opened only to add a row costs no more on a million rows than on ten. Any other statement
 // (grouping, sums) is read whole at open and is read-only.
 class Recordset {
  public:

@@ -98,6 +98,14 @@ struct Recordset::Impl : ConnectionClient {
   qint64 position = -1;
   Statement fetch;
 
+  // The keys after the first row are read when they are first needed, or before anything else
+  // on the connection changes rows, so they are the rows as they were at open. A result set
+  // opened only to add a row (the sale screen's "select * from sale ") never reads a table's
+  // keys. Until then keys holds the first key and the keys of the rows added here.
+  bool keysComplete = true;
+  Statement keyStatement;  // its values bound; run again to read every key
+  std::vector<qint64> addedKeys;
+
   // The current row as last fetched, while nothing on the connection has written since.
   qint64 cachedKey = -1;
   sqlite3_int64 cachedChanges = -1;
@@ -157,16 +165,63 @@ struct Recordset::Impl : ConnectionClient {
     Statement keyStatement(on->db, keySql, on->path);
     keyStatement.bind(params);
     auto list = std::make_shared<KeyList>();
-    list->reserve(1024);
     sqlite3_stmt* raw = keyStatement.get();
-    int rc;
-    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) list->push_back(sqlite3_column_int64(raw, 0));
-    if (rc != SQLITE_DONE) sqlite::check(on->db, rc, on->path);
+    int rc = sqlite3_step(raw);
+    if (rc == SQLITE_ROW) list->push_back(sqlite3_column_int64(raw, 0));
+    // Where the first key cost a sort or a long scan, reading the rest now is cheaper than
+    // running the statement again later.
+    const bool firstWasDear = sqlite3_stmt_status(raw, SQLITE_STMTSTATUS_SORT, 0) > 0 ||
+                              sqlite3_stmt_status(raw, SQLITE_STMTSTATUS_FULLSCAN_STEP, 0) > 1000;
+    if (rc == SQLITE_ROW && firstWasDear) {
+      list->reserve(1024);
+      while ((rc = sqlite3_step(raw)) == SQLITE_ROW) list->push_back(sqlite3_column_int64(raw, 0));
+    }
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) sqlite::check(on->db, rc, on->path);
 
     keyed = true;
     table = read.table;
     keys = std::move(list);
     fetch = std::move(rowStatement);
+    keysComplete = rc == SQLITE_DONE;
+    if (!keysComplete) {
+      sqlite3_reset(raw);  // keeps its values for the second run
+      this->keyStatement = std::move(keyStatement);
+    }
+  }
+
+  // Reads every key. Rows added here before stay at the end, where an added row stands.
+  void completeKeys() {
+    if (keysComplete) return;
+    auto list = std::make_shared<KeyList>();
+    list->reserve(1024);
+    sqlite3_stmt* raw = keyStatement.get();
+    int rc;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) list->push_back(sqlite3_column_int64(raw, 0));
+    if (rc != SQLITE_DONE) {
+      sqlite3_reset(raw);
+      sqlite::check(connection->db, rc, connection->path);
+    }
+    keysComplete = true;
+    keyStatement.finalize();
+    if (!addedKeys.empty()) {
+      list->erase(std::remove_if(list->begin(), list->end(),
+                                 [this](qint64 key) {
+                                   return std::find(addedKeys.begin(), addedKeys.end(), key) !=
+                                          addedKeys.end();
+                                 }),
+                  list->end());
+      list->insert(list->end(), addedKeys.begin(), addedKeys.end());
+    }
+    // On the first row it stays there; on an added row (or after it) it keeps its place from
+    // the end.
+    const qint64 firstRows = qint64(keys->size() - addedKeys.size());
+    if (position >= firstRows) position = qint64(list->size()) - (qint64(keys->size()) - position);
+    keys = std::move(list);
+    addedKeys.clear();
+  }
+
+  void connectionWriting(const void* writer) override {
+    if (writer != this) completeKeys();
   }
 
   void openWhole(const QString& sql, Connection::Impl* on, const Params& params) {
@@ -208,6 +263,9 @@ struct Recordset::Impl : ConnectionClient {
     editing = adding = false;
     pending.clear();
     fetch.finalize();
+    keyStatement.finalize();
+    keysComplete = true;
+    addedKeys.clear();
     connection = nullptr;
     keyed = false;
     keys.reset();
@@ -317,6 +375,10 @@ struct Recordset::Impl : ConnectionClient {
     }
     Statement statement(connection->db, sql, connection->path);
     for (int i = 0; i < int(values.size()); ++i) statement.bindAt(i + 1, values[size_t(i)]);
+    // A changed row keeps its place: the keys are read before it changes. An added one is
+    // kept apart until they are.
+    if (!wasAdding) completeKeys();
+    connection->aboutToWrite(this);
     if (!wasAdding) statement.bindKey(int(values.size()) + 1, (*keys)[size_t(position)]);
     statement.step();
     if (!wasAdding && sqlite3_changes(connection->db) == 0) throw noCurrentRecord();
@@ -334,6 +396,7 @@ struct Recordset::Impl : ConnectionClient {
     if (wasAdding) {
       if (keys.use_count() > 1) keys = std::make_shared<KeyList>(*keys);
       keys->push_back(newKey);
+      if (!keysComplete) addedKeys.push_back(newKey);
       position = qint64(keys->size()) - 1;
     }
   }
@@ -371,24 +434,28 @@ bool Recordset::eof() const {
 
 void Recordset::moveFirst() {
   impl_->requireOpen();
+  impl_->completeKeys();
   if (impl_->count() == 0) throw noCurrentRecord();
   impl_->move(0);
 }
 
 void Recordset::moveLast() {
   impl_->requireOpen();
+  impl_->completeKeys();
   if (impl_->count() == 0) throw noCurrentRecord();
   impl_->move(impl_->count() - 1);
 }
 
 void Recordset::moveNext() {
   impl_->requireOpen();
+  impl_->completeKeys();
   if (eof()) throw noCurrentRecord();
   impl_->move(impl_->position + 1);
 }
 
 void Recordset::movePrevious() {
   impl_->requireOpen();
+  impl_->completeKeys();
   if (bof()) throw noCurrentRecord();
   impl_->move(impl_->position - 1);
 }
@@ -432,6 +499,7 @@ bool Recordset::editPending() const {
 
 std::shared_ptr<RowSource> Recordset::rowSource() const {
   impl_->requireOpen();
+  impl_->completeKeys();
   if (impl_->keyed)
     return keysetRowSource(impl_->connection, impl_->fetchSql, impl_->names, impl_->types,
                            impl_->keys);
@@ -440,11 +508,14 @@ std::shared_ptr<RowSource> Recordset::rowSource() const {
 
 qint64 Recordset::position() const {
   if (!impl_->isOpen()) return -1;
+  impl_->completeKeys();
   return std::clamp<qint64>(impl_->position, -1, impl_->count());
 }
 
 qint64 Recordset::rowCount() const {
-  return impl_->isOpen() ? impl_->count() : 0;
+  if (!impl_->isOpen()) return 0;
+  impl_->completeKeys();
+  return impl_->count();
 }
 
 }  // namespace data
