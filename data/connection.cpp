@@ -62,6 +62,10 @@ void checkDatabaseHeader(sqlite3* db, const QString& path) {
   qint64 pageSize = bigEndian(bytes + 16, 2);
   if (pageSize == 1) pageSize = 65536;
   if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) throw notADatabase(path);
+  // A journal (the -wal file) that holds pages may still have to be folded back into the file: a
+  // power cut during that work leaves the first page saying the file is longer than it is yet.
+  // SQLite completes it from the journal; the file's size says nothing then.
+  if (QFileInfo(path + QStringLiteral("-wal")).size() > 0) return;
   // A database file is whole pages; the page count in the header counts when the change counter
   // agrees with the number it was written for.
   if (size % pageSize != 0) throw notADatabase(path);
