@@ -81,6 +81,13 @@ class Shopper {
     }
   }
 
+  // As the program ends: each screen closed, with its connection.
+  void closeAll() {
+    for (auto& [kind, screen] : screens_) screen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    screens_.clear();
+  }
+
   void save(qint64 id) {
     const PlannedSave planned = reliability::plannedSave(id, kinds_);
     frame::Screen* screen = screens_.at(planned.kind);
@@ -130,5 +137,6 @@ int main(int argc, char** argv) {
   const qint64 first = args[2].toLongLong();
   const qint64 count = args[3].toLongLong();
   for (qint64 id = first; count == 0 || id < first + count; ++id) shopper.save(id);
+  shopper.closeAll();
   return 0;
 }

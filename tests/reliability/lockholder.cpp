@@ -1,0 +1,63 @@
+#include "tests/reliability/lockholder.h"
+
+#include <sqlite3.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+namespace reliability {
+
+LockHolder::LockHolder(const QString& databasePath) : path_(databasePath) {}
+
+LockHolder::~LockHolder() {
+  if (shell_.state() != QProcess::NotRunning) {
+    shell_.kill();
+    shell_.waitForFinished(5000);
+  }
+}
+
+bool LockHolder::hold(int holdMs) {
+  shell_.setProgram(QStringLiteral("sqlite3"));
+  shell_.setArguments({QStringLiteral("-batch"), path_});
+  shell_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  shell_.start();
+  if (!shell_.waitForStarted(5000)) return false;
+  QByteArray script = QByteArrayLiteral("BEGIN IMMEDIATE;\n") +
+                      "insert into expense (detail, amount) values ('" + kOtherProgramsRow +
+                      "', 1);\n";
+  if (holdMs > 0)
+    script += ".shell sleep " + QByteArray::number(holdMs / 1000.0, 'f', 3) + "\nCOMMIT;\n.quit\n";
+  shell_.write(script);
+  shell_.waitForBytesWritten(5000);
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < 10000) {
+    if (lockIsHeld()) return true;
+    QThread::msleep(5);
+  }
+  return false;
+}
+
+void LockHolder::release() {
+  if (shell_.state() == QProcess::NotRunning) return;
+  shell_.write("COMMIT;\n.quit\n");
+  shell_.closeWriteChannel();
+  shell_.waitForFinished(10000);
+}
+
+// Whether a write lock can be had at this moment, asked without waiting.
+bool LockHolder::lockIsHeld() const {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(QFile::encodeName(path_).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
+      SQLITE_OK) {
+    sqlite3_close_v2(db);
+    return false;
+  }
+  const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close_v2(db);
+  return (rc & 0xff) == SQLITE_BUSY;
+}
+
+}  // namespace reliability

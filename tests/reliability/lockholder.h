@@ -1,0 +1,31 @@
+#pragma once
+// Another program that holds the shop's database for writing: the sqlite3 shell with a save of
+// its own begun and not yet ended.
+
+#include <QProcess>
+#include <QString>
+
+namespace reliability {
+
+class LockHolder {
+ public:
+  explicit LockHolder(const QString& databasePath);
+  ~LockHolder();
+
+  // Begins the other program's save (an expense row of its own) and waits until it holds the
+  // write lock. With holdMs > 0 the other program ends its save by itself after that long.
+  bool hold(int holdMs = 0);
+  // Commits the other program's save and ends it.
+  void release();
+
+ private:
+  bool lockIsHeld() const;
+
+  QString path_;
+  QProcess shell_;
+};
+
+// The expense row the other program writes.
+inline constexpr char kOtherProgramsRow[] = "written by another program";
+
+}  // namespace reliability
