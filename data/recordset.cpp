@@ -212,10 +212,19 @@ struct Recordset::Impl : ConnectionClient {
                   list->end());
       list->insert(list->end(), addedKeys.begin(), addedKeys.end());
     }
-    // On the first row it stays there; on an added row (or after it) it keeps its place from
-    // the end.
+    // On an added row it keeps its place from the end; on the first row it stays on that row,
+    // even where another program has since written rows before it or deleted it.
     const qint64 firstRows = qint64(keys->size() - addedKeys.size());
-    if (position >= firstRows) position = qint64(list->size()) - (qint64(keys->size()) - position);
+    if (position >= firstRows) {
+      position = qint64(list->size()) - (qint64(keys->size()) - position);
+    } else if (position == 0 && firstRows == 1) {
+      const auto first = std::find(list->begin(), list->end(), keys->front());
+      if (first == list->end()) {
+        list->insert(list->begin(), keys->front());
+      } else {
+        position = first - list->begin();
+      }
+    }
     keys = std::move(list);
     addedKeys.clear();
   }

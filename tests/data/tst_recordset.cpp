@@ -450,6 +450,56 @@ class RecordsetTest : public QObject {
     QCOMPARE(nameAt(items), QStringLiteral("Roller"));
   }
 
+  // The keys are read after the open, when first needed; they are still those of the rows as
+  // they were at open, whatever the connection changed since.
+  void keysAreThoseOfTheRowsAtOpen() {
+    fillItems();
+    Recordset items;
+    items.open(kItems, *connection);
+    connection->execute("delete from itemmaster where serial_no = ?", {"2"});
+    connection->execute("insert into itemmaster (serial_no, itemname) values ('00', 'Later')");
+    QCOMPARE(nameAt(items), QStringLiteral("Brush"));
+    QCOMPARE(items.rowCount(), 3);
+    items.moveNext();
+    EXPECT_ENGINE_ERROR(items.field("itemname"), err::NoCurrentRecord);  // deleted since
+    items.moveNext();
+    QCOMPARE(nameAt(items), QStringLiteral("Roller"));
+    items.moveNext();
+    QVERIFY(items.eof());
+  }
+
+  void rowsAddedBeforeTheKeysAreReadStayLast() {
+    fillItems();
+    Recordset items;
+    items.open(kItems, *connection);
+    for (const char* serial : {"4", "0"}) {
+      items.addNew();
+      items.setField("serial_no", serial);
+      items.setField("itemname", QStringLiteral("Added %1").arg(serial));
+      items.update();
+    }
+    QCOMPARE(nameAt(items), QStringLiteral("Added 0"));
+    QCOMPARE(items.position(), 4);
+    QCOMPARE(items.rowCount(), 5);
+    QStringList names;
+    for (items.moveFirst(); !items.eof(); items.moveNext()) names << nameAt(items);
+    QCOMPARE(names, QStringList({"Brush", "Paint", "Roller", "Added 4", "Added 0"}));
+  }
+
+  void aChangedRowKeepsItsPlace() {
+    fillItems();
+    Recordset low;
+    low.open("select * from itemmaster where qty < ?", *connection, {5});
+    QCOMPARE(nameAt(low), QStringLiteral("Brush"));
+    low.setField("qty", 50);  // no longer below 5, but still a row of this result
+    low.update();
+    QCOMPARE(low.rowCount(), 2);
+    low.moveNext();
+    QCOMPARE(nameAt(low), QStringLiteral("Roller"));
+    low.movePrevious();
+    QCOMPARE(low.field("qty"), Value(50.0));
+  }
+
   void closedConnectionEndsResultsAndGrids() {
     fillItems();
     auto items = std::make_unique<Recordset>();
