@@ -14,8 +14,12 @@
 //     COUNT     how many saves to make; 0 keeps saving until the process is ended
 //     KINDS     the screens in turn: "sale,bill,purchase", "sale", ...
 //
+// With TARVELLO_SHOPPER_CHECKPOINT=N in the environment, SQLite folds its journal back into the
+// file whenever it holds N pages (instead of a thousand), so that kills also fall in that work.
+//
 // The parent test kills it at random moments and then checks the file.
 
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -31,6 +35,7 @@
 #include "entry/messages.h"
 #include "entry/purchaseentry.h"
 #include "entry/saleentry.h"
+#include "frame/memobox.h"
 #include "frame/screen.h"
 #include "tests/reliability/shop.h"
 #include "tests/support/messagelog.h"
@@ -78,6 +83,8 @@ class Shopper {
       if (kind == SaveKind::Bill) screen = frame::open<entry::Billentry>();
       if (kind == SaveKind::Purchase) screen = frame::open<entry::Purchaseentry>();
       screens_[kind] = screen;
+      if (const int pages = qEnvironmentVariableIntValue("TARVELLO_SHOPPER_CHECKPOINT"))
+        sqlite3_wal_autocheckpoint(screen->connection().handle(), pages);
     }
   }
 
@@ -96,6 +103,9 @@ class Shopper {
 
     const char* nameBox = planned.kind == SaveKind::Purchase ? "txtdname" : "txtcname";
     typeInto(control(screen, nameBox), planned.tag);
+    if (planned.kind != SaveKind::Purchase)
+      typeInto(control<frame::MemoBox>(screen, "txtcaddress"),
+               QStringLiteral("House %1, Station Road").arg(id));
     typeInto(control<QComboBox>(screen, "cmbgroup"), QString::fromUtf8(planned.item->group));
     typeInto(control<QComboBox>(screen, "cmbitemname"), QString::fromUtf8(planned.item->name));
     typeInto(control<QComboBox>(screen, "cmbsize"), QString::fromUtf8(planned.item->size));

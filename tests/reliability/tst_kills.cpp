@@ -61,13 +61,16 @@ struct ChildRun {
 
 class Child {
  public:
-  explicit Child(const QString& folder, qint64 firstId) {
+  Child(const QString& folder, qint64 firstId, int checkpointPages) {
     run_.firstId = firstId;
     process_.setProgram(QStringLiteral(TARVELLO_SHOPPER));
     process_.setArguments({folder, QString::number(firstId), QStringLiteral("0"),
                            QStringLiteral("sale,bill,purchase")});
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (checkpointPages > 0)
+      environment.insert(QStringLiteral("TARVELLO_SHOPPER_CHECKPOINT"),
+                         QString::number(checkpointPages));
     process_.setProcessEnvironment(environment);
     process_.setProcessChannelMode(QProcess::SeparateChannels);
     process_.start();
@@ -239,7 +242,8 @@ class KillTest : public QObject {
     qint64 meanStartNs = 100'000'000;
     int survived = 0, interrupted = 0, interruptedKept = 0, duringLoad = 0;
     for (int kill = 0; kill < kills; ++kill) {
-      Child child(folder_->path(), nextId);
+      // Every other child folds its journal back into the file after nearly every save.
+      Child child(folder_->path(), nextId, kill % 2 ? 2 : 0);
       QVERIFY(child.started());
       QElapsedTimer sinceStart;
       sinceStart.start();
