@@ -123,7 +123,11 @@ std::optional<std::optional<QDate>> numericDate(const QString& text, const QStri
 
 double numberFromText(const QString& text) {
   QString compact = text;
-  compact.remove(QRegularExpression(QStringLiteral("[ \\t\\n\\r]")));
+  // Blanks, tabs and line breaks go (a pattern here would be compiled at every call).
+  compact.removeIf([](QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
+           c == QLatin1Char('\r');
+  });
   if (compact.size() >= 2 && compact[0] == QLatin1Char('&')) {
     const QChar kind = compact[1].toUpper();
     if (kind == QLatin1Char('H')) return wholeNumber(compact.mid(2), 16);
