@@ -1,0 +1,116 @@
+// The disk fills up in the middle of the day: SQLite's page limit on the screen's connection plays
+// the full disk. Saves go through until one needs a page more; that save is rolled back whole
+// with a clear message, the boxes keep what the user typed, the earlier saves stay, the file
+// passes its integrity check, and once there is room again the same save goes through.
+
+#include <sqlite3.h>
+
+#include <QTest>
+#include <memory>
+
+#include "tests/reliability/screens.h"
+#include "tests/reliability/shop.h"
+#include "tests/support/messagelog.h"
+
+using reliability::SavingScreen;
+
+class DiskFullTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<testsupport::ProgramFolder> folder_;
+  std::unique_ptr<testsupport::MessageLog> boxes_;
+  QPointer<frame::Screen> screen_;
+
+  qint64 rowsTagged(const SavingScreen& saving, const QString& tag) {
+    return qint64(folder_
+                      ->scalar(QStringLiteral("select count(*) from %1 where %2 = ?")
+                                   .arg(saving.table, saving.tagColumn),
+                               {tag})
+                      .number());
+  }
+
+  // The stock of the first item moved once for every sale, bill line and purchase of it.
+  void stockAgrees() {
+    const data::Params item = {QString::fromUtf8(reliability::kItems[0].group),
+                               QString::fromUtf8(reliability::kItems[0].name)};
+    const double sold =
+        folder_->scalar("select total(qty) from sale where itemgroup = ? and itemname = ?", item)
+            .number();
+    const double bought =
+        folder_
+            ->scalar("select total(qty) from purchase where itemgroup = ? and itemname = ?", item)
+            .number();
+    QCOMPARE(folder_->scalar("select qty from itemmaster where serial_no = '1'").number(),
+             reliability::kStartStock - sold + bought);
+    QCOMPARE(
+        folder_->scalar("select count(*) from Bill where cname not in (select cname from sale)"),
+        data::Value(0.0));
+  }
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<testsupport::ProgramFolder>();
+    reliability::addShopItems(*folder_);
+    boxes_ = std::make_unique<testsupport::MessageLog>();
+  }
+  void cleanup() {
+    if (screen_) reliability::closeWithEscape(screen_);
+    boxes_.reset();
+    folder_.reset();
+  }
+
+  void saveOnAFullDisk_data() {
+    QTest::addColumn<QString>("screen");
+    for (const char* name :
+         {"Itementry", "Purchaseentry", "Saleentry", "Billentry", "DailyExpense"})
+      QTest::newRow(name) << name;
+  }
+  void saveOnAFullDisk() {
+    QFETCH(QString, screen);
+    const SavingScreen& saving = reliability::savingScreen(screen);
+    screen_ = reliability::openScreen(saving);
+    sqlite3* db = screen_->connection().handle();
+    QVERIFY(db);
+    QCOMPARE(sqlite3_exec(db, "PRAGMA max_page_count = 1", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    QStringList saved;
+    QString failed;
+    QMap<QString, QString> typed;
+    for (int i = 0; i < 2000 && failed.isEmpty(); ++i) {
+      const QString tag =
+          QStringLiteral("Customer %1 of a full day").arg(i, 4, 10, QLatin1Char('0'));
+      saving.fill(screen_, tag);
+      typed = reliability::boxTexts(screen_);
+      boxes_->texts.clear();
+      if (reliability::clickSave(screen_, saving))
+        saved << tag;
+      else
+        failed = tag;
+    }
+    QVERIFY2(!failed.isEmpty(), "the page limit never filled");
+    qInfo("%lld saves went through before the disk was full", qint64(saved.size()));
+    QVERIFY2(saved.size() > 3, "the limit left no room for the first saves");
+    QVERIFY(!boxes_->texts.isEmpty());
+    QVERIFY2(boxes_->texts.last().startsWith(QStringLiteral("Error 3026: The disk is full")),
+             qPrintable(boxes_->texts.join(" | ")));
+    QVERIFY2(boxes_->texts.last().contains(folder_->databasePath(), Qt::CaseInsensitive),
+             qPrintable(boxes_->texts.last()));
+    QCOMPARE(reliability::boxTexts(screen_), typed);
+    QCOMPARE(rowsTagged(saving, failed), 0);
+    for (const QString& tag : saved) QCOMPARE(rowsTagged(saving, tag), 1);
+    stockAgrees();
+
+    // The screen goes on working once there is room again.
+    QCOMPARE(sqlite3_exec(db, "PRAGMA max_page_count = 1073741823", nullptr, nullptr, nullptr),
+             SQLITE_OK);
+    QVERIFY2(reliability::clickSave(screen_, saving), qPrintable(boxes_->texts.join(" | ")));
+    QCOMPARE(rowsTagged(saving, failed), 1);
+    reliability::closeWithEscape(screen_);
+    QCOMPARE(reliability::integrity(folder_->databasePath()), QStringLiteral("ok"));
+    for (const QString& tag : saved) QCOMPARE(rowsTagged(saving, tag), 1);
+    stockAgrees();
+  }
+};
+
+QTEST_MAIN(DiskFullTest)
+#include "tst_diskfull.moc"
