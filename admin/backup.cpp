@@ -172,7 +172,10 @@ EngineError inUse(const QString& path) {
 // file can never meet a journal of the old one. Null when the old file is no readable
 // database (it is then only kept and replaced).
 std::unique_ptr<SqliteFile> takeOldDatabase(const QString& path) {
-  // Before any file of this database is opened here: closing a file drops this process's locks.
+  // In WAL mode every connection of the program holds a shared lock on the database file, so
+  // the exclusive lock below fails while any is open. But a process loses its locks on a file
+  // whenever it closes any handle on it, so the program's lock on its shared-memory file is
+  // looked at too. This comes first: the handles opened for it would drop the tool's own locks.
   if (lockedByAnotherProgram(path)) throw inUse(path);
   auto old = std::make_unique<SqliteFile>(path, SqliteFile::Mode::ReadWrite);
   sqlite3_busy_timeout(old->get(), 1000);

@@ -28,7 +28,8 @@ struct RestoreResult {
 // database open. The replaced file is kept beside it as database.mdb.YYYYMMDD-HHMMSS.bak, and
 // the copy of source takes the database's name in one step (a rename), so the folder holds at
 // every moment either the old database or the new one. The progress counts pages copied.
-// Failures throw data::EngineError, with the folder as it was.
+// Failures throw data::EngineError, with the folder as it was. Meant for a process of its own
+// (the tool): looking at the locks of the database drops those this process holds on it.
 RestoreResult restoreDatabase(const QString& folder, const QString& source,
                               const Progress& progress = {}, int pagesPerStep = 256);
 
