@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,12 +16,16 @@
 #include "admin/check.h"
 #include "admin/setup.h"
 #include "data/database.h"
+#include "tests/admin/toolrun.h"
 #include "tests/data/expect_error.h"
 #include "tests/support/programfolder.h"
 
 using admin::Outcome;
 using data::EngineError;
 namespace err = data::err;
+
+using testsupport::runTool;
+using testsupport::ToolRun;
 
 namespace {
 
@@ -112,22 +115,6 @@ void fillAndDamage(const QString& path) {
   QVERIFY(file.size() > 20 * 4096);
   file.seek(12 * 4096);
   file.write(QByteArray(3 * 4096, '\x5a'));
-}
-
-struct Run {
-  int exitCode;
-  QString out;
-  QString err;
-};
-
-Run tool(const QStringList& arguments) {
-  QProcess process;
-  process.start(QStringLiteral(TARVELLO_ADMIN), arguments);
-  process.closeWriteChannel();
-  process.waitForFinished(30000);
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          QString::fromUtf8(process.readAllStandardOutput()),
-          QString::fromUtf8(process.readAllStandardError())};
 }
 
 }  // namespace
@@ -376,11 +363,11 @@ class BackupTest : public QObject {
     // The tool sees the program's hold; also after the program has read the file by other
     // means, whose closing drops its locks on the file itself (POSIX locks belong to the
     // process): its hold on the shared-memory file still shows.
-    Run run = tool({"restore", source, "--folder", folder.path()});
+    ToolRun run = runTool({"restore", source, "--folder", folder.path()});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains("in use by the program"), qPrintable(run.err));
     readAll(folder.databasePath());
-    run = tool({"restore", source, "--folder", folder.path()});
+    run = runTool({"restore", source, "--folder", folder.path()});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains("in use by the program"), qPrintable(run.err));
     // And so does the tool's code run inside the program's own process.
@@ -393,7 +380,7 @@ class BackupTest : public QObject {
 
     sales.close();
     screen.reset();
-    run = tool({"restore", source, "--folder", folder.path()});
+    run = runTool({"restore", source, "--folder", folder.path()});
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.contains("is kept as"), qPrintable(run.out));
     QCOMPARE(rowsIn(folder.databasePath()), 0);
@@ -423,7 +410,7 @@ class BackupTest : public QObject {
       QCOMPARE(rawExec(folder.databasePath(), change.toUtf8()), SQLITE_OK);
     }
     const QByteArray before = readAll(folder.databasePath());
-    const Run run = tool({"check", "--folder", folder.path()});
+    const ToolRun run = runTool({"check", "--folder", folder.path()});
     QCOMPARE(run.exitCode, finding.isEmpty() ? 0 : 1);
     if (finding.isEmpty())
       QVERIFY2(run.out.contains("The database is fit for the program."), qPrintable(run.out));
@@ -437,26 +424,26 @@ class BackupTest : public QObject {
     addSales(folder.path(), 12);
     QTemporaryDir backups;
     const QString dest = backups.filePath("shop-backup.mdb");
-    Run run = tool({"backup", dest, "--folder", folder.path()});
+    ToolRun run = runTool({"backup", dest, "--folder", folder.path()});
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.contains("passed its check"), qPrintable(run.out));
     QVERIFY(!run.err.contains('\r'));  // no progress line where no terminal is
-    run = tool({"backup", dest, "--folder", folder.path()});
+    run = runTool({"backup", dest, "--folder", folder.path()});
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.err.contains("--force"));
-    run = tool({"backup", dest, "--force", "--folder", folder.path()});
+    run = runTool({"backup", dest, "--force", "--folder", folder.path()});
     QCOMPARE(run.exitCode, 0);
-    run = tool({"restore", "--force", dest, "--folder", folder.path()});
+    run = runTool({"restore", "--force", dest, "--folder", folder.path()});
     QCOMPARE(run.exitCode, 2);  // restore takes no --force
 
     QTemporaryDir newShop;
-    run = tool({"restore", dest, "--folder", newShop.path()});
+    run = runTool({"restore", dest, "--folder", newShop.path()});
     QCOMPARE(run.exitCode, 0);
     QVERIFY(!run.out.contains("kept"));
-    run = tool({"check", "--folder", newShop.path()});
+    run = runTool({"check", "--folder", newShop.path()});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(rowsIn(newShop.filePath("database.mdb")), 12);
-    run = tool({"check", "--folder", newShop.path() + "/nowhere"});
+    run = runTool({"check", "--folder", newShop.path() + "/nowhere"});
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.err.contains("nowhere"));
   }

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,6 +12,7 @@
 #include "admin/importitems.h"
 #include "data/csv.h"
 #include "data/database.h"
+#include "tests/admin/toolrun.h"
 #include "tests/data/expect_error.h"
 #include "tests/support/programfolder.h"
 
@@ -20,6 +20,9 @@ using admin::Outcome;
 using data::EngineError;
 using data::Value;
 namespace err = data::err;
+
+using testsupport::runTool;
+using testsupport::ToolRun;
 
 namespace {
 
@@ -68,22 +71,6 @@ QByteArray itemFile(const QByteArray& more = {}) {
          "Enamel,Paint,C3,18''X12'',5,5,5,5,7.5\r\n"
          "Primer,Paint,,,,,,,-2\r\n" +
          more;
-}
-
-struct Run {
-  int exitCode;
-  QString out;
-  QString err;
-};
-
-Run tool(const QStringList& arguments) {
-  QProcess process;
-  process.start(QStringLiteral(TARVELLO_ADMIN), arguments);
-  process.closeWriteChannel();
-  process.waitForFinished(30000);
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          QString::fromUtf8(process.readAllStandardOutput()),
-          QString::fromUtf8(process.readAllStandardError())};
 }
 
 }  // namespace
@@ -282,39 +269,39 @@ class ItemsTest : public QObject {
     testsupport::ProgramFolder folder;
     const QString file = folder.path() + "/stock.csv";
     writeAll(file, itemFile());
-    Run run = tool({"import-items", file, "--folder", folder.path()});
+    ToolRun run = runTool({"import-items", file, "--folder", folder.path()});
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.contains("Imported 4 items into itemmaster, serial numbers 1 to 4."),
              qPrintable(run.out));
     writeAll(file, itemFile("Bad,Tools,,,,,,,many\r\n"));
-    run = tool({"import-items", file, "--folder", folder.path()});
+    run = runTool({"import-items", file, "--folder", folder.path()});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains("line 7: the quantity \"many\" is not a number."),
              qPrintable(run.err));
     QCOMPARE(folder.count("itemmaster"), 4);
 
     const QString out = folder.path() + "/items.csv";
-    run = tool({"export", "itemmaster", out, "--folder", folder.path()});
+    run = runTool({"export", "itemmaster", out, "--folder", folder.path()});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(readCsv(out).size(), 5);
     QCOMPARE(readCsv(out)[2],
              QStringList({"2", "Roller\r\nlarge", "Tools", "C2", "9", "", "", "", "", "0"}));
-    run = tool({"export", "itemmaster", out, "--folder", folder.path()});
+    run = runTool({"export", "itemmaster", out, "--folder", folder.path()});
     QCOMPARE(run.exitCode, 1);
-    run = tool({"export", "itemmaster", out, "--force", "--folder", folder.path()});
+    run = runTool({"export", "itemmaster", out, "--force", "--folder", folder.path()});
     QCOMPARE(run.exitCode, 0);
-    run = tool({"export", "customers", out, "--force", "--folder", folder.path()});
+    run = runTool({"export", "customers", out, "--force", "--folder", folder.path()});
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.err.contains("userlog, itemmaster, purchase, sale, expense, Bill"));
-    run = tool({"export", "itemmaster", "--folder", folder.path()});
+    run = runTool({"export", "itemmaster", "--folder", folder.path()});
     QCOMPARE(run.exitCode, 2);
-    run = tool({"import-items", "--force", file, "--folder", folder.path()});
+    run = runTool({"import-items", "--force", file, "--folder", folder.path()});
     QCOMPARE(run.exitCode, 2);
-    run = tool({"import-items", folder.path() + "/none.csv", "--folder", folder.path()});
+    run = runTool({"import-items", folder.path() + "/none.csv", "--folder", folder.path()});
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.err.contains("none.csv was not found"));
     for (const char* command : {"backup", "restore", "check", "import-items", "export"}) {
-      run = tool({command, "--help"});
+      run = runTool({command, "--help"});
       QCOMPARE(run.exitCode, 0);
       QVERIFY(run.out.startsWith(QStringLiteral("Usage: tarvello-admin ") + command));
     }

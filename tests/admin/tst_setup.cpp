@@ -4,16 +4,19 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTest>
 
 #include "admin/setup.h"
 #include "data/database.h"
 #include "data/password.h"
 #include "data/schema.h"
+#include "tests/admin/toolrun.h"
 #include "tests/support/programfolder.h"
 
 using data::EngineError;
+
+using testsupport::runTool;
+using testsupport::ToolRun;
 
 namespace {
 
@@ -43,23 +46,6 @@ QByteArray readAll(const QString& path) {
   QFile file(path);
   file.open(QIODevice::ReadOnly);
   return file.readAll();
-}
-
-struct Run {
-  int exitCode;
-  QString out;
-  QString err;
-};
-
-Run tool(const QStringList& arguments, const QByteArray& input = {}) {
-  QProcess process;
-  process.start(QStringLiteral(TARVELLO_ADMIN), arguments);
-  process.write(input);
-  process.closeWriteChannel();
-  process.waitForFinished(30000);
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          QString::fromUtf8(process.readAllStandardOutput()),
-          QString::fromUtf8(process.readAllStandardError())};
 }
 
 }  // namespace
@@ -229,41 +215,41 @@ class SetupTest : public QObject {
     testsupport::ProgramFolder folder(false);
     const QString password = QStringLiteral("Typed Secret 55 ");
 
-    Run run = tool({"init", folder.path()});
+    ToolRun run = runTool({"init", folder.path()});
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.out.contains("database.mdb"));
     QVERIFY(QFile::exists(folder.databasePath()));
-    run = tool({"init", "--folder", folder.path()});
+    run = runTool({"init", "--folder", folder.path()});
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.err.contains("already holds"));
 
-    run = tool({"adduser", "Asha", "--folder", folder.path()}, password.toUtf8() + "\n");
+    run = runTool({"adduser", "Asha", "--folder", folder.path()}, password.toUtf8() + "\n");
     QCOMPARE(run.exitCode, 0);
     QVERIFY(!run.out.contains(password) && !run.err.contains(password));
-    run = tool({"adduser", "Asha", "--folder", folder.path()}, "x\n");
+    run = runTool({"adduser", "Asha", "--folder", folder.path()}, "x\n");
     QCOMPARE(run.exitCode, 1);
-    run = tool({"users", "--folder", folder.path()});
+    run = runTool({"users", "--folder", folder.path()});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QStringLiteral("Asha\n"));
     const QString hash = rawColumn(folder.databasePath(), "select password from userlog").value(0);
     QVERIFY(data::verifyPassword(hash, password));  // the trailing blank is kept
 
-    run = tool({"passwd", "Asha", "--folder", folder.path()}, "changed\r\n");
+    run = runTool({"passwd", "Asha", "--folder", folder.path()}, "changed\r\n");
     QCOMPARE(run.exitCode, 0);
     QVERIFY(data::verifyPassword(
         rawColumn(folder.databasePath(), "select password from userlog").value(0), "changed"));
-    run = tool({"passwd", "Nobody", "--folder", folder.path()}, "x\n");
+    run = runTool({"passwd", "Nobody", "--folder", folder.path()}, "x\n");
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.err.contains("Nobody"));
-    run = tool({"deluser", "Nobody", "--folder", folder.path()});
+    run = runTool({"deluser", "Nobody", "--folder", folder.path()});
     QCOMPARE(run.exitCode, 1);
-    run = tool({"adduser", "Bob", "--folder", folder.path()});  // no password on stdin
+    run = runTool({"adduser", "Bob", "--folder", folder.path()});  // no password on stdin
     QCOMPARE(run.exitCode, 1);
-    run = tool({"deluser", "Asha", "--folder", folder.path()});
+    run = runTool({"deluser", "Asha", "--folder", folder.path()});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(admin::users(folder.path()), QStringList());
 
-    run = tool({"users", "--folder", folder.path() + "/nowhere"});
+    run = runTool({"users", "--folder", folder.path() + "/nowhere"});
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.err.contains("nowhere"));
   }
@@ -283,14 +269,14 @@ class SetupTest : public QObject {
   void theProgramsUsage() {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
-    const Run run = tool(arguments);
+    const ToolRun run = runTool(arguments);
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY(exitCode == 0 ? run.out.startsWith("Usage: tarvello-admin") : !run.err.isEmpty());
   }
 
   void theProgramUsesItsOwnFolder() {
     // Without a folder the tool works on the folder it lies in: the program's folder.
-    const Run run = tool({"users"});
+    const ToolRun run = runTool({"users"});
     const QString ownFolder = QFileInfo(QStringLiteral(TARVELLO_ADMIN)).absolutePath();
     if (QFile::exists(ownFolder + "/database.mdb")) QSKIP("the build folder holds a database");
     QCOMPARE(run.exitCode, 1);
