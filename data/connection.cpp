@@ -182,6 +182,7 @@ void Connection::close() {
   const std::vector<ConnectionClient*> clients = impl_->clients;
   for (ConnectionClient* client : clients) client->connectionClosing();
   impl_->clients.clear();
+  impl_->statements.clear();
   if (!sqlite3_get_autocommit(impl_->db))
     sqlite3_exec(impl_->db, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close_v2(impl_->db);

@@ -29,6 +29,8 @@ struct Connection::Impl {
   quint64 generation = 0;  // rises at every close, so an old Transaction knows it is gone
 
   std::vector<ConnectionClient*> clients;
+  // The statements of result sets, kept for the next save or the next opening.
+  sqlite::StatementCache statements;
 
   // Saves: the depth of Transaction objects, and whether an inner one ended without commit.
   int transactionDepth = 0;

@@ -153,7 +153,7 @@ struct Recordset::Impl : ConnectionClient {
   void openKeyed(const TableRead& read, Connection::Impl* on, const Params& params) {
     const QString from = QStringLiteral(" from ") + quoted(read.table);
     fetchSql = QStringLiteral("select ") + read.columns + from + QStringLiteral(" where rowid = ?");
-    Statement rowStatement(on->db, fetchSql, on->path);
+    Statement rowStatement(on->db, fetchSql, on->path, &on->statements);
     readColumns(rowStatement);
 
     // Without an ordering the rows come in the table's order: SQLite would otherwise walk a
@@ -162,10 +162,12 @@ struct Recordset::Impl : ConnectionClient {
                                             QRegularExpression::CaseInsensitiveOption);
     QString keySql = QStringLiteral("select rowid") + from + QLatin1Char(' ') + read.rest;
     if (!ordered.match(read.rest).hasMatch()) keySql += QStringLiteral(" order by rowid");
-    Statement keyStatement(on->db, keySql, on->path);
+    Statement keyStatement(on->db, keySql, on->path, &on->statements);
     keyStatement.bind(params);
     auto list = std::make_shared<KeyList>();
     sqlite3_stmt* raw = keyStatement.get();
+    sqlite3_stmt_status(raw, SQLITE_STMTSTATUS_SORT, 1);  // counts from this run only
+    sqlite3_stmt_status(raw, SQLITE_STMTSTATUS_FULLSCAN_STEP, 1);
     int rc = sqlite3_step(raw);
     if (rc == SQLITE_ROW) list->push_back(sqlite3_column_int64(raw, 0));
     // Where the first key cost a sort or a long scan, reading the rest now is cheaper than
@@ -234,7 +236,7 @@ struct Recordset::Impl : ConnectionClient {
   }
 
   void openWhole(const QString& sql, Connection::Impl* on, const Params& params) {
-    Statement statement(on->db, sql, on->path);
+    Statement statement(on->db, sql, on->path, &on->statements);
     if (statement.hasTail())
       throw EngineError(err::Failed, QStringLiteral("Only one statement can be run at a time."));
     statement.bind(params);
@@ -382,7 +384,7 @@ struct Recordset::Impl : ConnectionClient {
       sql = QStringLiteral("update %1 set %2 = ? where rowid = ?")
                 .arg(quoted(table), columns.join(QLatin1String(" = ?, ")));
     }
-    Statement statement(connection->db, sql, connection->path);
+    Statement statement(connection->db, sql, connection->path, &connection->statements);
     for (int i = 0; i < int(values.size()); ++i) statement.bindAt(i + 1, values[size_t(i)]);
     // A changed row keeps its place: the keys are read before it changes. An added one is
     // kept apart until they are.

@@ -42,7 +42,7 @@ class KeysetSource final : public ConnectedSource {
   KeysetSource(Connection::Impl* connection, const QString& fetchSql, const QStringList& names,
                const std::vector<ColumnType>& types, std::shared_ptr<const KeyList> keys)
       : ConnectedSource(connection, names),
-        fetch_(connection->db, fetchSql, connection->path),
+        fetch_(connection->db, fetchSql, connection->path, &connection->statements),
         types_(types),
         keys_(std::move(keys)) {}
 

@@ -96,14 +96,57 @@ ColumnType typeFromDeclared(const char* declaredType) {
   return ColumnType::Text;
 }
 
+StatementCache::~StatementCache() {
+  clear();
+}
+
+sqlite3_stmt* StatementCache::take(const QByteArray& sql) {
+  for (auto it = kept_.rbegin(); it != kept_.rend(); ++it) {
+    if (it->first != sql) continue;
+    sqlite3_stmt* statement = it->second;
+    kept_.erase(std::next(it).base());
+    return statement;
+  }
+  return nullptr;
+}
+
+void StatementCache::keep(const QByteArray& sql, sqlite3_stmt* statement) {
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  if (kept_.size() >= kLimit) {
+    sqlite3_finalize(kept_.front().second);
+    kept_.erase(kept_.begin());
+  }
+  kept_.emplace_back(sql, statement);
+}
+
+void StatementCache::clear() {
+  for (auto& [sql, statement] : kept_) sqlite3_finalize(statement);
+  kept_.clear();
+}
+
 Statement::Statement(sqlite3* db, const QString& sql, const QString& path) : db_(db), path_(path) {
+  prepare(sql.toUtf8());
+}
+
+Statement::Statement(sqlite3* db, const QString& sql, const QString& path, StatementCache* cache)
+    : db_(db), path_(path) {
   const QByteArray utf8 = sql.toUtf8();
+  if (cache) stmt_ = cache->take(utf8);
+  if (!stmt_) prepare(utf8);
+  if (cache && !hasTail_) {
+    cache_ = cache;
+    sql_ = utf8;
+  }
+}
+
+void Statement::prepare(const QByteArray& utf8) {
   const char* tail = nullptr;
-  const int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &stmt_, &tail);
+  const int rc = sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &stmt_, &tail);
   if (rc != SQLITE_OK) {
     sqlite3_finalize(stmt_);
     stmt_ = nullptr;
-    throw errorFor(db, rc, path);
+    throw errorFor(db_, rc, path_);
   }
   if (!stmt_) throw EngineError(err::Failed, QStringLiteral("The statement is empty."));
   for (; tail && *tail; ++tail) {
@@ -122,7 +165,9 @@ Statement::Statement(Statement&& other) noexcept
     : db_(other.db_),
       stmt_(std::exchange(other.stmt_, nullptr)),
       path_(std::move(other.path_)),
-      hasTail_(other.hasTail_) {}
+      hasTail_(other.hasTail_),
+      cache_(std::exchange(other.cache_, nullptr)),
+      sql_(std::move(other.sql_)) {}
 
 Statement& Statement::operator=(Statement&& other) noexcept {
   if (this != &other) {
@@ -131,13 +176,19 @@ Statement& Statement::operator=(Statement&& other) noexcept {
     stmt_ = std::exchange(other.stmt_, nullptr);
     path_ = std::move(other.path_);
     hasTail_ = other.hasTail_;
+    cache_ = std::exchange(other.cache_, nullptr);
+    sql_ = std::move(other.sql_);
   }
   return *this;
 }
 
 void Statement::finalize() {
-  if (stmt_) sqlite3_finalize(stmt_);
+  if (stmt_ && cache_)
+    cache_->keep(sql_, stmt_);
+  else if (stmt_)
+    sqlite3_finalize(stmt_);
   stmt_ = nullptr;
+  cache_ = nullptr;
 }
 
 void Statement::bind(const Params& params) {

@@ -4,7 +4,10 @@
 
 #include <sqlite3.h>
 
+#include <QByteArray>
 #include <QString>
+#include <utility>
+#include <vector>
 
 #include "data/error.h"
 #include "data/schema.h"
@@ -23,10 +26,30 @@ void run(sqlite3* db, const char* sql, const QString& path);
 // The kind of value a column holds, from its declared type ("REAL", "DATE", "TEXT").
 ColumnType typeFromDeclared(const char* declaredType);
 
+// Prepared statements kept for their next use on one connection: preparing a statement costs
+// more than running the short ones of a save. The connection clears it before it closes.
+class StatementCache {
+ public:
+  StatementCache() = default;
+  ~StatementCache();
+  StatementCache(const StatementCache&) = delete;
+  StatementCache& operator=(const StatementCache&) = delete;
+
+  sqlite3_stmt* take(const QByteArray& sql);  // nullptr when none is kept
+  void keep(const QByteArray& sql, sqlite3_stmt* statement);
+  void clear();  // finalizes every kept statement
+
+ private:
+  static constexpr size_t kLimit = 32;
+  std::vector<std::pair<QByteArray, sqlite3_stmt*>> kept_;
+};
+
 class Statement {
  public:
   Statement() = default;
   Statement(sqlite3* db, const QString& sql, const QString& path);
+  // Takes the statement from the cache when it holds one, and gives it back there when done.
+  Statement(sqlite3* db, const QString& sql, const QString& path, StatementCache* cache);
   ~Statement();
   Statement(Statement&& other) noexcept;
   Statement& operator=(Statement&& other) noexcept;
@@ -52,10 +75,14 @@ class Statement {
   Value value(int column, ColumnType type) const;
 
  private:
+  void prepare(const QByteArray& utf8);
+
   sqlite3* db_ = nullptr;
   sqlite3_stmt* stmt_ = nullptr;
   QString path_;
   bool hasTail_ = false;
+  StatementCache* cache_ = nullptr;
+  QByteArray sql_;  // its text, while it goes back to a cache
 };
 
 }  // namespace data::sqlite
