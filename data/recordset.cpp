@@ -3,6 +3,7 @@
 
 #include "data/connection_impl.h"
 #include "data/convert.h"
+#include "data/groupscan.h"
 #include "data/rowsources.h"
 
 namespace data {
@@ -241,6 +242,9 @@ struct Recordset::Impl : ConnectionClient {
       throw EngineError(err::Failed, QStringLiteral("Only one statement can be run at a time."));
     statement.bind(params);
     readColumns(statement);
+    // The groups of an indexed column are sought one by one; the columns stay the statement's.
+    if (const auto seek = params.empty() ? groupSeekStatement(on->db, sql) : std::nullopt)
+      statement = Statement(on->db, *seek, on->path, &on->statements);
     auto list = std::make_shared<RowList>();
     while (statement.step()) {
       std::vector<Value> row(names.size());

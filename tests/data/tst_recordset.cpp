@@ -6,6 +6,7 @@
 
 #include "data/convert.h"
 #include "data/database.h"
+#include "data/sqlite_util.h"
 #include "tests/data/expect_error.h"
 #include "tests/support/programfolder.h"
 
@@ -432,6 +433,40 @@ class RecordsetTest : public QObject {
     const auto grid = rows.rowSource();
     QCOMPARE(grid->rowCount(), 1);
     QCOMPARE(grid->value(0, 0), Value(14.25));
+  }
+
+  // The groups of an indexed column are sought through its index: the same rows, in the same
+  // order, as the grouping statement gives when SQLite runs it row by row.
+  void groupsAsGroupingGivesThem_data() {
+    QTest::addColumn<QString>("statement");
+    QTest::newRow("indexed") << "select  groupname  from itemmaster group By groupname ";
+    QTest::newRow("not indexed") << "select itemname from itemmaster group by itemname";
+    QTest::newRow("another column") << "select groupname from itemmaster group by itemname";
+    QTest::newRow("date") << "select sDate from sale group by sDate";
+  }
+  void groupsAsGroupingGivesThem() {
+    QFETCH(QString, statement);
+    fillItems();
+    addItem(*folder, "4", "PAINT", "Paint", 9);
+    addItem(*folder, "5", "paint", "Roller", 1);
+    addItem(*folder, "6", "", "Rag", 1);
+    folder->exec("insert into itemmaster (serial_no, itemname) values ('7', 'No group')");
+    folder->exec("insert into sale (sDate) values ('2026-03-01'), ('2026-01-05'), (null)");
+    folder->exec("insert into sale (sDate) values ('2026-01-05')");
+
+    QList<Value> direct;
+    {
+      data::sqlite::Statement plain(connection->handle(), statement, QString());
+      while (plain.step())
+        direct << plain.value(
+            0, data::sqlite::typeFromDeclared(sqlite3_column_decltype(plain.get(), 0)));
+    }
+    Recordset groups;
+    groups.open(statement, *connection);
+    QList<Value> read;
+    for (; !groups.eof(); groups.moveNext()) read << groups.field(0);
+    QCOMPARE(read, direct);
+    QVERIFY(direct.size() >= 3);
   }
 
   void rowDeletedSinceItWasKeyed() {
