@@ -175,9 +175,9 @@ double browserWithGridMb(const ShopFolder& folder) {
 
 void runBrowseFigures(const ShopFolder& folder, const BrowseRun& run, Report& report) {
   folder.use();
-  openFigure(folder, run, report);
-  showAllFigures(folder, run, report);
-  navigateFigure(folder, run, report);
+  if (run.chosen("open")) openFigure(folder, run, report);
+  if (run.chosen("showall")) showAllFigures(folder, run, report);
+  if (run.chosen("navigate")) navigateFigure(folder, run, report);
 }
 
 }  // namespace bench

@@ -10,6 +10,7 @@ namespace bench {
 struct BrowseRun {
   int repetitions = 7;
   bool judged = true;  // the targets hold at this size
+  Chosen chosen;
 };
 
 void runBrowseFigures(const ShopFolder& folder, const BrowseRun& run, Report& report);

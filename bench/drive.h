@@ -30,12 +30,30 @@ inline void paintNow(QWidget* widget) {
   widget->repaint();
 }
 
-// Opens a screen as the menus do, shown and painted.
+// Whether a widget was painted while it lives.
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
+  bool painted() const { return painted_; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted_ = true;
+    return false;
+  }
+
+ private:
+  bool painted_ = false;
+};
+
+// Opens a screen as the menus do, shown and painted: the first expose of its window paints it,
+// or else it is painted here.
 template <class T>
 T* openShown() {
   T* screen = frame::open<T>();
+  PaintWatch watch(screen);
   settle();
-  paintNow(screen);
+  if (!watch.painted()) paintNow(screen);
   return screen;
 }
 

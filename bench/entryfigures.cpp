@@ -141,12 +141,13 @@ void reorderFigure(const ShopFolder& folder, int repetitions, Report& report) {
 
 }  // namespace
 
-void runEntryFigures(const ShopFolder& folder, int repetitions, Report& report) {
+void runEntryFigures(const ShopFolder& folder, int repetitions, const Chosen& chosen,
+                     Report& report) {
   folder.use();
-  saveFigure<entry::Saleentry>(folder, repetitions, false, report);
-  saveFigure<entry::Billentry>(folder, repetitions, true, report);
-  groupFillFigure(folder, repetitions, report);
-  reorderFigure(folder, repetitions, report);
+  if (chosen("salesave")) saveFigure<entry::Saleentry>(folder, repetitions, false, report);
+  if (chosen("billsave")) saveFigure<entry::Billentry>(folder, repetitions, true, report);
+  if (chosen("groupfill")) groupFillFigure(folder, repetitions, report);
+  if (chosen("reorder")) reorderFigure(folder, repetitions, report);
 }
 
 }  // namespace bench

@@ -7,6 +7,7 @@
 
 namespace bench {
 
-void runEntryFigures(const ShopFolder& folder, int repetitions, Report& report);
+void runEntryFigures(const ShopFolder& folder, int repetitions, const Chosen& chosen,
+                     Report& report);
 
 }  // namespace bench

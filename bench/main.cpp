@@ -25,6 +25,7 @@ struct Options {
   int repetitions = 7;
   QString folder;
   bool strict = false;
+  bench::Chosen chosen;
 };
 
 bool parse(const QCoreApplication& app, Options& options) {
@@ -48,7 +49,12 @@ bool parse(const QCoreApplication& app, Options& options) {
                                   QStringLiteral("DIR"));
   const QCommandLineOption strict(QStringLiteral("strict"),
                                   QStringLiteral("Exit with 1 when a target is missed."));
-  parser.addOptions({sales, items, groups, reps, folder, strict});
+  const QCommandLineOption only(
+      QStringLiteral("only"),
+      QStringLiteral("Only these figures: open, showall, navigate, memory, salesave, billsave, "
+                     "groupfill, reorder."),
+      QStringLiteral("NAME,..."));
+  parser.addOptions({sales, items, groups, reps, folder, strict, only});
   parser.process(app);
 
   options.sales.clear();
@@ -65,6 +71,11 @@ bool parse(const QCoreApplication& app, Options& options) {
   options.repetitions = parser.value(reps).toInt(&repsOk);
   options.folder = parser.value(folder);
   options.strict = parser.isSet(strict);
+  options.chosen.names = parser.value(only).split(QLatin1Char(','), Qt::SkipEmptyParts);
+  static const QStringList known = {"open",     "showall",  "navigate",  "memory",
+                                    "salesave", "billsave", "groupfill", "reorder"};
+  for (const QString& name : options.chosen.names)
+    if (!known.contains(name)) return false;
   return !options.sales.empty() && itemsOk && groupsOk && repsOk && options.items > 0 &&
          options.groups > 0 && options.groups <= options.items && options.repetitions > 0;
 }
@@ -86,6 +97,17 @@ void warmUp(const bench::ShopFolder& shop) {
   bench::closeScreen(bench::openShown<entry::Saleentry>());
 }
 
+bench::MemoryFigure memoryFigure(const bench::ShopFolder& shop, double emptyMb, bool judged) {
+  bench::MemoryFigure memory;
+  memory.name =
+      QStringLiteral("memory, browser with grid [%1 sales]").arg(bench::grouped(shop.size().sales));
+  memory.limitMb = 32;
+  memory.peakMb = bench::browserWithGridMb(shop);
+  memory.baselineMb = emptyMb;
+  memory.judged = judged;
+  return memory;
+}
+
 int runAll(const Options& options) {
   bench::Report report;
   bench::answerMessageBoxes();
@@ -93,21 +115,18 @@ int runAll(const Options& options) {
   warmUp(*empty);
   const double emptyBrowserMb = bench::browserWithGridMb(*empty);
 
+  const bool browsing = options.chosen("open") || options.chosen("showall") ||
+                        options.chosen("navigate") || options.chosen("memory");
   std::unique_ptr<bench::ShopFolder> largest;
   for (qint64 sales : options.sales) {
-    auto shop = makeShop(options, sales, report);
     const bool judged = sales == options.sales.back();
-    bench::runBrowseFigures(*shop, {options.repetitions, judged}, report);
-    bench::MemoryFigure memory;
-    memory.name = QStringLiteral("memory, browser with grid [%1 sales]").arg(bench::grouped(sales));
-    memory.limitMb = 32;
-    memory.peakMb = bench::browserWithGridMb(*shop);
-    memory.baselineMb = emptyBrowserMb;
-    memory.judged = judged;
-    report.add(memory);
+    if (!browsing && !judged) continue;
+    auto shop = makeShop(options, sales, report);
+    bench::runBrowseFigures(*shop, {options.repetitions, judged, options.chosen}, report);
+    if (options.chosen("memory")) report.add(memoryFigure(*shop, emptyBrowserMb, judged));
     if (judged) largest = std::move(shop);
   }
-  bench::runEntryFigures(*largest, std::max(options.repetitions * 2, 3), report);
+  bench::runEntryFigures(*largest, options.repetitions * 3, options.chosen, report);
   const QStringList unexpected = bench::takeMessageBoxes();
   bench::require(unexpected.isEmpty(),
                  QStringLiteral("message boxes: ") + unexpected.join(QLatin1String(" | ")));

@@ -3,6 +3,7 @@
 // of several repetitions of our screens' work beside the same work done on SQLite directly.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -68,6 +69,15 @@ class Report {
  private:
   std::vector<QString> missed_;
   int figures_ = 0;
+};
+
+// The figures a run makes: every one, or those named (open, showall, navigate, memory, salesave,
+// billsave, groupfill, reorder).
+struct Chosen {
+  QStringList names;
+  bool operator()(const char* name) const {
+    return names.isEmpty() || names.contains(QLatin1String(name));
+  }
 };
 
 // "1000000" as "1,000,000", as the report shows sizes.
