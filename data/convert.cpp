@@ -79,8 +79,22 @@ int windowedYear(int twoDigits) {
   return base + ((twoDigits - base) % 100 + 100) % 100;
 }
 
-// Reads text in a date format made of d, dd, M, MM, yy, yyyy and separators. nullopt when the
-// format holds anything else (names of months or days), so that Qt's own reading is used.
+// The text with every decimal digit of any script as its digit 0 to 9: the short date of many
+// regional settings (Arabic, Persian, Bengali, Devanagari ...) is written in their own digits.
+QString withLatinDigits(const QString& text) {
+  QString latin;
+  latin.reserve(text.size());
+  for (const char32_t c : text.toUcs4()) {
+    if (QChar::category(c) == QChar::Number_DecimalDigit && QChar::digitValue(c) >= 0)
+      latin += QLatin1Char(char('0' + QChar::digitValue(c)));
+    else
+      latin += QString::fromUcs4(&c, 1);
+  }
+  return latin;
+}
+
+// Reads text in a date format made of d, dd, M, MM, yy, yyyy, separators and quoted text. nullopt
+// when the format holds anything else (names of months or days), so that Qt's own reading is used.
 std::optional<std::optional<QDate>> numericDate(const QString& text, const QString& format) {
   int day = -1, month = -1, year = -1;
   qsizetype t = 0;
@@ -103,7 +117,24 @@ std::optional<std::optional<QDate>> numericDate(const QString& text, const QStri
       if (c == QLatin1Char('M')) month = value;
       if (c == QLatin1Char('y')) year = digits <= 2 ? windowedYear(value) : value;
     } else if (c == QLatin1Char('\'')) {
-      return std::nullopt;
+      // Quoted text stands for itself ("d.MM.yy 'г.'"); two quotes are one quote.
+      QString literal;
+      qsizetype end = f + 1;
+      for (; end < format.size(); ++end) {
+        if (format[end] != QLatin1Char('\'')) {
+          literal += format[end];
+        } else if (end + 1 < format.size() && format[end + 1] == QLatin1Char('\'')) {
+          literal += QLatin1Char('\'');
+          ++end;
+        } else {
+          break;
+        }
+      }
+      if (end == f + 1) literal = QStringLiteral("'");
+      if (!QStringView(text).mid(t).startsWith(literal)) return std::optional<QDate>();
+      t += literal.size();
+      f = end + 1;
+      continue;
     } else if (c.isLetter()) {
       return std::nullopt;
     } else {
@@ -200,12 +231,13 @@ std::optional<double> engineNumber(const QString& text) {
 std::optional<QDate> engineDate(const QString& text) {
   const QString trimmed = text.trimmed();
   if (trimmed.isEmpty()) return std::nullopt;
-  const QDate iso = QDate::fromString(trimmed, QStringLiteral("yyyy-MM-dd"));
+  const QString latin = withLatinDigits(trimmed);
+  const QDate iso = QDate::fromString(latin, QStringLiteral("yyyy-MM-dd"));
   if (iso.isValid()) return iso;
   const QLocale locale;
   for (const auto form : {QLocale::ShortFormat, QLocale::LongFormat}) {
     const QString format = locale.dateFormat(form);
-    if (const auto numeric = numericDate(trimmed, format)) {
+    if (const auto numeric = numericDate(latin, format)) {
       if (*numeric) return *numeric;
       continue;
     }
