@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace frame {
 namespace {
@@ -54,7 +55,17 @@ QString MemoBox::text() const {
 }
 
 void MemoBox::setText(const QString& text) {
-  setPlainText(withLineFeeds(text));
+  // As setPlainText() leaves the box, at half its work (a list screen fills the box at every
+  // step): the text replaced in one edit, nothing to undo, the cursor and the view at its start.
+  QTextDocument* doc = document();
+  const bool undo = doc->isUndoRedoEnabled();
+  doc->setUndoRedoEnabled(false);
+  QTextCursor all(doc);
+  all.select(QTextCursor::Document);
+  all.insertText(withLineFeeds(text));
+  doc->setUndoRedoEnabled(undo);
+  setTextCursor(QTextCursor(doc));
+  doc->setModified(false);
 }
 
 void MemoBox::keyPressEvent(QKeyEvent* event) {

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QScrollBar>
 #include <QTest>
 
 #include "frame/memobox.h"
@@ -110,6 +111,33 @@ class MemoBoxTest : public QObject {
     QApplication::clipboard()->setText(pasted);
     box.paste();
     QCOMPARE(box.text(), text);
+  }
+
+  // A box a list screen fills over what the user typed and scrolled: the new text alone, the
+  // cursor and the view at its start, nothing to undo, nothing changed by the user.
+  void settingTheTextStartsAfresh() {
+    frame::MemoBox box;
+    box.resize(120, 60);
+    box.show();
+    QTest::keyClicks(&box, "A first line much wider than the box");
+    for (int i = 0; i < 6; ++i) {
+      QTest::keyClick(&box, Qt::Key_Return);
+      QTest::keyClicks(&box, "more");
+    }
+    QVERIFY(box.verticalScrollBar()->value() > 0);
+    QVERIFY(box.document()->isUndoAvailable());
+    box.setText("7 Market Road\r\nTown");
+    QCOMPARE(box.text(), QString("7 Market Road\r\nTown"));
+    QCOMPARE(box.textCursor().position(), 0);
+    QVERIFY(!box.textCursor().hasSelection());
+    QCOMPARE(box.verticalScrollBar()->value(), 0);
+    QCOMPARE(box.horizontalScrollBar()->value(), 0);
+    QVERIFY(!box.document()->isUndoAvailable());
+    QVERIFY(!box.document()->isModified());
+    box.undo();
+    QCOMPARE(box.text(), QString("7 Market Road\r\nTown"));
+    box.setText(QString());
+    QCOMPARE(box.text(), QString());
   }
 
   void scrollBarsAndTab() {
