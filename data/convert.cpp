@@ -180,6 +180,10 @@ double checkedNumberFromText(const QString& text) {
 
 QString plainDecimal(double number) {
   if (number == 0) return QStringLiteral("0");  // -0 too
+  // Whole numbers below 15 digits, most of a shop's amounts, as digits: what the general form
+  // gives them, without its slow path.
+  if (std::fabs(number) < 1e15 && number == std::trunc(number))
+    return QString::number(qint64(number));
   QString text = QString::number(number, 'G', 15);
   const QString point = QLocale().decimalPoint();
   if (point != QLatin1String(".")) text.replace(QLatin1Char('.'), point);

@@ -88,6 +88,9 @@ class ConvertTest : public QObject {
     QTest::newRow("negative") << -4.25 << "-4.25";
     QTest::newRow("negative zero") << -0.0 << "0";
     QTest::newRow("fifteen digits") << 123456789012345.0 << "123456789012345";
+    QTest::newRow("largest fifteen digits") << 999999999999999.0 << "999999999999999";
+    QTest::newRow("sixteen digits") << 1e15 << "1E+15";
+    QTest::newRow("negative whole") << -12.0 << "-12";
     QTest::newRow("very large") << 1e20 << "1E+20";
     QTest::newRow("very small") << 0.00001 << "1E-05";
     QTest::newRow("small but plain") << 0.0001 << "0.0001";
