@@ -36,13 +36,6 @@ class TypingLimit : public QValidator {
   QLineEdit* box_;
 };
 
-void setBoxText(QWidget* box, const QString& text) {
-  if (auto* memo = qobject_cast<frame::MemoBox*>(box))
-    memo->setText(text);
-  else if (auto* line = qobject_cast<QLineEdit*>(box))
-    line->setText(text);
-}
-
 }  // namespace
 
 QString boxText(const data::Value& value) {
@@ -91,7 +84,7 @@ void Browser::addRecordBoxes(const std::vector<RecordBoxSpec>& boxes) {
       box = line;
     }
     addCaption(QString::fromUtf8(spec.caption), spec.captionTwips.x(), spec.captionTwips.y(), box);
-    boxes_.push_back({box, QString::fromLatin1(spec.column)});
+    boxes_.push_back({box, QString::fromLatin1(spec.column), qobject_cast<frame::MemoBox*>(box)});
   }
 }
 
@@ -118,12 +111,26 @@ void Browser::setBrowserTabOrder(const QStringList& first, const QStringList& la
 void Browser::openData() {
   openConnection();
   records_.open(spec_.source, connection());
+  // Each box's column is looked up once, not at every step; a column the result set lacks is
+  // still asked for by name, so that its error shows.
+  for (RecordBox& box : boxes_) {
+    box.field = -1;
+    for (int i = 0; i < records_.fieldCount() && box.field < 0; ++i)
+      if (records_.fieldName(i).compare(box.column, Qt::CaseInsensitive) == 0) box.field = i;
+  }
   dataOpened();
 }
 
 void Browser::showRecord() {
   if (records_.bof() || records_.eof()) return;
-  for (const RecordBox& box : boxes_) setBoxText(box.widget, boxText(records_.field(box.column)));
+  for (const RecordBox& box : boxes_) {
+    const QString text =
+        boxText(box.field >= 0 ? records_.field(box.field) : records_.field(box.column));
+    if (box.memo)
+      box.memo->setText(text);
+    else
+      static_cast<QLineEdit*>(box.widget)->setText(text);
+  }
   setStatus(spec_.statusLiteral + boxText(records_.field(spec_.statusColumn)));
 }
 

@@ -88,6 +88,8 @@ class Browser : public frame::Screen {
   struct RecordBox {
     QWidget* widget;
     QString column;
+    frame::MemoBox* memo = nullptr;  // or a text box
+    int field = -1;                  // the column's place in the result set, once it is open
   };
 
   BrowserSpec spec_;
