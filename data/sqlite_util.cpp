@@ -18,6 +18,23 @@ QString shown(const QString& path) {
   return QDir::toNativeSeparators(path);
 }
 
+// A stored date, YYYY-MM-DD; read at every step of a list screen, so its digits are taken as
+// they stand where they can be.
+QDate isoDate(const char* bytes) {
+  const auto digits = [bytes](int from, int count) {
+    int value = 0;
+    for (int i = from; i < from + count; ++i) {
+      if (bytes[i] < '0' || bytes[i] > '9') return -1;
+      value = value * 10 + (bytes[i] - '0');
+    }
+    return value;
+  };
+  const int year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
+  if (bytes[4] != '-' || bytes[7] != '-' || year < 0 || month < 0 || day < 0)
+    return QDate::fromString(QString::fromLatin1(bytes, 10), Qt::ISODate);
+  return QDate(year, month, day);
+}
+
 }  // namespace
 
 EngineError errorFor(sqlite3* db, int rc, const QString& path) {
@@ -271,7 +288,7 @@ Value Statement::value(int column, ColumnType type) const {
   const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
   const int size = sqlite3_column_bytes(stmt_, column);
   if (type == ColumnType::Date && size == 10) {
-    const QDate date = QDate::fromString(QString::fromLatin1(bytes, size), Qt::ISODate);
+    const QDate date = isoDate(bytes);
     if (date.isValid()) return Value(date);
   }
   return Value(QString::fromUtf8(bytes, size));
