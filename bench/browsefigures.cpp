@@ -37,6 +37,14 @@ void jumpToLastRow(QTableView* view) {
   paintNow(view);
 }
 
+// Times work that must end with the view's cells painted.
+double timePainted(QTableView* view, const char* who, const std::function<void()>& work) {
+  PaintWatch cells(view->viewport());
+  const double ms = timeMs(work);
+  require(cells.painted(), QStringLiteral("%1 painted no cells").arg(QLatin1String(who)));
+  return ms;
+}
+
 void requireAtLastRow(QTableView* view, const char* who) {
   require(view->currentIndex().row() == view->model()->rowCount() - 1 &&
               view->verticalScrollBar()->value() == view->verticalScrollBar()->maximum(),
@@ -89,13 +97,13 @@ void showAllFigures(const ShopFolder& folder, const BrowseRun& run, Report& repo
     const QRect gridGeometry = grid->geometry();
     {
       PeakWatch watch;
-      show.oursMs.push_back(timeMs([&] {
+      show.oursMs.push_back(timePainted(grid, "the grid", [&] {
         showAll->click();
         paintNow(grid);
       }));
       require(grid->isVisible(), QStringLiteral("\"Show All\" did not show the grid"));
       if (sales > 0) {
-        jump.oursMs.push_back(timeMs([&] { jumpToLastRow(grid); }));
+        jump.oursMs.push_back(timePainted(grid, "the grid", [&] { jumpToLastRow(grid); }));
         requireAtLastRow(grid, "the grid");
       }
       show.peakMb.push_back(watch.peakMb());
@@ -104,12 +112,13 @@ void showAllFigures(const ShopFolder& folder, const BrowseRun& run, Report& repo
     closeScreen(screen);
 
     BareTable bare(screenGeometry, gridGeometry, pagesInMemory(folder, headings));
-    show.rawMs.push_back(timeMs([&] {
+    show.rawMs.push_back(timePainted(bare.view(), "the bare table", [&] {
       bare.view()->show();
       paintNow(bare.view());
     }));
     if (sales > 0) {
-      jump.rawMs.push_back(timeMs([&] { jumpToLastRow(bare.view()); }));
+      jump.rawMs.push_back(
+          timePainted(bare.view(), "the bare table", [&] { jumpToLastRow(bare.view()); }));
       requireAtLastRow(bare.view(), "the bare table");
     }
   }
@@ -154,7 +163,10 @@ void navigateFigure(const ShopFolder& folder, const BrowseRun& run, Report& repo
             QStringLiteral("Saledetails did not step back to the row expected"));
     closeScreen(screen);
 
-    f.rawMs.push_back(timeMs([&] { raw::fetchIntoBoxes(db, keys, steps + 1, boxes); }));
+    // A fresh connection that has read the keys, as the screen's has when it opens.
+    raw::Db fresh(folder.databasePath());
+    const std::vector<qint64> freshKeys = raw::saleKeys(fresh);
+    f.rawMs.push_back(timeMs([&] { raw::fetchIntoBoxes(fresh, freshKeys, steps + 1, boxes); }));
   }
   report.add(f);
 }
