@@ -121,10 +121,9 @@ void reorderFigure(const ShopFolder& folder, int repetitions, Report& report) {
     control<QComboBox>(screen, "Combo1")->setEditText(QString());
     control<QLineEdit>(screen, "Txtqty")->setText(QString::number(kReorderLevel));
     PeakWatch watch;
-    f.oursMs.push_back(timeMs([&] {
-      show->click();
-      paintNow(screen->grid());
-    }));
+    // The click's own work, as raw runs the statement; painting the grid is the figure of
+    // "Show All".
+    f.oursMs.push_back(timeMs([&] { show->click(); }));
     f.peakMb.push_back(watch.peakMb());
     const int shownRows = screen->grid()->isVisible() ? screen->grid()->model()->rowCount() : -1;
 
