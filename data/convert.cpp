@@ -236,8 +236,11 @@ std::optional<QDate> engineDate(const QString& text) {
   const QString trimmed = text.trimmed();
   if (trimmed.isEmpty()) return std::nullopt;
   const QString latin = withLatinDigits(trimmed);
-  const QDate iso = QDate::fromString(latin, QStringLiteral("yyyy-MM-dd"));
-  if (iso.isValid()) return iso;
+  // A text without "-" is no ISO date; the format parser is the dear part of a save's date.
+  if (latin.contains(QLatin1Char('-'))) {
+    const QDate iso = QDate::fromString(latin, QStringLiteral("yyyy-MM-dd"));
+    if (iso.isValid()) return iso;
+  }
   const QLocale locale;
   for (const auto form : {QLocale::ShortFormat, QLocale::LongFormat}) {
     const QString format = locale.dateFormat(form);
