@@ -242,6 +242,9 @@ void AccessibleNamesTest::gridsAnnounceTheirColumnHeadings() {
     const auto headers = cell->tableCellInterface()->columnHeaderCells();
     QCOMPARE(headers.size(), 1);
     QCOMPARE(headers.constFirst()->text(QAccessible::Name), headings[column]);
+    // Qt 6.4 hands out new header cells that nobody frees: the cache takes them and lets go.
+    for (QAccessibleInterface* header : headers)
+      QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
   }
 }
 
