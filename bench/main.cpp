@@ -44,9 +44,10 @@ bool parse(const QCoreApplication& app, Options& options) {
   const QCommandLineOption reps(QStringLiteral("reps"),
                                 QStringLiteral("Repetitions of each figure (median shown)."),
                                 QStringLiteral("N"), QStringLiteral("7"));
-  const QCommandLineOption folder(QStringLiteral("folder"),
-                                  QStringLiteral("Where the temporary shops are made."),
-                                  QStringLiteral("DIR"));
+  const QCommandLineOption folder(
+      QStringLiteral("folder"),
+      QStringLiteral("Where the temporary shops are made (beside the program by default)."),
+      QStringLiteral("DIR"));
   const QCommandLineOption strict(QStringLiteral("strict"),
                                   QStringLiteral("Exit with 1 when a target is missed."));
   const QCommandLineOption only(
@@ -69,7 +70,8 @@ bool parse(const QCoreApplication& app, Options& options) {
   options.items = parser.value(items).toInt(&itemsOk);
   options.groups = parser.value(groups).toInt(&groupsOk);
   options.repetitions = parser.value(reps).toInt(&repsOk);
-  options.folder = parser.value(folder);
+  // Beside the program, where a shop's database lies: the saves wait for that disk.
+  options.folder = parser.isSet(folder) ? parser.value(folder) : app.applicationDirPath();
   options.strict = parser.isSet(strict);
   options.chosen.names = parser.value(only).split(QLatin1Char(','), Qt::SkipEmptyParts);
   static const QStringList known = {"open",     "showall",  "navigate",  "memory",
