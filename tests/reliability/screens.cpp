@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/shell.h"
 #include "browse/itemdetails.h"
 #include "data/database.h"
 #include "data/schema.h"
@@ -230,6 +231,43 @@ QString integrity(const QString& databasePath) {
   QStringList lines;
   for (; !check.eof(); check.moveNext()) lines << check.field(0).text();
   return lines.join(QLatin1Char('\n'));
+}
+
+qint64 rowsTagged(testsupport::ProgramFolder& folder, const SavingScreen& saving,
+                  const QString& tag) {
+  const data::Value count = folder.scalar(
+      QStringLiteral("select count(*) from %1 where %2 = ?").arg(saving.table, saving.tagColumn),
+      {tag});
+  return qint64(count.number());
+}
+
+QString stockDisagreement(testsupport::ProgramFolder& folder) {
+  const data::Params item = {QString::fromUtf8(kItems[0].group), QString::fromUtf8(kItems[0].name)};
+  const double sold =
+      folder.scalar("select total(qty) from sale where itemgroup = ? and itemname = ?", item)
+          .number();
+  const double bought =
+      folder.scalar("select total(qty) from purchase where itemgroup = ? and itemname = ?", item)
+          .number();
+  const double stock = folder.scalar("select qty from itemmaster where serial_no = '1'").number();
+  if (stock != kStartStock - sold + bought)
+    return QStringLiteral("stock %1, but %2 sold and %3 bought since %4")
+        .arg(stock)
+        .arg(sold)
+        .arg(bought)
+        .arg(kStartStock);
+  const double lonelyBillLines =
+      folder.scalar("select count(*) from Bill where cname not in (select cname from sale)")
+          .number();
+  if (lonelyBillLines > 0) return QStringLiteral("%1 bill lines are no sale").arg(lonelyBillLines);
+  return {};
+}
+
+void closeEveryWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible()) window->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  app::resetProgramEndForTesting();
 }
 
 }  // namespace reliability

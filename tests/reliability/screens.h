@@ -66,4 +66,14 @@ QStringList schemaOf(const QString& databasePath);
 // PRAGMA integrity_check on a connection of its own.
 QString integrity(const QString& databasePath);
 
+// How many rows of the screen's table carry the tag.
+qint64 rowsTagged(testsupport::ProgramFolder& folder, const SavingScreen& saving,
+                  const QString& tag);
+// Empty when the stock of the shop's first item moved once for every sale, bill line and
+// purchase of it in the file, and every bill line is a sale; else what disagrees.
+QString stockDisagreement(testsupport::ProgramFolder& folder);
+
+// Closes every window left and lets them go, as the end of a test.
+void closeEveryWindow();
+
 }  // namespace reliability

@@ -109,12 +109,6 @@ class BadInputTest : public QObject {
   std::unique_ptr<testsupport::MessageLog> boxes_;
   QStringList schema_;
 
-  void closeEveryWindow() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-      if (window->isVisible()) window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    app::resetProgramEndForTesting();
-  }
   void noEngineError() {
     for (const QString& text : boxes_->texts)
       QVERIFY2(!text.startsWith(QStringLiteral("Error")), qPrintable(text));
@@ -139,7 +133,7 @@ class BadInputTest : public QObject {
     boxes_ = std::make_unique<testsupport::MessageLog>();
   }
   void cleanup() {
-    closeEveryWindow();
+    reliability::closeEveryWindow();
     if (!QTest::currentTestFailed() || schema_.isEmpty()) {
       const QStringList after = reliability::schemaOf(folder_->databasePath());
       QCOMPARE(after, schema_);
@@ -318,7 +312,7 @@ class BadInputTest : public QObject {
       QCOMPARE(welcome->accepted(), right);
       welcome->hide();
       welcome->deleteLater();
-      closeEveryWindow();
+      reliability::closeEveryWindow();
     }
   }
 };

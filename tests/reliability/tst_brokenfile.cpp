@@ -54,12 +54,6 @@ const QStringList kScreens = {"Itementry",      "Purchaseentry", "Saleentry",   
                               "DailyExpense",   "Itemdetails",   "Saledetails", "purchasedetails",
                               "Expensedetails", "Reorder"};
 
-void closeEveryWindow() {
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (window->isVisible()) window->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 }  // namespace
 
 class BrokenFileTest : public QObject {
@@ -96,7 +90,7 @@ class BrokenFileTest : public QObject {
   }
   void init() { boxes_ = std::make_unique<testsupport::MessageLog>(); }
   void cleanup() {
-    closeEveryWindow();
+    reliability::closeEveryWindow();
     boxes_.reset();
   }
 

@@ -27,14 +27,6 @@ class BusyTest : public QObject {
   std::unique_ptr<testsupport::MessageLog> boxes_;
   QPointer<frame::Screen> screen_;
 
-  qint64 rowsTagged(const SavingScreen& saving, const QString& tag) {
-    return qint64(folder_
-                      ->scalar(QStringLiteral("select count(*) from %1 where %2 = ?")
-                                   .arg(saving.table, saving.tagColumn),
-                               {tag})
-                      .number());
-  }
-
  private slots:
   void init() {
     folder_ = std::make_unique<testsupport::ProgramFolder>();
@@ -82,7 +74,7 @@ class BusyTest : public QObject {
     boxes_->texts.clear();
     QVERIFY2(reliability::clickSave(screen_, saving), qPrintable(boxes_->texts.join(" | ")));
     QVERIFY(!boxes_->texts.contains(kBusy));
-    QCOMPARE(rowsTagged(saving, QStringLiteral("Meena Stores")), 1);
+    QCOMPARE(reliability::rowsTagged(*folder_, saving, QStringLiteral("Meena Stores")), 1);
     QCOMPARE(folder_->scalar("select count(*) from expense where detail = ?",
                              {reliability::kOtherProgramsRow}),
              data::Value(1.0));
@@ -96,7 +88,7 @@ class BusyTest : public QObject {
     reliability::LockHolder other(folder_->databasePath());
     QVERIFY(other.hold(1000));
     QVERIFY2(reliability::clickSave(screen_, saving), qPrintable(boxes_->texts.join(" | ")));
-    QCOMPARE(rowsTagged(saving, QStringLiteral("Ravi")), 1);
+    QCOMPARE(reliability::rowsTagged(*folder_, saving, QStringLiteral("Ravi")), 1);
     QCOMPARE(folder_->scalar("select count(*) from Bill where cname = 'Ravi'"), data::Value(1.0));
     QCOMPARE(folder_->scalar("select count(*) from expense where detail = ?",
                              {reliability::kOtherProgramsRow}),

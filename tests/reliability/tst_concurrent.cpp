@@ -30,27 +30,6 @@ class ConcurrentTest : public QObject {
     QVERIFY2(reliability::clickSave(screen, saving),
              qPrintable(screen->status() + " | " + boxes_->texts.join(" | ")));
   }
-  qint64 rowsTagged(const SavingScreen& saving, const QString& tag) {
-    return qint64(folder_
-                      ->scalar(QStringLiteral("select count(*) from %1 where %2 = ?")
-                                   .arg(saving.table, saving.tagColumn),
-                               {tag})
-                      .number());
-  }
-  // The stock of the shop's first item moved once for every sale and purchase of it in the file.
-  void stockAgrees() {
-    const data::Params item = {QString::fromUtf8(reliability::kItems[0].group),
-                               QString::fromUtf8(reliability::kItems[0].name)};
-    const double sold =
-        folder_->scalar("select total(qty) from sale where itemgroup = ? and itemname = ?", item)
-            .number();
-    const double bought =
-        folder_
-            ->scalar("select total(qty) from purchase where itemgroup = ? and itemname = ?", item)
-            .number();
-    QCOMPARE(folder_->scalar("select qty from itemmaster where serial_no = '1'").number(),
-             reliability::kStartStock - sold + bought);
-  }
   void closeScreens() {
     for (const QPointer<frame::Screen>& screen : screens_)
       if (screen) reliability::closeWithEscape(screen);
@@ -97,9 +76,9 @@ class ConcurrentTest : public QObject {
     save(secondScreen, secondSaving);
     save(firstScreen, firstSaving);
     closeScreens();
-    QCOMPARE(rowsTagged(firstSaving, "First Screen"), 1);
-    QCOMPARE(rowsTagged(secondSaving, "Second Screen"), 1);
-    stockAgrees();
+    QCOMPARE(reliability::rowsTagged(*folder_, firstSaving, "First Screen"), 1);
+    QCOMPARE(reliability::rowsTagged(*folder_, secondSaving, "Second Screen"), 1);
+    QCOMPARE(reliability::stockDisagreement(*folder_), QString());
     QCOMPARE(reliability::integrity(folder_->databasePath()), QStringLiteral("ok"));
   }
 
@@ -149,15 +128,15 @@ class ConcurrentTest : public QObject {
     QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()).trimmed(), QStringLiteral("2"));
     closeScreens();
 
-    QCOMPARE(rowsTagged(sale, "After the other program"), 1);
-    QCOMPARE(rowsTagged(bill, "Bill after the other program"), 1);
+    QCOMPARE(reliability::rowsTagged(*folder_, sale, "After the other program"), 1);
+    QCOMPARE(reliability::rowsTagged(*folder_, bill, "Bill after the other program"), 1);
     QCOMPARE(
         folder_->scalar("select count(*) from Bill where cname = 'Bill after the other program'"),
         data::Value(1.0));
     QCOMPARE(
         folder_->scalar("select count(*) from purchase where dealername in ('P1000', 'P1002')"),
         data::Value(2.0));
-    stockAgrees();
+    QCOMPARE(reliability::stockDisagreement(*folder_), QString());
     QCOMPARE(reliability::integrity(folder_->databasePath()), QStringLiteral("ok"));
   }
 };

@@ -21,32 +21,6 @@ class DiskFullTest : public QObject {
   std::unique_ptr<testsupport::MessageLog> boxes_;
   QPointer<frame::Screen> screen_;
 
-  qint64 rowsTagged(const SavingScreen& saving, const QString& tag) {
-    return qint64(folder_
-                      ->scalar(QStringLiteral("select count(*) from %1 where %2 = ?")
-                                   .arg(saving.table, saving.tagColumn),
-                               {tag})
-                      .number());
-  }
-
-  // The stock of the first item moved once for every sale, bill line and purchase of it.
-  void stockAgrees() {
-    const data::Params item = {QString::fromUtf8(reliability::kItems[0].group),
-                               QString::fromUtf8(reliability::kItems[0].name)};
-    const double sold =
-        folder_->scalar("select total(qty) from sale where itemgroup = ? and itemname = ?", item)
-            .number();
-    const double bought =
-        folder_
-            ->scalar("select total(qty) from purchase where itemgroup = ? and itemname = ?", item)
-            .number();
-    QCOMPARE(folder_->scalar("select qty from itemmaster where serial_no = '1'").number(),
-             reliability::kStartStock - sold + bought);
-    QCOMPARE(
-        folder_->scalar("select count(*) from Bill where cname not in (select cname from sale)"),
-        data::Value(0.0));
-  }
-
  private slots:
   void init() {
     folder_ = std::make_unique<testsupport::ProgramFolder>();
@@ -96,19 +70,19 @@ class DiskFullTest : public QObject {
     QVERIFY2(boxes_->texts.last().contains(folder_->databasePath(), Qt::CaseInsensitive),
              qPrintable(boxes_->texts.last()));
     QCOMPARE(reliability::boxTexts(screen_), typed);
-    QCOMPARE(rowsTagged(saving, failed), 0);
-    for (const QString& tag : saved) QCOMPARE(rowsTagged(saving, tag), 1);
-    stockAgrees();
+    QCOMPARE(reliability::rowsTagged(*folder_, saving, failed), 0);
+    for (const QString& tag : saved) QCOMPARE(reliability::rowsTagged(*folder_, saving, tag), 1);
+    QCOMPARE(reliability::stockDisagreement(*folder_), QString());
 
     // The screen goes on working once there is room again.
     QCOMPARE(sqlite3_exec(db, "PRAGMA max_page_count = 1073741823", nullptr, nullptr, nullptr),
              SQLITE_OK);
     QVERIFY2(reliability::clickSave(screen_, saving), qPrintable(boxes_->texts.join(" | ")));
-    QCOMPARE(rowsTagged(saving, failed), 1);
+    QCOMPARE(reliability::rowsTagged(*folder_, saving, failed), 1);
     reliability::closeWithEscape(screen_);
     QCOMPARE(reliability::integrity(folder_->databasePath()), QStringLiteral("ok"));
-    for (const QString& tag : saved) QCOMPARE(rowsTagged(saving, tag), 1);
-    stockAgrees();
+    for (const QString& tag : saved) QCOMPARE(reliability::rowsTagged(*folder_, saving, tag), 1);
+    QCOMPARE(reliability::stockDisagreement(*folder_), QString());
   }
 };
 

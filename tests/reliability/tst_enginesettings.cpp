@@ -148,9 +148,7 @@ class EngineSettingsTest : public QObject {
   }
   void cleanup() {
     watching = false;
-    for (QWidget* window : QApplication::topLevelWidgets())
-      if (window->isVisible()) window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    reliability::closeEveryWindow();
     boxes_.reset();
     folder_.reset();
   }

@@ -57,9 +57,7 @@ class MissingSchemaTest : public QObject {
     boxes_ = std::make_unique<testsupport::MessageLog>();
   }
   void cleanup() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-      if (window->isVisible()) window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    reliability::closeEveryWindow();
     boxes_.reset();
     folder_.reset();
   }

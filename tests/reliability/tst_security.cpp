@@ -94,13 +94,6 @@ class SecurityTest : public QObject {
   std::unique_ptr<testsupport::ProgramFolder> folder_;
   std::unique_ptr<testsupport::MessageLog> boxes_;
 
-  void closeEveryWindow() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-      if (window->isVisible()) window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    app::resetProgramEndForTesting();
-  }
-
   // Logs in as the user would and returns every text the program showed or logged meanwhile.
   QStringList login(const QString& name, const QString& password) {
     LogCatcher::lines().clear();
@@ -118,7 +111,7 @@ class SecurityTest : public QObject {
       for (auto* label : window->findChildren<QLabel*>()) shown << label->text();
       shown << window->windowTitle();
     }
-    closeEveryWindow();
+    reliability::closeEveryWindow();
     return shown;
   }
 
@@ -128,7 +121,7 @@ class SecurityTest : public QObject {
     boxes_ = std::make_unique<testsupport::MessageLog>();
   }
   void cleanup() {
-    closeEveryWindow();
+    reliability::closeEveryWindow();
     boxes_.reset();
     folder_.reset();
   }
