@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace frame {
 namespace {
@@ -55,14 +56,28 @@ QString MemoBox::text() const {
 }
 
 void MemoBox::setText(const QString& text) {
-  // As setPlainText() leaves the box, at half its work (a list screen fills the box at every
-  // step): the text replaced in one edit, nothing to undo, the cursor and the view at its start.
+  // As setPlainText() leaves the box, with less work (a list screen fills it at every step): only
+  // the part that differs from what the box holds is replaced, in one edit, with nothing to undo,
+  // the cursor and the view at its start.
+  const QString lines = withLineFeeds(text);
+  QString wanted = lines;
+  wanted.replace(QLatin1Char('\n'), QChar::ParagraphSeparator);  // as the document holds breaks
   QTextDocument* doc = document();
+  const QString held = doc->toRawText();
+  const qsizetype shorter = std::min(held.size(), wanted.size());
+  qsizetype same = 0;
+  while (same < shorter && held[same] == wanted[same]) ++same;
+  qsizetype sameEnd = 0;
+  while (sameEnd < shorter - same &&
+         held[held.size() - 1 - sameEnd] == wanted[wanted.size() - 1 - sameEnd])
+    ++sameEnd;
+
   const bool undo = doc->isUndoRedoEnabled();
   doc->setUndoRedoEnabled(false);
-  QTextCursor all(doc);
-  all.select(QTextCursor::Document);
-  all.insertText(withLineFeeds(text));
+  QTextCursor change(doc);
+  change.setPosition(int(same));
+  change.setPosition(int(held.size() - sameEnd), QTextCursor::KeepAnchor);
+  change.insertText(lines.mid(same, lines.size() - sameEnd - same));
   doc->setUndoRedoEnabled(undo);
   setTextCursor(QTextCursor(doc));
   doc->setModified(false);

@@ -140,6 +140,38 @@ class MemoBoxTest : public QObject {
     QCOMPARE(box.text(), QString());
   }
 
+  // A new text over the one the box holds, sharing its start, its end or nothing with it.
+  void aNewTextOverTheOld_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("first line differs") << "12 Main Road\r\nTown"
+                                        << "13 Main Road\r\nTown";
+    QTest::newRow("a line more") << "12 Main Road"
+                                 << "12 Main Road\r\nTown";
+    QTest::newRow("a line less") << "12 Main Road\r\nTown"
+                                 << "12 Main Road";
+    QTest::newRow("break only changes") << "a\r\nb"
+                                        << "ab";
+    QTest::newRow("repeated letters") << "aaa\r\naaa"
+                                      << "aa\r\naaaa";
+    QTest::newRow("the same") << "x\r\ny"
+                              << "x\r\ny";
+    QTest::newRow("nothing in common") << "abc"
+                                       << "\r\nxyz\r\n";
+    QTest::newRow("to empty") << "abc\r\n"
+                              << "";
+  }
+  void aNewTextOverTheOld() {
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    frame::MemoBox box;
+    box.setText(before);
+    box.setText(after);
+    QCOMPARE(box.text(), after);
+    QCOMPARE(box.textCursor().position(), 0);
+    QVERIFY(!box.document()->isUndoAvailable());
+  }
+
   void scrollBarsAndTab() {
     frame::MemoBox box;
     QCOMPARE(box.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
