@@ -82,41 +82,34 @@ QString grouped(qint64 number) {
   return digits;
 }
 
+// "target <= 1.5: met", or where the size is not judged, "target <= 1.5 on the largest size".
+QString Report::verdict(const QString& name, bool judged, bool met, const QString& target) {
+  if (!judged) return QStringLiteral("target %1 on the largest size").arg(target);
+  if (!met) missed_.push_back(name);
+  ++figures_;
+  return QStringLiteral("target %1: %2")
+      .arg(target, met ? QStringLiteral("met") : QStringLiteral("MISSED"));
+}
+
 void Report::add(const Figure& figure) {
-  if (figure.judged) ++figures_;
-  const bool met = figure.met();
-  if (!met) missed_.push_back(figure.name);
-  const QString verdict =
-      !figure.judged
-          ? QStringLiteral("target <= %1 on the largest size").arg(figure.target, 0, 'f', 1)
-          : QStringLiteral("target <= %1: %2")
-                .arg(figure.target, 0, 'f', 1)
-                .arg(met ? QStringLiteral("met") : QStringLiteral("MISSED"));
+  const QString target = QStringLiteral("<= %1").arg(figure.target, 0, 'f', 1);
   printLine(QStringLiteral("%1: %2 (%3 ms / %4 ms)   peak %5 MB   %6")
                 .arg(figure.name)
                 .arg(figure.ratio(), 0, 'f', 2)
                 .arg(median(figure.oursMs), 0, 'f', 2)
                 .arg(median(figure.rawMs), 0, 'f', 2)
                 .arg(median(figure.peakMb), 0, 'f', 1)
-                .arg(verdict));
+                .arg(verdict(figure.name, figure.judged, figure.met(), target)));
 }
 
 void Report::add(const MemoryFigure& figure) {
-  if (figure.judged) ++figures_;
-  const bool met = figure.met();
-  if (!met) missed_.push_back(figure.name);
-  const QString verdict =
-      !figure.judged
-          ? QStringLiteral("target < %1 MB on the largest size").arg(figure.limitMb, 0, 'f', 0)
-          : QStringLiteral("target < %1 MB: %2")
-                .arg(figure.limitMb, 0, 'f', 0)
-                .arg(met ? QStringLiteral("met") : QStringLiteral("MISSED"));
+  const QString target = QStringLiteral("< %1 MB").arg(figure.limitMb, 0, 'f', 0);
   printLine(QStringLiteral("%1: %2 MB above an empty one (%3 MB / %4 MB)   %5")
                 .arg(figure.name)
                 .arg(figure.aboveMb(), 0, 'f', 1)
                 .arg(figure.peakMb, 0, 'f', 1)
                 .arg(figure.baselineMb, 0, 'f', 1)
-                .arg(verdict));
+                .arg(verdict(figure.name, figure.judged, figure.met(), target)));
 }
 
 void Report::note(const QString& text) {

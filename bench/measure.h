@@ -67,6 +67,8 @@ class Report {
   int summarize() const;
 
  private:
+  QString verdict(const QString& name, bool judged, bool met, const QString& target);
+
   std::vector<QString> missed_;
   int figures_ = 0;
 };
