@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QValidator>
 
 #include "data/convert.h"
 #include "frame/memobox.h"
@@ -21,20 +20,6 @@ constexpr int kGridHeight = 3975;
 
 const QString kNoCurrentRecord = QStringLiteral("NO CURRENT RECORD");
 const QString kReturnHint = QStringLiteral("Press Baskspace to return back");
-
-// A maximum length that limits typing only: a box filled from the table may hold a longer
-// value, which stays whole and can still be shortened.
-class TypingLimit : public QValidator {
- public:
-  TypingLimit(int maxLength, QLineEdit* box) : QValidator(box), maxLength_(maxLength), box_(box) {}
-  State validate(QString& input, int&) const override {
-    return input.size() <= maxLength_ || input.size() <= box_->text().size() ? Acceptable : Invalid;
-  }
-
- private:
-  int maxLength_;
-  QLineEdit* box_;
-};
 
 }  // namespace
 
@@ -78,10 +63,8 @@ void Browser::addRecordBoxes(const std::vector<RecordBoxSpec>& boxes) {
     if (spec.kind == RecordBoxSpec::Memo) {
       box = addMemoBox(name, QRect(left, top, kBoxWidth, kMemoHeight));
     } else {
-      QLineEdit* line = addTextBox(name, QRect(left, top, kBoxWidth, kBoxHeight), 0,
-                                   spec.kind == RecordBoxSpec::ReadOnly);
-      if (spec.maxLength > 0) line->setValidator(new TypingLimit(spec.maxLength, line));
-      box = line;
+      box = addTextBox(name, QRect(left, top, kBoxWidth, kBoxHeight), spec.maxLength,
+                       spec.kind == RecordBoxSpec::ReadOnly);
     }
     addCaption(QString::fromUtf8(spec.caption), spec.captionTwips.x(), spec.captionTwips.y(), box);
     boxes_.push_back({box, QString::fromLatin1(spec.column), qobject_cast<frame::MemoBox*>(box)});

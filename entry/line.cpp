@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QValidator>
 #include <cmath>
 
 #include "data/convert.h"
@@ -12,22 +11,11 @@
 #include "entry/messages.h"
 #include "entry/pickers.h"
 #include "frame/screen.h"
+#include "frame/typinglimit.h"
 
 namespace entry {
 
 namespace {
-
-// Limits what the user types into a box, but not a text the program puts there.
-class TypedLength : public QValidator {
- public:
-  TypedLength(int maxLength, QObject* parent) : QValidator(parent), max_(maxLength) {}
-  State validate(QString& input, int&) const override {
-    return input.size() <= max_ ? Acceptable : Invalid;
-  }
-
- private:
-  int max_;
-};
 
 // Runs an action each time the user enters a box. Focus coming back with the window (after a
 // message box or another program) is not an entry.
@@ -76,8 +64,7 @@ QString totalText(const QString& price, const QString& quantity) {
 }
 
 void attachTotal(frame::Screen& screen, const LineBoxes& boxes) {
-  boxes.total->setMaxLength(32767);
-  boxes.total->setValidator(new TypedLength(kTypedTotalLength, boxes.total));
+  new frame::TypingLimit(kTypedTotalLength, boxes.total);
   QLineEdit* price = boxes.price;
   QLineEdit* qty = boxes.qty;
   QLineEdit* total = boxes.total;

@@ -15,6 +15,7 @@
 
 #include "frame/layouts.h"
 #include "frame/messagebox.h"
+#include "frame/typinglimit.h"
 
 namespace frame {
 namespace {
@@ -219,7 +220,7 @@ QLineEdit* Screen::addTextBox(const QString& name, QRect twipsRect, int maxLengt
   box->setObjectName(name);
   box->setFont(msSansSerif(8.25));
   box->setGeometry(pixels(twipsRect));
-  if (maxLength > 0) box->setMaxLength(maxLength);
+  if (maxLength > 0) new TypingLimit(maxLength, box);
   box->setReadOnly(readOnly);
   return box;
 }

@@ -86,7 +86,8 @@ class Screen : public QWidget {
                    Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
   // A field caption: MS Sans Serif 9.75 bold, transparent, sized to its text, at left,top.
   QLabel* addCaption(const QString& text, int left, int top, QWidget* buddy = nullptr);
-  // A text box (default font MS Sans Serif 8.25); maxLength 0 means no limit.
+  // A text box (default font MS Sans Serif 8.25); maxLength limits what the user types
+  // (frame/typinglimit.h), 0 means no limit.
   QLineEdit* addTextBox(const QString& name, QRect twipsRect, int maxLength = 0,
                         bool readOnly = false);
   // A multi-line text box with both scroll bars; its text holds CR LF line breaks.

@@ -162,8 +162,6 @@ class BadInputTest : public QObject {
     QPointer<frame::Screen> screen = reliability::openScreen(saving);
     saving.fill(screen, QStringLiteral("Meena"));
     reliability::typeInto(screen->findChild<QWidget*>(f.box), text);
-    if (f.changesLastItem && f.maxLength > 0 && text.size() > f.maxLength)
-      QEXPECT_FAIL("", "the item browser's boxes do not stop typing at their length", Abort);
     QCOMPARE(boxText(screen, f.box), expected);
     QVERIFY2(reliability::clickSave(screen, saving), qPrintable(boxes_->texts.join(" | ")));
     noEngineError();
@@ -194,8 +192,6 @@ class BadInputTest : public QObject {
     const SavingScreen& sale = reliability::savingScreen("Saleentry");
     QPointer<frame::Screen> screen = reliability::openScreen(sale);
     sale.fill(screen, QString(39, QLatin1Char('a')) + QStringLiteral("😀"));
-    QEXPECT_FAIL("", "a text box with a length keeps half of a character outside the basic plane",
-                 Abort);
     QCOMPARE(boxText(screen, "txtcname"), QString(39, QLatin1Char('a')));
   }
 
