@@ -10,7 +10,7 @@
 namespace app {
 
 MainScreen::MainScreen()
-    : Menu(menuSpec(QStringLiteral("MainScreen"), true)), picture_(keyPicture()) {
+    : Menu(menuSettings(QStringLiteral("MainScreen"), true)), picture_(keyPicture()) {
   auto* addNewItem = addEntry("lblnew_enquiry", "Add New Item", 4440, 3360, "Itementry",
                               "CLICK HERE TO ADD NEW ITEM ");
   addEntry("Label3", "Sale Item", 4440, 3960, "Saleentry", "CLICK HERE TO SALE NEW ITEM ");

@@ -46,16 +46,16 @@ void MenuEntry::mouseReleaseEvent(QMouseEvent* event) {
   if (click) emit clicked();
 }
 
-frame::FrameSpec menuSpec(const QString& name, bool previewKeys) {
-  frame::FrameSpec spec;
-  spec.name = name;
-  spec.layout = frame::Layout::Menu;
-  spec.ownsConnection = false;
-  spec.previewKeys = previewKeys;
-  return spec;
+frame::FrameSettings menuSettings(const QString& name, bool previewKeys) {
+  frame::FrameSettings settings;
+  settings.name = name;
+  settings.layout = frame::Layout::Menu;
+  settings.ownsConnection = false;
+  settings.previewKeys = previewKeys;
+  return settings;
 }
 
-Menu::Menu(const frame::FrameSpec& spec) : frame::Screen(spec) {
+Menu::Menu(const frame::FrameSettings& settings) : frame::Screen(settings) {
   // Mouse moves over the screen's own surface (and the outlines on it) reach the menu.
   setMouseTracking(true);
 }

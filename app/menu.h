@@ -33,12 +33,12 @@ class MenuEntry : public QLabel {
 };
 
 // A menu's frame: the menu layout, no connection.
-frame::FrameSpec menuSpec(const QString& name, bool previewKeys);
+frame::FrameSettings menuSettings(const QString& name, bool previewKeys);
 
 class Menu : public frame::Screen {
   Q_OBJECT
  public:
-  explicit Menu(const frame::FrameSpec& spec);
+  explicit Menu(const frame::FrameSettings& settings);
 
  protected:
   MenuEntry* addEntry(const QString& name, const QString& caption, int leftTwips, int topTwips,

@@ -4,7 +4,7 @@
 
 namespace app {
 
-ViewAllDetails::ViewAllDetails() : Menu(menuSpec(QStringLiteral("ViewAllDetails"), false)) {
+ViewAllDetails::ViewAllDetails() : Menu(menuSettings(QStringLiteral("ViewAllDetails"), false)) {
   addEntry("lblenquirydetails", "Item Stock Detail", 4800, 3480, "Itemdetails",
            "Item Master Details");
   addEntry("Label3", "Sale Detail", 4800, 4200, "Saledetails", "Item Sale Master Details");

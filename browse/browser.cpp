@@ -27,10 +27,11 @@ QString boxText(const data::Value& value) {
   return data::textForm(value).value_or(QString());
 }
 
-Browser::Browser(const frame::FrameSpec& frame, const BrowserSpec& spec, QWidget* parent)
-    : frame::Screen(frame, parent), spec_(spec) {
+Browser::Browser(const frame::FrameSettings& frame, const BrowserSettings& settings,
+                 QWidget* parent)
+    : frame::Screen(frame, parent), settings_(settings) {
   grid_ = new Grid(this);
-  grid_->setGeometry(frame::twips(spec_.gridLeft, kGridTop, kGridWidth, kGridHeight));
+  grid_->setGeometry(frame::twips(settings_.gridLeft, kGridTop, kGridWidth, kGridHeight));
   grid_->setAccessibleName(frame.title);  // the grid has no caption: a screen reader names the list
   grid_->hide();
   cmdfirst_ =
@@ -40,7 +41,7 @@ Browser::Browser(const frame::FrameSpec& frame, const BrowserSpec& spec, QWidget
   cmdlast_ =
       addButton(QStringLiteral("cmdlast"), QStringLiteral(">>|"), QRect(8280, 6240, 852, 372));
   cmdshowall_ = addButton(QStringLiteral("cmdshowall"), QStringLiteral("Show All"),
-                          QRect(spec_.showAllTwips.x(), spec_.showAllTwips.y(), 1212, 372));
+                          QRect(settings_.showAllTwips.x(), settings_.showAllTwips.y(), 1212, 372));
 
   connect(cmdfirst_, &QPushButton::clicked, this, &Browser::moveFirst);
   connect(cmdprev_, &QPushButton::clicked, this, &Browser::movePrevious);
@@ -55,19 +56,21 @@ Browser::~Browser() {
   grid_->unbind();
 }
 
-void Browser::addRecordBoxes(const std::vector<RecordBoxSpec>& boxes) {
-  for (const RecordBoxSpec& spec : boxes) {
-    const QString name = QString::fromLatin1(spec.name);
-    const int left = spec.boxTwips.x(), top = spec.boxTwips.y();
+void Browser::addRecordBoxes(const std::vector<RecordBoxSettings>& boxes) {
+  for (const RecordBoxSettings& settings : boxes) {
+    const QString name = QString::fromLatin1(settings.name);
+    const int left = settings.boxTwips.x(), top = settings.boxTwips.y();
     QWidget* box = nullptr;
-    if (spec.kind == RecordBoxSpec::Memo) {
+    if (settings.kind == RecordBoxSettings::Memo) {
       box = addMemoBox(name, QRect(left, top, kBoxWidth, kMemoHeight));
     } else {
-      box = addTextBox(name, QRect(left, top, kBoxWidth, kBoxHeight), spec.maxLength,
-                       spec.kind == RecordBoxSpec::ReadOnly);
+      box = addTextBox(name, QRect(left, top, kBoxWidth, kBoxHeight), settings.maxLength,
+                       settings.kind == RecordBoxSettings::ReadOnly);
     }
-    addCaption(QString::fromUtf8(spec.caption), spec.captionTwips.x(), spec.captionTwips.y(), box);
-    boxes_.push_back({box, QString::fromLatin1(spec.column), qobject_cast<frame::MemoBox*>(box)});
+    addCaption(QString::fromUtf8(settings.caption), settings.captionTwips.x(),
+               settings.captionTwips.y(), box);
+    boxes_.push_back(
+        {box, QString::fromLatin1(settings.column), qobject_cast<frame::MemoBox*>(box)});
   }
 }
 
@@ -93,7 +96,7 @@ void Browser::setBrowserTabOrder(const QStringList& first, const QStringList& la
 
 void Browser::openData() {
   openConnection();
-  records_.open(spec_.source, connection());
+  records_.open(settings_.source, connection());
   // Each box's column is looked up once, not at every step; a column the result set lacks is
   // still asked for by name, so that its error shows.
   for (RecordBox& box : boxes_) {
@@ -114,14 +117,14 @@ void Browser::showRecord() {
     else
       static_cast<QLineEdit*>(box.widget)->setText(text);
   }
-  setStatus(spec_.statusLiteral + boxText(records_.field(spec_.statusColumn)));
+  setStatus(settings_.statusLiteral + boxText(records_.field(settings_.statusColumn)));
 }
 
 void Browser::load() {
   openData();
   showRecord();
   grid_->hide();
-  if (!spec_.bindsOnShowAll) grid_->bind(records_);
+  if (!settings_.bindsOnShowAll) grid_->bind(records_);
 }
 
 void Browser::enable(std::initializer_list<QPushButton*> buttons, bool on) {
@@ -129,7 +132,7 @@ void Browser::enable(std::initializer_list<QPushButton*> buttons, bool on) {
 }
 
 void Browser::navigate(const std::function<void()>& steps) {
-  if (spec_.revealsItemName)
+  if (settings_.revealsItemName)
     if (QWidget* itemName = recordBox(QStringLiteral("txtitemname"))) itemName->setVisible(true);
   run([&] {
     try {
@@ -192,7 +195,7 @@ void Browser::movePrevious() {
 void Browser::showAll() {
   run([this] {
     setRecordBoxesVisible(false);
-    if (spec_.bindsOnShowAll) grid_->bind(records_);
+    if (settings_.bindsOnShowAll) grid_->bind(records_);
     grid_->raise();  // above the record area: boxes, captions and the buttons in it
     grid_->show();
     setStatus(kReturnHint);
@@ -205,7 +208,7 @@ bool Browser::previewKey(QKeyEvent* event) {
 }
 
 void Browser::backspaceOnScreen() {
-  if (spec_.backspaceOnlyWithGrid && grid_->isHidden()) return;
+  if (settings_.backspaceOnlyWithGrid && grid_->isHidden()) return;
   hideGrid();
   setStatus(QString());
   setRecordBoxesVisible(true);

@@ -19,7 +19,7 @@ class QPushButton;
 namespace browse {
 
 // What a list screen tells the browser frame.
-struct BrowserSpec {
+struct BrowserSettings {
   QString source;         // the browsing statement: "select * from sale order by sdate"
   QString statusLiteral;  // shown before the status column's text: "Item  is "
   QString statusColumn;   // "itemname"
@@ -31,7 +31,7 @@ struct BrowserSpec {
 };
 
 // One row of a screen's table of record boxes, in the order showrecord fills them.
-struct RecordBoxSpec {
+struct RecordBoxSettings {
   enum Kind { Text, ReadOnly, Memo };
   const char* name;
   const char* column;
@@ -45,7 +45,8 @@ struct RecordBoxSpec {
 class Browser : public frame::Screen {
   Q_OBJECT
  public:
-  Browser(const frame::FrameSpec& frame, const BrowserSpec& spec, QWidget* parent = nullptr);
+  Browser(const frame::FrameSettings& frame, const BrowserSettings& settings,
+          QWidget* parent = nullptr);
   ~Browser() override;
 
   Grid* grid() const { return grid_; }
@@ -53,7 +54,7 @@ class Browser : public frame::Screen {
 
  protected:
   // Record boxes: 2172 x 372 twips (memo boxes 2172 x 975), each with its field caption.
-  void addRecordBoxes(const std::vector<RecordBoxSpec>& boxes);
+  void addRecordBoxes(const std::vector<RecordBoxSettings>& boxes);
   QWidget* recordBox(const QString& name) const;
 
   // The tab order: `first` (the record boxes, then the screen's own buttons), the browser's
@@ -92,7 +93,7 @@ class Browser : public frame::Screen {
     int field = -1;                  // the column's place in the result set, once it is open
   };
 
-  BrowserSpec spec_;
+  BrowserSettings settings_;
   data::Recordset records_;
   std::vector<RecordBox> boxes_;
   Grid* grid_ = nullptr;

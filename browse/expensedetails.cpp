@@ -4,28 +4,28 @@ namespace browse {
 
 namespace {
 
-frame::FrameSpec frameSpec() {
-  frame::FrameSpec spec;
-  spec.name = QStringLiteral("Expensedetails");
-  spec.layout = frame::Layout::List;
-  spec.title = QStringLiteral("Expense Master Details");
-  spec.titleTwips = QRect(4770, 2040, 3030, 450);
-  spec.previewKeys = true;
-  return spec;
+frame::FrameSettings frameSettings() {
+  frame::FrameSettings settings;
+  settings.name = QStringLiteral("Expensedetails");
+  settings.layout = frame::Layout::List;
+  settings.title = QStringLiteral("Expense Master Details");
+  settings.titleTwips = QRect(4770, 2040, 3030, 450);
+  settings.previewKeys = true;
+  return settings;
 }
 
-BrowserSpec browserSpec() {
-  BrowserSpec spec;
-  spec.source = QStringLiteral("select * from expense order by edate");
-  spec.statusLiteral = QStringLiteral("Date  is ");
-  spec.statusColumn = QStringLiteral("edate");
-  spec.gridLeft = 600;
-  spec.revealsItemName = false;
-  return spec;
+BrowserSettings browserSettings() {
+  BrowserSettings settings;
+  settings.source = QStringLiteral("select * from expense order by edate");
+  settings.statusLiteral = QStringLiteral("Date  is ");
+  settings.statusColumn = QStringLiteral("edate");
+  settings.gridLeft = 600;
+  settings.revealsItemName = false;
+  return settings;
 }
 
-using Box = RecordBoxSpec;
-const std::vector<RecordBoxSpec> kRecordBoxes = {
+using Box = RecordBoxSettings;
+const std::vector<RecordBoxSettings> kRecordBoxes = {
     {"txtedate", "edate", " Date", {3480, 3240}, {1440, 3360}, 0, Box::ReadOnly},
     {"txtedetail", "detail", "Detail", {7920, 3120}, {5880, 3360}, 0, Box::Memo},
     {"txtTamount", "amount", "Total Amount", {3480, 4320}, {1440, 4320}, 3},
@@ -33,7 +33,8 @@ const std::vector<RecordBoxSpec> kRecordBoxes = {
 
 }  // namespace
 
-Expensedetails::Expensedetails(QWidget* parent) : Browser(frameSpec(), browserSpec(), parent) {
+Expensedetails::Expensedetails(QWidget* parent)
+    : Browser(frameSettings(), browserSettings(), parent) {
   addRecordBoxes(kRecordBoxes);
   setBrowserTabOrder({"txtedate", "txtedetail", "txtTamount"});
 }

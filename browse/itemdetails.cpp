@@ -10,28 +10,28 @@ namespace browse {
 
 namespace {
 
-frame::FrameSpec frameSpec() {
-  frame::FrameSpec spec;
-  spec.name = QStringLiteral("Itemdetails");
-  spec.layout = frame::Layout::List;
-  spec.title = QStringLiteral("Item Master Details");
-  spec.titleTwips = QRect(4485, 2040, 3600, 450);
-  spec.previewKeys = true;
-  return spec;
+frame::FrameSettings frameSettings() {
+  frame::FrameSettings settings;
+  settings.name = QStringLiteral("Itemdetails");
+  settings.layout = frame::Layout::List;
+  settings.title = QStringLiteral("Item Master Details");
+  settings.titleTwips = QRect(4485, 2040, 3600, 450);
+  settings.previewKeys = true;
+  return settings;
 }
 
-BrowserSpec browserSpec() {
-  BrowserSpec spec;
-  spec.source = QStringLiteral("select * from itemmaster order by serial_no");
-  spec.statusLiteral = QStringLiteral("Item  is ");
-  spec.statusColumn = QStringLiteral("itemname");
-  spec.gridLeft = 840;
-  spec.showAllTwips = QPoint(7800, 5760);
-  return spec;
+BrowserSettings browserSettings() {
+  BrowserSettings settings;
+  settings.source = QStringLiteral("select * from itemmaster order by serial_no");
+  settings.statusLiteral = QStringLiteral("Item  is ");
+  settings.statusColumn = QStringLiteral("itemname");
+  settings.gridLeft = 840;
+  settings.showAllTwips = QPoint(7800, 5760);
+  return settings;
 }
 
-using Box = RecordBoxSpec;
-const std::vector<RecordBoxSpec> kRecordBoxes = {
+using Box = RecordBoxSettings;
+const std::vector<RecordBoxSettings> kRecordBoxes = {
     {"txtSerialNo", "serial_no", "Serial Number", {3480, 3240}, {1440, 3360}, 0, Box::ReadOnly},
     {"txtitemname", "itemname", "Item's Name", {7920, 3240}, {5880, 3360}, 40},
     {"txtGroupname", "groupname", "Group 's Name", {7920, 3720}, {5880, 3840}, 40},
@@ -50,7 +50,7 @@ const QString kUpdateStatement = QStringLiteral(
 
 }  // namespace
 
-Itemdetails::Itemdetails(QWidget* parent) : Browser(frameSpec(), browserSpec(), parent) {
+Itemdetails::Itemdetails(QWidget* parent) : Browser(frameSettings(), browserSettings(), parent) {
   addRecordBoxes(kRecordBoxes);
   auto* cmdupdate = addButton(QStringLiteral("cmdupdate"), QStringLiteral("Update"),
                               QRect(5760, 5760, 1092, 372));

@@ -8,29 +8,29 @@ namespace browse {
 
 namespace {
 
-frame::FrameSpec frameSpec() {
-  frame::FrameSpec spec;
-  spec.name = QStringLiteral("purchasedetails");
-  spec.layout = frame::Layout::List;
-  spec.title = QStringLiteral("Purchase Master Details");
-  spec.titleTwips = QRect(4035, 2040, 4500, 450);
-  spec.previewKeys = true;
-  return spec;
+frame::FrameSettings frameSettings() {
+  frame::FrameSettings settings;
+  settings.name = QStringLiteral("purchasedetails");
+  settings.layout = frame::Layout::List;
+  settings.title = QStringLiteral("Purchase Master Details");
+  settings.titleTwips = QRect(4035, 2040, 4500, 450);
+  settings.previewKeys = true;
+  return settings;
 }
 
-BrowserSpec browserSpec() {
-  BrowserSpec spec;
-  spec.source = QStringLiteral("select * from purchase order by pdate");
-  spec.statusLiteral = QStringLiteral("Item  is ");
-  spec.statusColumn = QStringLiteral("itemname");
-  spec.gridLeft = 480;
+BrowserSettings browserSettings() {
+  BrowserSettings settings;
+  settings.source = QStringLiteral("select * from purchase order by pdate");
+  settings.statusLiteral = QStringLiteral("Item  is ");
+  settings.statusColumn = QStringLiteral("itemname");
+  settings.gridLeft = 480;
   // The grid shows the purchases as they stand at each "Show All".
-  spec.bindsOnShowAll = true;
-  return spec;
+  settings.bindsOnShowAll = true;
+  return settings;
 }
 
-using Box = RecordBoxSpec;
-const std::vector<RecordBoxSpec> kRecordBoxes = {
+using Box = RecordBoxSettings;
+const std::vector<RecordBoxSettings> kRecordBoxes = {
     {"txtPdate", "pDate", "Date", {3480, 3240}, {1440, 3360}, 0, Box::ReadOnly},
     {"txtitemname", "itemname", "Item's Name", {7920, 3120}, {5880, 3240}, 40},
     {"txtGroupname", "itemgroup", "Group 's Name", {7920, 3600}, {5880, 3720}, 40},
@@ -43,7 +43,8 @@ const std::vector<RecordBoxSpec> kRecordBoxes = {
 
 }  // namespace
 
-purchasedetails::purchasedetails(QWidget* parent) : Browser(frameSpec(), browserSpec(), parent) {
+purchasedetails::purchasedetails(QWidget* parent)
+    : Browser(frameSettings(), browserSettings(), parent) {
   addRecordBoxes(kRecordBoxes);
   txtgtotal_ = addTextBox(QStringLiteral("txtgtotal"), QRect(3120, 7680, 2172, 372), 0, true);
   addCaption(QStringLiteral("Grand Total"), 1200, 7800, txtgtotal_);

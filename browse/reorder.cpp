@@ -12,19 +12,19 @@ namespace browse {
 
 namespace {
 
-frame::FrameSpec frameSpec() {
-  frame::FrameSpec spec;
-  spec.name = QStringLiteral("Reorder");
-  spec.layout = frame::Layout::List;
-  spec.title = QStringLiteral("Reorder Details");
-  spec.titleTwips = QRect(4845, 2040, 2880, 450);
-  spec.previewKeys = true;
-  return spec;
+frame::FrameSettings frameSettings() {
+  frame::FrameSettings settings;
+  settings.name = QStringLiteral("Reorder");
+  settings.layout = frame::Layout::List;
+  settings.title = QStringLiteral("Reorder Details");
+  settings.titleTwips = QRect(4845, 2040, 2880, 450);
+  settings.previewKeys = true;
+  return settings;
 }
 
 }  // namespace
 
-Reorder::Reorder(QWidget* parent) : frame::Screen(frameSpec(), parent) {
+Reorder::Reorder(QWidget* parent) : frame::Screen(frameSettings(), parent) {
   combo1_ = addComboBox(QStringLiteral("Combo1"), QRect(5640, 3120, 2175, 315));
   addCaption(QStringLiteral("Group 's Name"), 3600, 3120, combo1_);
   txtqty_ = addTextBox(QStringLiteral("Txtqty"), QRect(5640, 3480, 2172, 372));
@@ -33,7 +33,7 @@ Reorder::Reorder(QWidget* parent) : frame::Screen(frameSpec(), parent) {
       addButton(QStringLiteral("cmdshowall"), QStringLiteral("Show"), QRect(6120, 4080, 1212, 372));
   grid_ = new Grid(this);
   grid_->setGeometry(frame::twips(1080, 2760, 10095, 3975));
-  grid_->setAccessibleName(frameSpec().title);  // no caption of its own
+  grid_->setAccessibleName(frameSettings().title);  // no caption of its own
   grid_->hide();
 
   connect(cmdshowall_, &QPushButton::clicked, this, [this] { run([this] { showReport(); }); });

@@ -8,29 +8,29 @@ namespace browse {
 
 namespace {
 
-frame::FrameSpec frameSpec() {
-  frame::FrameSpec spec;
-  spec.name = QStringLiteral("Saledetails");
-  spec.layout = frame::Layout::List;
-  spec.title = QStringLiteral("Sale Master Details");
-  spec.titleTwips = QRect(4500, 2040, 3570, 450);
-  spec.previewKeys = true;
-  return spec;
+frame::FrameSettings frameSettings() {
+  frame::FrameSettings settings;
+  settings.name = QStringLiteral("Saledetails");
+  settings.layout = frame::Layout::List;
+  settings.title = QStringLiteral("Sale Master Details");
+  settings.titleTwips = QRect(4500, 2040, 3570, 450);
+  settings.previewKeys = true;
+  return settings;
 }
 
-BrowserSpec browserSpec() {
-  BrowserSpec spec;
-  spec.source = QStringLiteral("select * from sale order by sdate");
-  spec.statusLiteral = QStringLiteral("Item  is ");
-  spec.statusColumn = QStringLiteral("itemname");
-  spec.gridLeft = 960;
+BrowserSettings browserSettings() {
+  BrowserSettings settings;
+  settings.source = QStringLiteral("select * from sale order by sdate");
+  settings.statusLiteral = QStringLiteral("Item  is ");
+  settings.statusColumn = QStringLiteral("itemname");
+  settings.gridLeft = 960;
   // Backspace typed into a record box only deletes a character here.
-  spec.backspaceOnlyWithGrid = true;
-  return spec;
+  settings.backspaceOnlyWithGrid = true;
+  return settings;
 }
 
-using Box = RecordBoxSpec;
-const std::vector<RecordBoxSpec> kRecordBoxes = {
+using Box = RecordBoxSettings;
+const std::vector<RecordBoxSettings> kRecordBoxes = {
     {"txtSdate", "sDate", "Sale Date", {3480, 3240}, {1440, 3360}, 0, Box::ReadOnly},
     {"txtitemname", "itemname", "Item's Name", {7920, 4200}, {5880, 4320}, 40},
     {"txtGroupname", "itemgroup", "Group 's Name", {7920, 4680}, {5880, 4800}, 40},
@@ -44,7 +44,7 @@ const std::vector<RecordBoxSpec> kRecordBoxes = {
 
 }  // namespace
 
-Saledetails::Saledetails(QWidget* parent) : Browser(frameSpec(), browserSpec(), parent) {
+Saledetails::Saledetails(QWidget* parent) : Browser(frameSettings(), browserSettings(), parent) {
   addRecordBoxes(kRecordBoxes);
   txtgtotal_ = addTextBox(QStringLiteral("txtgtotal"), QRect(3120, 7560, 2172, 372), 0, true);
   addCaption(QStringLiteral("Grand Total"), 1200, 7680, txtgtotal_);

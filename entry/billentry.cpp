@@ -13,13 +13,13 @@ namespace {
 constexpr char kEmptyBill[] = "Delete From Bill";
 constexpr char kBillRows[] = "select  *  from Bill ";
 
-frame::FrameSpec billFrame() {
-  frame::FrameSpec spec;
-  spec.name = "Billentry";
-  spec.layout = frame::Layout::Entry;
-  spec.title = "BILL MASTER";
-  spec.titleTwips = QRect(4725, 1440, 2670, 450);
-  return spec;
+frame::FrameSettings billFrame() {
+  frame::FrameSettings settings;
+  settings.name = "Billentry";
+  settings.layout = frame::Layout::Entry;
+  settings.title = "BILL MASTER";
+  settings.titleTwips = QRect(4725, 1440, 2670, 450);
+  return settings;
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 
 namespace entry {
 
-CustomerLineScreen::CustomerLineScreen(const frame::FrameSpec& spec, QWidget* parent)
-    : Screen(spec, parent), pickers_(*this) {
+CustomerLineScreen::CustomerLineScreen(const frame::FrameSettings& settings, QWidget* parent)
+    : Screen(settings, parent), pickers_(*this) {
   txtdate_ = addTextBox("txtdate", QRect(3600, 3360, 2172, 372), 0, true);
   addCaption("Date", 1560, 3480, txtdate_);
   txtcname_ = addTextBox("txtcname", QRect(8040, 3360, 2172, 372), 40);

@@ -17,7 +17,7 @@ namespace entry {
 class CustomerLineScreen : public frame::Screen {
   Q_OBJECT
  public:
-  explicit CustomerLineScreen(const frame::FrameSpec& spec, QWidget* parent = nullptr);
+  explicit CustomerLineScreen(const frame::FrameSettings& settings, QWidget* parent = nullptr);
 
  protected:
   // The connection, the group list and today's date.

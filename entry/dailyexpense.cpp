@@ -17,13 +17,13 @@ constexpr char kDetailHint[] = "Please Enter the EXPENSE DETIAL";
 constexpr char kExpenseSubmitted[] = "The Expense Detail has submitted. Press Escape to exit.";
 constexpr char kExpenseRows[] = "select * from EXPENSE ";
 
-frame::FrameSpec expenseFrame() {
-  frame::FrameSpec spec;
-  spec.name = "DailyExpense";
-  spec.layout = frame::Layout::Entry;
-  spec.title = "DAILY EXPENSE";
-  spec.titleTwips = QRect(4500, 1440, 3150, 450);
-  return spec;
+frame::FrameSettings expenseFrame() {
+  frame::FrameSettings settings;
+  settings.name = "DailyExpense";
+  settings.layout = frame::Layout::Entry;
+  settings.title = "DAILY EXPENSE";
+  settings.titleTwips = QRect(4500, 1440, 3150, 450);
+  return settings;
 }
 
 }  // namespace

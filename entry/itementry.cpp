@@ -11,14 +11,14 @@ namespace entry {
 
 namespace {
 
-frame::FrameSpec itemFrame() {
-  frame::FrameSpec spec;
-  spec.name = "Itementry";
-  spec.layout = frame::Layout::Entry;
-  spec.title = "ITEM MASTER";
-  spec.titleTwips = QRect(4695, 1440, 2730, 450);
-  spec.titleBoxTwips = QRect(4200, 1440, 3735, 495);
-  return spec;
+frame::FrameSettings itemFrame() {
+  frame::FrameSettings settings;
+  settings.name = "Itementry";
+  settings.layout = frame::Layout::Entry;
+  settings.title = "ITEM MASTER";
+  settings.titleTwips = QRect(4695, 1440, 2730, 450);
+  settings.titleBoxTwips = QRect(4200, 1440, 3735, 495);
+  return settings;
 }
 
 }  // namespace

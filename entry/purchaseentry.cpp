@@ -13,13 +13,13 @@ namespace entry {
 
 namespace {
 
-frame::FrameSpec purchaseFrame() {
-  frame::FrameSpec spec;
-  spec.name = "Purchaseentry";
-  spec.layout = frame::Layout::Entry;
-  spec.title = "PURCHASE MASTER";
-  spec.titleTwips = QRect(4065, 1440, 3990, 450);
-  return spec;
+frame::FrameSettings purchaseFrame() {
+  frame::FrameSettings settings;
+  settings.name = "Purchaseentry";
+  settings.layout = frame::Layout::Entry;
+  settings.title = "PURCHASE MASTER";
+  settings.titleTwips = QRect(4065, 1440, 3990, 450);
+  return settings;
 }
 
 }  // namespace

@@ -8,13 +8,13 @@ namespace entry {
 
 namespace {
 
-frame::FrameSpec saleFrame() {
-  frame::FrameSpec spec;
-  spec.name = "Saleentry";
-  spec.layout = frame::Layout::Entry;
-  spec.title = "SALE MASTER";
-  spec.titleTwips = QRect(4650, 1440, 2820, 450);
-  return spec;
+frame::FrameSettings saleFrame() {
+  frame::FrameSettings settings;
+  settings.name = "Saleentry";
+  settings.layout = frame::Layout::Entry;
+  settings.title = "SALE MASTER";
+  settings.titleTwips = QRect(4650, 1440, 2820, 450);
+  return settings;
 }
 
 }  // namespace

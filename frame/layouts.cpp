@@ -3,10 +3,10 @@
 namespace frame::detail {
 namespace {
 
-FramePlaces entryLayout(const FrameSpec& spec) {
-  const bool itemEntry = spec.name == QLatin1String("Itementry");
+FramePlaces entryLayout(const FrameSettings& settings) {
+  const bool itemEntry = settings.name == QLatin1String("Itementry");
   return {
-      .title = {"Label1", spec.titleTwips, 19.5, bgr(colour::titleGreen)},
+      .title = {"Label1", settings.titleTwips, 19.5, bgr(colour::titleGreen)},
       .heading = {"Label2", {2280, 2280, 7530, 660}, 27.75, bgr(colour::headingRed)},
       .titleBox = itemEntry ? QRect(4200, 1440, 3735, 495) : QRect(3960, 1440, 4215, 495),
       .headingOuter = {1800, 2160, 8415, 855},
@@ -18,10 +18,10 @@ FramePlaces entryLayout(const FrameSpec& spec) {
   };
 }
 
-FramePlaces listLayout(const FrameSpec& spec) {
-  const bool itemDetails = spec.name == QLatin1String("Itemdetails");
+FramePlaces listLayout(const FrameSettings& settings) {
+  const bool itemDetails = settings.name == QLatin1String("Itemdetails");
   return {
-      .title = {"Label2", spec.titleTwips, 19.5, bgr(colour::listTitle)},
+      .title = {"Label2", settings.titleTwips, 19.5, bgr(colour::listTitle)},
       .heading = {"Label1",
                   itemDetails ? QRect(3525, 1200, 5370, 450) : QRect(3885, 1200, 5370, 450), 19.5,
                   bgr(colour::headingRed)},
@@ -35,10 +35,10 @@ FramePlaces listLayout(const FrameSpec& spec) {
   };
 }
 
-FramePlaces menuLayout(const FrameSpec& spec) {
+FramePlaces menuLayout(const FrameSettings& settings) {
   const QRgb green = bgr(colour::titleGreen);
   const QRgb red = bgr(colour::headingRed);
-  if (spec.name == QLatin1String("ViewAllDetails")) {
+  if (settings.name == QLatin1String("ViewAllDetails")) {
     return {
         .title = {"Label1", {4440, 480, 3000, 450}, 19.5, green},
         .heading = {"Label2", {2160, 1320, 7530, 660}, 27.75, red},
@@ -66,24 +66,24 @@ FramePlaces menuLayout(const FrameSpec& spec) {
 
 }  // namespace
 
-FramePlaces framePlaces(const FrameSpec& spec) {
+FramePlaces framePlaces(const FrameSettings& settings) {
   FramePlaces places;
-  switch (spec.layout) {
+  switch (settings.layout) {
     case Layout::Entry:
-      places = entryLayout(spec);
+      places = entryLayout(settings);
       break;
     case Layout::List:
-      places = listLayout(spec);
+      places = listLayout(settings);
       break;
     case Layout::Menu:
-      places = menuLayout(spec);
+      places = menuLayout(settings);
       break;
   }
   // A screen that names its own places for these keeps them.
-  if (spec.layout == Layout::Menu && !spec.titleTwips.isNull())
-    places.title.place = spec.titleTwips;
-  if (!spec.titleBoxTwips.isNull()) places.titleBox = spec.titleBoxTwips;
-  if (!spec.headingTwips.isNull()) places.heading.place = spec.headingTwips;
+  if (settings.layout == Layout::Menu && !settings.titleTwips.isNull())
+    places.title.place = settings.titleTwips;
+  if (!settings.titleBoxTwips.isNull()) places.titleBox = settings.titleBoxTwips;
+  if (!settings.headingTwips.isNull()) places.heading.place = settings.headingTwips;
   return places;
 }
 

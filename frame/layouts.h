@@ -31,6 +31,6 @@ struct FramePlaces {
 inline constexpr char kProductHeading[] = "Tarvello Automation System";
 inline constexpr char kMakerLine[] = "Ovra  Education";
 
-FramePlaces framePlaces(const FrameSpec& spec);
+FramePlaces framePlaces(const FrameSettings& settings);
 
 }  // namespace frame::detail

@@ -100,8 +100,9 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
   return button;
 }
 
-Screen::Screen(const FrameSpec& spec, QWidget* parent) : QWidget(parent), spec_(spec) {
-  setObjectName(spec.name);
+Screen::Screen(const FrameSettings& settings, QWidget* parent)
+    : QWidget(parent), settings_(settings) {
+  setObjectName(settings.name);
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setWindowTitle(QString::fromLatin1(kAppTitle));
   setAutoFillBackground(true);
@@ -121,9 +122,9 @@ Screen::~Screen() {
 }
 
 void Screen::buildFrame() {
-  const detail::FramePlaces places = detail::framePlaces(spec_);
+  const detail::FramePlaces places = detail::framePlaces(settings_);
   const QString title =
-      spec_.layout == Layout::Menu ? QString::fromLatin1(detail::kMakerLine) : spec_.title;
+      settings_.layout == Layout::Menu ? QString::fromLatin1(detail::kMakerLine) : settings_.title;
   const QString heading = QString::fromLatin1(detail::kProductHeading);
   const auto centred = Qt::AlignHCenter | Qt::AlignTop;
 
@@ -335,7 +336,7 @@ bool Screen::filterKeyPress(QWidget* target, QKeyEvent* event) {
   keyLastSeenAt_ = target;
   if (handedUp) return false;
 
-  if (spec_.previewKeys) {
+  if (settings_.previewKeys) {
     bool consumed = false;
     run([&] { consumed = previewKey(event); });
     if (consumed || closedOnce_) return true;

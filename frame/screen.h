@@ -30,7 +30,7 @@ namespace frame {
 enum class Layout { Menu, Entry, List };
 
 // What the frame needs to know of a screen.
-struct FrameSpec {
+struct FrameSettings {
   QString name;  // the screen's object name: "Itementry"
   Layout layout;
   QString title;     // the screen title (menus: the maker line is fixed)
@@ -58,7 +58,7 @@ class Outline : public QWidget {
 class Screen : public QWidget {
   Q_OBJECT
  public:
-  explicit Screen(const FrameSpec& spec, QWidget* parent = nullptr);
+  explicit Screen(const FrameSettings& settings, QWidget* parent = nullptr);
   ~Screen() override;
 
   // Runs the load step (under run(), so an engine error shows in a box and the screen still
@@ -130,7 +130,7 @@ class Screen : public QWidget {
   bool filterKeyPress(QWidget* target, QKeyEvent* event);
   QString hintFor(QWidget* widget) const;
 
-  FrameSpec spec_;
+  FrameSettings settings_;
   QLabel* lblMessage_ = nullptr;
   QPushButton* command1_ = nullptr;
   QPointer<QWidget> activationFocus_;

@@ -23,13 +23,13 @@ namespace report {
 inline constexpr int kTwipsPerInch = 1440;
 inline constexpr int kTwipsPerPoint = 20;
 
-struct FontSpec {
+struct FontSettings {
   QString family;
   double points;
   bool bold = false;
 };
 // The font in twip units (its pixel size is its size in twips), for a painter that draws in twips.
-QFont twipFont(const FontSpec& spec);
+QFont twipFont(const FontSettings& settings);
 
 enum class SectionKind { ReportHeader, PageHeader, Detail, PageFooter, ReportFooter };
 enum class ControlKind { Label, TextBox, Function, Line };
@@ -42,7 +42,7 @@ struct Control {
   QString caption{};  // a label's text
   QString field{};    // the field a text box shows or a function runs over
   Aggregate aggregate = Aggregate::None;
-  std::optional<FontSpec> font{};  // none: the report's default font
+  std::optional<FontSettings> font{};  // none: the report's default font
   Qt::Alignment align = Qt::AlignLeft;
 };
 
@@ -59,7 +59,7 @@ struct Layout {
   int width;         // twips
   QSize paper;       // twips
   QMargins margins;  // twips
-  FontSpec defaultFont;
+  FontSettings defaultFont;
   std::vector<Section> sections;
 
   const Section* section(SectionKind kind) const;
@@ -82,7 +82,7 @@ struct PageItem {
   QString control;
   QRect place;  // twips inside the margins, from the top left of the page's printable area
   QString text;
-  FontSpec font;
+  FontSettings font;
   Qt::Alignment align = Qt::AlignLeft;
 };
 

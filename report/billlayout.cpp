@@ -7,13 +7,13 @@ namespace report {
 
 namespace {
 
-const FontSpec kDefault{"Arial", 8.25};
-const FontSpec kTitle{"Arial", 20.25, true};
-const FontSpec kHeading{"Arial", 9.75, true};
-const FontSpec kGrandTotal{"Arial", 12, true};
+const FontSettings kDefault{"Arial", 8.25};
+const FontSettings kTitle{"Arial", 20.25, true};
+const FontSettings kHeading{"Arial", 9.75, true};
+const FontSettings kGrandTotal{"Arial", 12, true};
 
 Control label(const char* name, const char* caption, int left, int top, int width, int height,
-              const FontSpec& font, Qt::Alignment align = Qt::AlignLeft) {
+              const FontSettings& font, Qt::Alignment align = Qt::AlignLeft) {
   return {.name = name,
           .kind = ControlKind::Label,
           .place = QRect(left, top, width, height),

@@ -14,10 +14,10 @@ namespace {
 constexpr int kLineWidth = kTwipsPerInch / 96;
 }  // namespace
 
-QFont twipFont(const FontSpec& spec) {
-  QFont font(spec.family);
-  font.setPixelSize(qRound(spec.points * kTwipsPerPoint));
-  font.setBold(spec.bold);
+QFont twipFont(const FontSettings& settings) {
+  QFont font(settings.family);
+  font.setPixelSize(qRound(settings.points * kTwipsPerPoint));
+  font.setBold(settings.bold);
   // The same glyph widths at every scale, so a text fits its box on screen as on paper.
   font.setHintingPreference(QFont::PreferNoHinting);
   font.setKerning(false);

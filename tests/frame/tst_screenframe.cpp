@@ -23,7 +23,7 @@ namespace {
 // combo box, the focus on activation in the first box.
 class SampleScreen : public frame::Screen {
  public:
-  explicit SampleScreen(frame::FrameSpec spec) : frame::Screen(spec) {
+  explicit SampleScreen(frame::FrameSettings settings) : frame::Screen(settings) {
     txtcname = addTextBox("txtcname", {3600, 3480, 2415, 345});
     txtprice = addTextBox("txtprice", {3600, 4000, 2415, 345});
     txtqty = addTextBox("txtqty", {3600, 4500, 2415, 345});
@@ -56,24 +56,24 @@ class SampleScreen : public frame::Screen {
   }
 };
 
-frame::FrameSpec entrySpec(bool previewKeys = false) {
-  frame::FrameSpec spec;
-  spec.name = "Saleentry";
-  spec.layout = frame::Layout::Entry;
-  spec.title = "SALE MASTER";
-  spec.titleTwips = {4650, 1440, 2820, 450};
-  spec.previewKeys = previewKeys;
-  return spec;
+frame::FrameSettings entrySettings(bool previewKeys = false) {
+  frame::FrameSettings settings;
+  settings.name = "Saleentry";
+  settings.layout = frame::Layout::Entry;
+  settings.title = "SALE MASTER";
+  settings.titleTwips = {4650, 1440, 2820, 450};
+  settings.previewKeys = previewKeys;
+  return settings;
 }
 
-frame::FrameSpec spec(const QString& name, frame::Layout layout, QRect title = {}) {
-  frame::FrameSpec spec;
-  spec.name = name;
-  spec.layout = layout;
-  spec.title = "A Title";
-  spec.titleTwips = title;
-  spec.ownsConnection = layout != frame::Layout::Menu;
-  return spec;
+frame::FrameSettings settings(const QString& name, frame::Layout layout, QRect title = {}) {
+  frame::FrameSettings settings;
+  settings.name = name;
+  settings.layout = layout;
+  settings.title = "A Title";
+  settings.titleTwips = title;
+  settings.ownsConnection = layout != frame::Layout::Menu;
+  return settings;
 }
 
 QRect pixels(int left, int top, int width, int height) {
@@ -92,7 +92,7 @@ class ScreenFrameTest : public QObject {
   std::unique_ptr<testsupport::MessageLog> boxes_;
 
   SampleScreen* openSample(bool previewKeys = false) {
-    auto* screen = frame::open<SampleScreen>(entrySpec(previewKeys));
+    auto* screen = frame::open<SampleScreen>(entrySettings(previewKeys));
     if (!QTest::qWaitForWindowActive(screen)) qWarning("the screen did not become active");
     return screen;
   }
@@ -174,7 +174,7 @@ class ScreenFrameTest : public QObject {
     const QRect title = layout == frame::Layout::Entry  ? QRect(4650, 1440, 2820, 450)
                         : layout == frame::Layout::List ? QRect(4500, 2040, 3570, 450)
                                                         : QRect();
-    frame::Screen built(spec(screen, layout, title));
+    frame::Screen built(settings(screen, layout, title));
     auto* widget = built.findChild<QWidget*>(element);
     QVERIFY2(widget, qPrintable(element));
     if (place.width() == 0) {
@@ -185,7 +185,7 @@ class ScreenFrameTest : public QObject {
   }
 
   void frameLooks() {
-    frame::Screen entry(entrySpec());
+    frame::Screen entry(entrySettings());
     auto* heading = entry.findChild<QLabel*>("Label2");
     QCOMPARE(heading->text(), QString("Tarvello Automation System"));
     QCOMPARE(heading->font().pixelSize(), 37);  // 27.75 points at 96 dpi
@@ -201,12 +201,12 @@ class ScreenFrameTest : public QObject {
     QCOMPARE(entry.escapeButton()->accessibleName(), QString("Close"));
     QVERIFY(entry.escapeButton()->text().isEmpty());
 
-    frame::Screen list(spec("Saledetails", frame::Layout::List, {4500, 2040, 3570, 450}));
+    frame::Screen list(settings("Saledetails", frame::Layout::List, {4500, 2040, 3570, 450}));
     QCOMPARE(list.findChild<QLabel*>("Label1")->text(), QString("Tarvello Automation System"));
     QCOMPARE(list.findChild<QLabel*>("Label2")->palette().color(QPalette::WindowText),
              QColor(64, 64, 64));
 
-    frame::Screen menu(spec("MainScreen", frame::Layout::Menu));
+    frame::Screen menu(settings("MainScreen", frame::Layout::Menu));
     QCOMPARE(menu.findChild<QLabel*>("Label1")->text(), QString("Ovra  Education"));
     QVERIFY(!menu.escapeButton());
     QVERIFY(!menu.findChild<QPushButton*>("Command1"));
@@ -282,7 +282,7 @@ class ScreenFrameTest : public QObject {
   // Without a control named for activation the focus starts on the first of the tab order, and
   // its hint shows.
   void withoutActivationFocusTheFirstControlGetsIt() {
-    auto* screen = new SampleScreen(entrySpec());
+    auto* screen = new SampleScreen(entrySettings());
     screen->setActivationFocus(nullptr);
     screen->start();
     QVERIFY(QTest::qWaitForWindowActive(screen));
@@ -361,7 +361,7 @@ class ScreenFrameTest : public QObject {
     int made = 0;
     frame::registerScreen("Saleentry", [&] {
       ++made;
-      return new SampleScreen(entrySpec());
+      return new SampleScreen(entrySettings());
     });
     QVERIFY(frame::hasScreen("Saleentry"));
     QPointer<frame::Screen> first = frame::openScreen("Saleentry");
