@@ -15,10 +15,6 @@ namespace {
 
 using data::EngineError;
 
-QString quoted(const char* name) {
-  return QStringLiteral("\"%1\"").arg(QLatin1String(name));
-}
-
 // The rows of one of the program's tables, read one at a time from a single statement.
 class TableRows : public data::csv::RowStream {
  public:
@@ -27,10 +23,10 @@ class TableRows : public data::csv::RowStream {
     for (const data::ColumnDef& column : table.columns) {
       names_ << QLatin1String(column.name);
       types_.push_back(column.type);
-      columns << quoted(column.name);
+      columns << data::sqlite::quotedName(QLatin1String(column.name));
     }
     // Names from the program's own list of tables, never from the command line.
-    const QString from = quoted(table.name);
+    const QString from = data::sqlite::quotedName(QLatin1String(table.name));
     data::sqlite::Statement count(
         connection.handle(), QStringLiteral("select count(*) from ") + from, connection.path());
     count.step();

@@ -18,15 +18,11 @@ namespace {
 using data::ColumnType;
 using data::EngineError;
 
-QString quoted(const char* name) {
-  return QStringLiteral("\"%1\"").arg(QLatin1String(name));
-}
-
 // A column that refuses what its type cannot hold: numbers only in a number column, ISO dates
 // only in a date column. Texts compare without regard to case, except the users' names and
 // passwords, which the login compares exactly.
 QString columnSql(const data::TableDef& table, const data::ColumnDef& column) {
-  const QString name = quoted(column.name);
+  const QString name = data::sqlite::quotedName(QLatin1String(column.name));
   switch (column.type) {
     case ColumnType::Number:
       return QStringLiteral("%1 REAL CHECK (%1 IS NULL OR typeof(%1) IN ('integer', 'real'))")
@@ -47,13 +43,15 @@ QStringList schemaSql() {
     QStringList columns;
     for (const data::ColumnDef& column : table.columns) columns << columnSql(table, column);
     statements << QStringLiteral("CREATE TABLE %1 (%2)")
-                      .arg(quoted(table.name), columns.join(QLatin1String(", ")));
+                      .arg(data::sqlite::quotedName(QLatin1String(table.name)),
+                           columns.join(QLatin1String(", ")));
     for (const data::IndexDef& index : table.indexes) {
       QStringList parts;
       for (const QString& column : QString::fromLatin1(index.columns).split(QLatin1Char(',')))
         parts << QLatin1Char('"') + column.trimmed() + QLatin1Char('"');
       statements << QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
-                        .arg(quoted(index.name), quoted(table.name),
+                        .arg(data::sqlite::quotedName(QLatin1String(index.name)),
+                             data::sqlite::quotedName(QLatin1String(table.name)),
                              parts.join(QLatin1String(", ")));
     }
   }

@@ -29,7 +29,6 @@ QLineEdit* loginTextBox(QWidget* parent, const QString& name, QRect twipsRect) {
   box->setObjectName(name);
   box->setGeometry(
       frame::twips(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
-  box->setMaxLength(32767);
   return box;
 }
 

@@ -8,12 +8,6 @@ namespace data {
 
 namespace {
 
-QString quoted(const QString& name) {
-  QString inner = name;
-  inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
-  return QLatin1Char('"') + inner + QLatin1Char('"');
-}
-
 QString textAt(sqlite3_stmt* statement, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
   return text ? QString::fromUtf8(text) : QString();
@@ -67,8 +61,8 @@ std::optional<QString> groupSeekStatement(sqlite3* db, const QString& sql) {
 
   // The groups come in the column's order, a group without a value first, as grouping gives
   // them; each is found by one seek past the one before.
-  const QString c = quoted(column);
-  const QString t = quoted(table);
+  const QString c = sqlite::quotedName(column);
+  const QString t = sqlite::quotedName(table);
   return QStringLiteral(
              "with recursive seek(g) as (select min(%1) from %2 union all "
              "select (select min(%1) from %2 where %1 > seek.g) from seek where seek.g is not "

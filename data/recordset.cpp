@@ -49,12 +49,6 @@ std::optional<TableRead> tableRead(const QString& sql) {
   return read;
 }
 
-QString quoted(const QString& name) {
-  QString inner = name;
-  inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
-  return QLatin1Char('"') + inner + QLatin1Char('"');
-}
-
 EngineError mismatch(const QString& text, const char* kind, const QString& column) {
   return EngineError(err::TypeMismatch,
                      QStringLiteral("The text \"%1\" cannot be stored in the %2 column %3.")
@@ -152,7 +146,7 @@ struct Recordset::Impl : ConnectionClient {
   }
 
   void openKeyed(const TableRead& read, Connection::Impl* on, const Params& params) {
-    const QString from = QStringLiteral(" from ") + quoted(read.table);
+    const QString from = QStringLiteral(" from ") + sqlite::quotedName(read.table);
     fetchSql = QStringLiteral("select ") + read.columns + from + QStringLiteral(" where rowid = ?");
     Statement rowStatement(on->db, fetchSql, on->path, &on->statements);
     readColumns(rowStatement);
@@ -362,7 +356,7 @@ struct Recordset::Impl : ConnectionClient {
       for (int i = 0; i < int(names.size()); ++i) {
         if (!pending[size_t(i)]) continue;
         values.push_back(forColumn(*pending[size_t(i)], types[size_t(i)], names[i]));
-        columns.push_back(quoted(names[i]));
+        columns.push_back(sqlite::quotedName(names[i]));
       }
       if (!connection->inSave()) connection->lockForChange(this);  // a save that held it ended
       store(columns, values);
@@ -378,15 +372,15 @@ struct Recordset::Impl : ConnectionClient {
     if (adding) {
       sql =
           columns.isEmpty()
-              ? QStringLiteral("insert into %1 default values").arg(quoted(table))
+              ? QStringLiteral("insert into %1 default values").arg(sqlite::quotedName(table))
               : QStringLiteral("insert into %1 (%2) values (%3)")
                     .arg(
-                        quoted(table), columns.join(QLatin1String(", ")),
+                        sqlite::quotedName(table), columns.join(QLatin1String(", ")),
                         QStringList(columns.size(), QStringLiteral("?")).join(QLatin1String(", ")));
     } else {
       if (columns.isEmpty()) return dropPending();
       sql = QStringLiteral("update %1 set %2 = ? where rowid = ?")
-                .arg(quoted(table), columns.join(QLatin1String(" = ?, ")));
+                .arg(sqlite::quotedName(table), columns.join(QLatin1String(" = ?, ")));
     }
     Statement statement(connection->db, sql, connection->path, &connection->statements);
     for (int i = 0; i < int(values.size()); ++i) statement.bindAt(i + 1, values[size_t(i)]);

@@ -102,6 +102,12 @@ void run(sqlite3* db, const char* sql, const QString& path) {
   check(db, sqlite3_exec(db, sql, nullptr, nullptr, nullptr), path);
 }
 
+QString quotedName(const QString& name) {
+  QString inner = name;
+  inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
+  return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
 ColumnType typeFromDeclared(const char* declaredType) {
   if (!declaredType) return ColumnType::Text;
   const QByteArray type = QByteArray(declaredType).toUpper();

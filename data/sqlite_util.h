@@ -23,6 +23,9 @@ void check(sqlite3* db, int rc, const QString& path);
 // Runs statements that take no values and return no rows (BEGIN, COMMIT, PRAGMA ...).
 void run(sqlite3* db, const char* sql, const QString& path);
 
+// A table or column name as an SQL identifier, in double quotes (a quote inside doubled).
+QString quotedName(const QString& name);
+
 // The kind of value a column holds, from its declared type ("REAL", "DATE", "TEXT").
 ColumnType typeFromDeclared(const char* declaredType);
 
