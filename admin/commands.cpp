@@ -6,6 +6,7 @@
 
 #include "admin/backup.h"
 #include "admin/check.h"
+#include "admin/datedbackups.h"
 #include "admin/exporttable.h"
 #include "admin/importitems.h"
 #include "admin/setup.h"
@@ -73,7 +74,34 @@ int changePassword(const Invocation& call) {
   return kDone;
 }
 
+int usage(const QString& text) {
+  std::cerr << "tarvello-admin: " << text.toStdString() << "\n"
+            << "Run 'tarvello-admin backup --help' for its usage.\n";
+  return kUsage;
+}
+
+int backupInto(const Invocation& call) {
+  DatedBackupResult result;
+  {
+    terminal::ProgressLine line(QStringLiteral("Copying the database"), QStringLiteral("pages"));
+    result = admin::backupInto(call.folder, call.into, call.keep, line.progress());
+  }
+  if (result.outcome == Outcome::Cancelled) return cancelled();
+  std::cout << "Backed up " << shown(databaseFileOf(call.folder)) << " into " << shown(result.made)
+            << "; the copy passed its check.\n";
+  for (const QString& old : result.removed)
+    std::cout << "Removed the old backup " << shown(old) << ".\n";
+  return kDone;
+}
+
 int backup(const Invocation& call) {
+  if (!call.into.isEmpty()) {
+    if (!call.arguments.isEmpty() || call.force)
+      return usage(QStringLiteral("backup takes either DEST or --into FOLDER."));
+    return backupInto(call);
+  }
+  if (call.keep > 0) return usage(QStringLiteral("--keep goes with --into FOLDER."));
+  if (call.arguments.isEmpty()) return usage(QStringLiteral("backup needs DEST or --into FOLDER."));
   const QString& dest = call.arguments.first();
   Outcome outcome;
   {
@@ -175,6 +203,8 @@ const char* const kToolHelp =
     "  users                     list the users\n"
     "  backup DEST [--force]     copy the database into the file DEST, also while the\n"
     "                            program runs\n"
+    "  backup --into FOLDER [--keep N]\n"
+    "                            a copy named by date and time in FOLDER; keep the N newest\n"
     "  restore SRC               put the backup SRC in place of the database\n"
     "  check                     check the database file and its tables\n"
     "  import-items FILE.csv     add the items of a CSV file to itemmaster\n"
@@ -185,7 +215,8 @@ const char* const kToolHelp =
     "of tarvello-admin itself. Passwords are read from the terminal without echo, or as one\n"
     "line from standard input when that is not a terminal; never from the command line.\n"
     "Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.\n"
-    "Run 'tarvello-admin COMMAND --help' for one command.\n";
+    "Run 'tarvello-admin COMMAND --help' for one command; 'tarvello-admin --version' prints\n"
+    "the version.\n";
 
 const std::vector<Command>& commands() {
   static const std::vector<Command> all = {
@@ -212,12 +243,16 @@ const std::vector<Command>& commands() {
        "Usage: tarvello-admin users [--folder FOLDER]\n"
        "Lists the names of the users, one a line.\n",
        listUsers},
-      {"backup", 1, 1, true,
+      {"backup", 0, 1, true,
        "Usage: tarvello-admin backup DEST [--force] [--folder FOLDER]\n"
+       "       tarvello-admin backup --into FOLDER [--keep N] [--folder FOLDER]\n"
        "Copies the database into the file DEST. The copy is of one moment and is safe to take\n"
        "while the program is running; it is checked (quick_check) before it is named DEST, so\n"
        "a failed or stopped backup leaves no file DEST. An existing DEST is refused unless\n"
-       "--force is given.\n",
+       "--force is given.\n"
+       "With --into, the copy goes into the folder FOLDER as database-YYYYMMDD-HHMMSSZ.mdb\n"
+       "(the moment in UTC); with --keep N, the oldest backups of that name in FOLDER are then\n"
+       "removed until N are left. Other files in FOLDER are never touched.\n",
        backup},
       {"restore", 1, 1, false,
        "Usage: tarvello-admin restore SRC [--folder FOLDER]\n"

@@ -36,6 +36,10 @@ int main(int argc, char* argv[]) {
     std::cout << admin::tool::kToolHelp;
     return 0;
   }
+  if (args.first() == QLatin1String("--version")) {
+    std::cout << "tarvello-admin " << TARVELLO_VERSION << "\n";
+    return 0;
+  }
 
   const Command* command = nullptr;
   for (const Command& candidate : admin::tool::commands())
@@ -54,6 +58,17 @@ int main(int argc, char* argv[]) {
       call.folder = args[i];
     } else if (arg.startsWith(QLatin1String("--folder="))) {
       call.folder = arg.mid(9);
+    } else if ((arg == QLatin1String("--into") || arg == QLatin1String("--keep")) &&
+               qstrcmp(command->name, "backup") == 0) {
+      if (++i >= args.size()) return usageError(QStringLiteral("%1 needs a value.").arg(arg));
+      if (arg == QLatin1String("--into")) {
+        call.into = args[i];
+      } else {
+        bool number = false;
+        call.keep = args[i].toInt(&number);
+        if (!number || call.keep < 1)
+          return usageError(QStringLiteral("--keep needs a whole number of at least 1."));
+      }
     } else if (arg == QLatin1String("--force") && command->takesForce) {
       call.force = true;
     } else if (arg.startsWith(QLatin1String("--"))) {

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <cstring>
+#include <iostream>
 
 #include "app/keypicture.h"
 #include "app/shell.h"
@@ -14,6 +16,11 @@
 #endif
 
 int main(int argc, char** argv) {
+  // Answered before any window system is looked for, so that it works without a desktop.
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::cout << "tarvello " << TARVELLO_VERSION << "\n";
+    return 0;
+  }
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tarvello"));
   QApplication::setWindowIcon(QIcon(app::keyPicture()));

@@ -10,10 +10,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 #include <memory>
 
 #include "admin/backup.h"
 #include "admin/check.h"
+#include "admin/datedbackups.h"
 #include "admin/setup.h"
 #include "data/database.h"
 #include "tests/admin/toolrun.h"
@@ -446,6 +448,83 @@ class BackupTest : public QObject {
     run = runTool({"check", "--folder", newShop.path() + "/nowhere"});
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.err.contains("nowhere"));
+  }
+
+  void datedBackupNames() {
+    const QDateTime moment(QDate(2026, 12, 22), QTime(7, 22, 33), QTimeZone(5 * 3600 + 1800));
+    QCOMPARE(admin::datedBackupName(moment), "database-20261222-015233Z.mdb");
+    QCOMPARE(admin::datedBackupName(moment, 2), "database-20261222-015233Z-2.mdb");
+  }
+
+  // Only the dated backups of the folder are counted and removed, the oldest first; the new one
+  // stays even when an older name looks newer (a clock set back); links, folders and other
+  // files are left as they are.
+  void datedBackupsKeepTheNewest() {
+    testsupport::ProgramFolder folder;
+    addSales(folder.path(), 7);
+    QTemporaryDir into;
+    QTemporaryDir outside;
+    const QString elsewhere = outside.filePath("database-19990101-000000Z.mdb");
+    writeAll(elsewhere, "not ours");
+    QVERIFY(QFile::link(elsewhere, into.filePath("database-19990101-000000Z.mdb")));
+    QVERIFY(QDir(into.path()).mkdir("database-19990102-000000Z.mdb"));
+    const QStringList others = {"notes.txt", "database-20000101-000000Z.mdb.txt",
+                                "Database-20000101-000000Z.mdb", "database-20000101-000000.mdb"};
+    for (const QString& name : others) writeAll(into.filePath(name), "keep me");
+    const QStringList old = {"database-20000101-000000Z.mdb", "database-20000101-000000Z-2.mdb",
+                             "database-20100101-000000Z.mdb", "database-29991231-235959Z.mdb"};
+    for (const QString& name : old) writeAll(into.filePath(name), "an old backup");
+
+    admin::DatedBackupResult result = admin::backupInto(folder.path(), into.path(), 3);
+    QCOMPARE(result.outcome, Outcome::Done);
+    QCOMPARE(rowsIn(result.made), 7);
+    QCOMPARE(QFileInfo(result.made).dir().canonicalPath(), QDir(into.path()).canonicalPath());
+    QCOMPARE(result.removed, QStringList({into.filePath(old[0]), into.filePath(old[1])}));
+    QStringList expected = others;
+    expected << "database-19990101-000000Z.mdb"
+             << "database-19990102-000000Z.mdb" << old[2] << old[3]
+             << QFileInfo(result.made).fileName();
+    expected.sort();
+    QCOMPARE(entries(into.path()), expected);
+    QCOMPARE(readAll(elsewhere), QByteArray("not ours"));
+
+    // Two backups in one second get names of their own; keep 1 leaves the last one only.
+    const admin::DatedBackupResult second = admin::backupInto(folder.path(), into.path(), 0);
+    result = admin::backupInto(folder.path(), into.path(), 1);
+    QVERIFY(second.made != result.made);
+    QVERIFY(result.removed.contains(second.made) && !QFileInfo::exists(second.made));
+    QCOMPARE(rowsIn(result.made), 7);
+  }
+
+  void theToolKeepsDatedBackups() {
+    testsupport::ProgramFolder folder;
+    addSales(folder.path(), 3);
+    QTemporaryDir into;
+    writeAll(into.filePath("database-20000101-000000Z.mdb"), "an old backup");
+    writeAll(into.filePath("database-20000102-000000Z.mdb"), "an old backup");
+    ToolRun run =
+        runTool({"backup", "--into", into.path(), "--keep", "2", "--folder", folder.path()});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains("passed its check") &&
+                 run.out.contains("Removed the old backup " +
+                                  into.filePath("database-20000101-000000Z.mdb")),
+             qPrintable(run.out));
+    QCOMPARE(entries(into.path()).size(), 2);
+
+    const QStringList before = entries(into.path());
+    for (const QStringList& wrong :
+         {QStringList{"--keep", "0"}, QStringList{"--keep", "two"}, QStringList{"--keep", "2"},
+          QStringList{"--into"}, QStringList{"copy.mdb", "--into", into.path()},
+          QStringList{"--force", "--into", into.path()}}) {
+      run = runTool(QStringList{"backup"} + wrong + QStringList{"--folder", folder.path()});
+      QVERIFY2(run.exitCode == 2, qPrintable(wrong.join(' ') + ": " + run.err));
+    }
+    run = runTool({"backup", "--into", into.path() + "/nowhere", "--folder", folder.path()});
+    QCOMPARE(run.exitCode, 1);
+    QTemporaryDir noShop;
+    run = runTool({"backup", "--into", into.path(), "--keep", "1", "--folder", noShop.path()});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(entries(into.path()), before);  // a failed backup removes no old one
   }
 };
 
