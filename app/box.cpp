@@ -21,9 +21,8 @@ Box::Box(const QString& name, int widthTwips, int heightTwips) {
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(frame::px(widthTwips), frame::px(heightTwips));
   setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, QColor(frame::bgr(frame::colour::screenBack)));
-  setPalette(palette);
+  frame::setColours(this, frame::bgr(frame::colour::screenBack),
+                    frame::bgr(frame::colour::windowText));
   setFont(frame::msSansSerif(8.25));
 }
 

@@ -35,6 +35,7 @@ void MainScreen::closing() {
 }
 
 bool MainScreen::previewKey(QKeyEvent* event) {
+  if (menuKey(event)) return true;
   if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return true;
   if (event->key() == Qt::Key_Escape) setStatus(QString::fromLatin1(kExitQuestion));
   // Y closes the menu whether or not the question was asked.

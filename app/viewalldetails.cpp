@@ -16,6 +16,7 @@ ViewAllDetails::ViewAllDetails() : Menu(menuSettings(QStringLiteral("ViewAllDeta
 
 void ViewAllDetails::keyPressEvent(QKeyEvent* event) {
   event->accept();
+  if (menuKey(event)) return;
   if (event->key() == Qt::Key_Escape) close();
 }
 

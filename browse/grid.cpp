@@ -83,6 +83,7 @@ Qt::ItemFlags RowSourceModel::flags(const QModelIndex& index) const {
 Grid::Grid(QWidget* parent) : QTableView(parent) {
   setObjectName(QStringLiteral("MSHFlexGrid1"));
   setFont(frame::msSansSerif(8.25));
+  frame::followSystemPalette(this);  // the grid's colours are the desktop's
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setTabKeyNavigation(false);  // Tab leaves the grid for the next control
   setFocusPolicy(Qt::StrongFocus);

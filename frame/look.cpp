@@ -1,6 +1,54 @@
 #include "frame/look.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QPalette>
+#include <QWidget>
+
 namespace frame {
+
+namespace {
+
+// Gives a control the application's palette again each time the desktop's palette changes.
+class SystemPaletteFollower : public QObject {
+ public:
+  explicit SystemPaletteFollower(QWidget* widget) : QObject(widget) {
+    widget->installEventFilter(this);
+    take(widget);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ApplicationPaletteChange) take(static_cast<QWidget*>(watched));
+    return false;
+  }
+
+ private:
+  static void take(QWidget* widget) {
+    QPalette palette = QApplication::palette(widget);
+    // Every role marked as the control's own, so that none comes from the screen beneath.
+    palette.setResolveMask(~QPalette::ResolveMask(0));
+    widget->setPalette(palette);
+  }
+};
+
+}  // namespace
+
+void setColours(QWidget* widget, QRgb back, QRgb text) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, QColor(back));
+  palette.setColor(QPalette::WindowText, QColor(text));
+  widget->setPalette(palette);
+}
+
+void setTextColour(QWidget* widget, QRgb text) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, QColor(text));
+  widget->setPalette(palette);
+}
+
+void followSystemPalette(QWidget* widget) {
+  new SystemPaletteFollower(widget);
+}
 
 QFont designFont(const QString& family, double points, bool bold) {
   QFont font(family);

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QString>
 
+class QWidget;
+
 namespace frame {
 
 // A colour as the design stores it, &H00BBGGRR& (blue in the high byte).
@@ -23,7 +25,17 @@ inline constexpr unsigned menuBack = 0x00C0C0FF;      // RGB 255,192,192
 inline constexpr unsigned menuRest = 0x00004080;      // RGB 128,64,0
 inline constexpr unsigned menuHover = 0x000000FF;     // RGB 255,0,0
 inline constexpr unsigned loginOutline = 0x008080FF;  // RGB 255,128,128
+inline constexpr unsigned windowText = 0x00000000;    // the design's default text colour: black
 }  // namespace colour
+
+// Where the design gives a back colour or a text colour, the program sets both, so that a text
+// reads the same under any desktop theme (light, dark, high contrast): the window's back colour
+// and the colour of texts drawn on it. Text boxes and lists keep the desktop's own pair.
+void setColours(QWidget* widget, QRgb back, QRgb text);
+void setTextColour(QWidget* widget, QRgb text);
+// A control whose colours the design leaves to the system takes the desktop's palette whole,
+// none of the colours of the screen it lies on, and takes it again when the desktop's changes.
+void followSystemPalette(QWidget* widget);
 
 // A font of the design by its name and point size. Sizes are turned into pixels at 96 dpi so a
 // screen looks the same whatever dpi the display reports. "Arial" and "MS Sans Serif" are

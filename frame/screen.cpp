@@ -37,12 +37,6 @@ QRect pixels(QRect twipsRect) {
   return twips(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height());
 }
 
-void setTextColour(QWidget* widget, QRgb colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, QColor(colour));
-  widget->setPalette(palette);
-}
-
 }  // namespace
 
 void bringToFront(QWidget* window) {
@@ -90,13 +84,12 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
   button->setGeometry(pixels(twipsRect));
   // A flat button: its back colour, a thin line round it, sunk while pressed.
   const QColor back(backColour);
-  button->setStyleSheet(
-      QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; "
-                     "padding: 0px; } "
-                     "QPushButton:focus { border: 2px solid black; } "
-                     "QPushButton:pressed { background-color: %2; } "
-                     "QPushButton:disabled { color: #808080; }")
-          .arg(back.name(), back.darker(115).name()));
+  button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black; "
+                                       "border: 1px solid #404040; padding: 0px; } "
+                                       "QPushButton:focus { border: 2px solid black; } "
+                                       "QPushButton:pressed { background-color: %2; } "
+                                       "QPushButton:disabled { color: #808080; }")
+                            .arg(back.name(), back.darker(115).name()));
   return button;
 }
 
@@ -106,9 +99,8 @@ Screen::Screen(const FrameSettings& settings, QWidget* parent)
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setWindowTitle(QString::fromLatin1(kAppTitle));
   setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, QColor(bgr(colour::screenBack)));
-  setPalette(palette);
+  // The back colour, and the default text colour of the captions drawn on it.
+  setColours(this, bgr(colour::screenBack), bgr(colour::windowText));
   buildFrame();
   // Keys for this screen's controls pass here first (previewed keys, Escape), and so do focus
   // changes (hints).
