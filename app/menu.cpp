@@ -206,6 +206,10 @@ void Menu::mouseMoveEvent(QMouseEvent* event) {
   frame::Screen::mouseMoveEvent(event);
 }
 
+void Menu::keyPressEvent(QKeyEvent* event) {
+  if (!menuKey(event)) frame::Screen::keyPressEvent(event);
+}
+
 bool Menu::focusNextPrevChild(bool next) {
   step(next ? 1 : -1, next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
   return true;

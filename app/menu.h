@@ -69,6 +69,7 @@ class Menu : public frame::Screen {
   bool menuKey(QKeyEvent* event);
 
   void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   bool focusNextPrevChild(bool next) override;
 
  private:

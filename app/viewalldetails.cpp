@@ -16,8 +16,10 @@ ViewAllDetails::ViewAllDetails() : Menu(menuSettings(QStringLiteral("ViewAllDeta
 
 void ViewAllDetails::keyPressEvent(QKeyEvent* event) {
   event->accept();
-  if (menuKey(event)) return;
-  if (event->key() == Qt::Key_Escape) close();
+  if (event->key() == Qt::Key_Escape)
+    close();
+  else
+    Menu::keyPressEvent(event);
 }
 
 }  // namespace app

@@ -1,7 +1,8 @@
 // The two menus: the exit question and Y on the main menu, the hover pairs, Escape on the details
-// menu, and entries that open their screens by name.
+// menu, entries that open their screens by name, and the same entries by keyboard.
 
 #include <QApplication>
+#include <QHash>
 #include <QLabel>
 #include <QTest>
 #include <memory>
@@ -30,6 +31,15 @@ const QColor red(255, 0, 0);
 // A spot of the screen's bare surface: inside the menu panel's outline, away from the entries.
 const QPoint bareSurface = frame::twipsPoint(1500, 4000);
 
+// A menu of this test's own, whose entries share first letters.
+class SharedLetters : public app::Menu {
+ public:
+  SharedLetters() : Menu(app::menuSettings("ViewAllDetails", false)) {
+    addEntry("stock", "Stock", 4800, 3480, "Itemdetails", "");
+    addEntry("sale", "sale", 4800, 4200, "Saledetails", "");
+    addEntry("bill", "Bill", 4800, 4920, "Billentry", "");
+  }
+};
 }  // namespace
 
 class MenusTest : public QObject {
@@ -64,6 +74,49 @@ class MenusTest : public QObject {
     return names;
   }
 
+  // Keys as the tests write them: "Tab", "Backtab", "Down", "Up", "Home", "End", "F10",
+  // "Enter", "Space", "Escape", "Alt+X", or a letter typed.
+  static void press(QWidget* menu, const QString& key) {
+    static const QHash<QString, Qt::Key> named{
+        {"Tab", Qt::Key_Tab},      {"Backtab", Qt::Key_Backtab}, {"Down", Qt::Key_Down},
+        {"Up", Qt::Key_Up},        {"Left", Qt::Key_Left},       {"Right", Qt::Key_Right},
+        {"Home", Qt::Key_Home},    {"End", Qt::Key_End},         {"F10", Qt::Key_F10},
+        {"Enter", Qt::Key_Return}, {"Space", Qt::Key_Space},     {"Escape", Qt::Key_Escape},
+        {"Keypad", Qt::Key_Enter}};
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : menu;
+    if (key.startsWith("Alt+")) {
+      QTest::keyClick(target, key.at(4).toLower().toLatin1(), Qt::AltModifier);
+    } else if (key == "Backtab") {
+      QTest::keyClick(target, Qt::Key_Backtab, Qt::ShiftModifier);
+    } else if (key == "Keypad") {
+      QTest::keyClick(target, Qt::Key_Enter, Qt::KeypadModifier);
+    } else if (named.contains(key)) {
+      QTest::keyClick(target, named.value(key));
+    } else {
+      QTest::keyClicks(target, key);
+    }
+  }
+  static QString focusedName() {
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+  }
+  frame::Screen* openMenu(bool mainMenu) {
+    return mainMenu ? static_cast<frame::Screen*>(openMenu<app::MainScreen>())
+                    : openMenu<app::ViewAllDetails>();
+  }
+  // Stand-ins for the screens the entries open: each notes its name and opens nothing.
+  QStringList standInScreens(const QStringList& names) {
+    auto opened = std::make_shared<QStringList>();
+    for (const QString& name : names)
+      frame::registerScreen(name, [opened, name]() -> frame::Screen* {
+        *opened << name;
+        return nullptr;
+      });
+    opened_ = opened;
+    return names;
+  }
+  std::shared_ptr<QStringList> opened_;
+
  private slots:
   void initTestCase() { app::registerScreens(); }
   void init() {
@@ -72,6 +125,7 @@ class MenusTest : public QObject {
   }
   void cleanup() {
     apptest::closeAll();
+    app::registerScreens();  // the details menu again in place of a stand-in
     boxes_.reset();
     folder_.reset();
   }
@@ -294,6 +348,218 @@ class MenusTest : public QObject {
     for (const QString& entry : entries)
       QTest::mouseClick(control<QWidget>(menu, qPrintable(entry)), Qt::LeftButton);
     QCOMPARE(opened, screens);
+  }
+
+  // --- the keyboard ---
+
+  void menusOpenWithNoEntryChosen_data() {
+    QTest::addColumn<bool>("mainMenu");
+    QTest::newRow("main menu") << true;
+    QTest::newRow("details menu") << false;
+  }
+  void menusOpenWithNoEntryChosen() {
+    QFETCH(bool, mainMenu);
+    frame::Screen* menu = openMenu(mainMenu);
+    QCOMPARE(QApplication::focusWidget(), menu);
+    QCOMPARE(redEntries(menu), QStringList());
+    QVERIFY(menu->status().isEmpty());
+  }
+
+  void keysMoveTheFocusInScreenOrder_data() {
+    QTest::addColumn<bool>("mainMenu");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("Tab to the first") << true << QStringList{"Tab"} << "lblnew_enquiry"
+                                      << "CLICK HERE TO ADD NEW ITEM ";
+    QTest::newRow("Tab, Tab") << true << QStringList{"Tab", "Tab"} << "Label3"
+                              << "CLICK HERE TO SALE NEW ITEM ";
+    QTest::newRow("Tab past the last comes round")
+        << true << QStringList(7, "Tab") << "lblnew_enquiry"
+        << "CLICK HERE TO ADD NEW ITEM ";
+    QTest::newRow("Shift+Tab to the last") << true << QStringList{"Backtab"} << "Label6"
+                                           << "CLICK HERE TO MAKE NEW BILL AND SALE ITEM ";
+    QTest::newRow("down three") << true << QStringList{"Down", "Down", "Down"} << "Label4"
+                                << "CLICK HERE TO PURCHASE NEW ITEM ";
+    QTest::newRow("down to View Details") << true << QStringList(5, "Down") << "lblviewdetails"
+                                          << "CLICK HERE TO VIEW ALL DETAILS";
+    QTest::newRow("down, down, up") << true << QStringList{"Down", "Down", "Up"} << "lblnew_enquiry"
+                                    << "CLICK HERE TO ADD NEW ITEM ";
+    QTest::newRow("right and left as down and up")
+        << true << QStringList{"Right", "Right", "Right", "Left"} << "Label3"
+        << "CLICK HERE TO SALE NEW ITEM ";
+    QTest::newRow("up from the first comes round") << true << QStringList{"Tab", "Up"} << "Label6"
+                                                   << "CLICK HERE TO MAKE NEW BILL AND SALE ITEM ";
+    QTest::newRow("End, then Home") << true << QStringList{"End", "Home"} << "lblnew_enquiry"
+                                    << "CLICK HERE TO ADD NEW ITEM ";
+    QTest::newRow("F10 to the first") << true << QStringList{"End", "F10"} << "lblnew_enquiry"
+                                      << "CLICK HERE TO ADD NEW ITEM ";
+    QTest::newRow("other keys stay") << true << QStringList{"Down", "Down", "n", "N"} << "Label3"
+                                     << "CLICK HERE TO SALE NEW ITEM ";
+    QTest::newRow("details: Tab to the first") << false << QStringList{"Tab"} << "lblenquirydetails"
+                                               << "Item Master Details";
+    QTest::newRow("details: up to the last") << false << QStringList{"Up"} << "Label6"
+                                             << "Item Daily Expense Details";
+    QTest::newRow("details: down four") << false << QStringList(4, "Down") << "Label5"
+                                        << "Item Reorder Level Details";
+    QTest::newRow("details: Tab, Tab, Shift+Tab")
+        << false << QStringList{"Tab", "Tab", "Backtab"} << "lblenquirydetails"
+        << "Item Master Details";
+  }
+  // The entry with the focus shows its hint and is the one red entry: the one it came from goes
+  // back to its rest colour.
+  void keysMoveTheFocusInScreenOrder() {
+    QFETCH(bool, mainMenu);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, focused);
+    QFETCH(QString, status);
+    standInScreens({"Itementry", "Saleentry", "Purchaseentry", "DailyExpense", "Billentry",
+                    "ViewAllDetails", "Itemdetails", "Saledetails", "purchasedetails", "Reorder",
+                    "Expensedetails"});
+    frame::Screen* menu = openMenu(mainMenu);
+    for (const QString& key : keys) press(menu, key);
+    QCOMPARE(focusedName(), focused);
+    QCOMPARE(redEntries(menu), QStringList{focused});
+    QCOMPARE(menu->status(), status);
+    QCOMPARE(*opened_, QStringList());
+    QVERIFY(menu->isVisible());
+  }
+
+  void keysOpenTheEntries_data() {
+    QTest::addColumn<bool>("mainMenu");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("Tab, Enter") << true << QStringList{"Tab", "Enter"} << QStringList{"Itementry"}
+                                << "lblnew_enquiry";
+    QTest::newRow("down, Space") << true << QStringList{"Down", "Down", "Space"}
+                                 << QStringList{"Saleentry"} << "Label3";
+    QTest::newRow("the keypad's Enter")
+        << true << QStringList{"End", "Keypad"} << QStringList{"Billentry"} << "Label6";
+    QTest::newRow("Enter with no entry chosen")
+        << true << QStringList{"Enter", "Space"} << QStringList{} << "MainScreen";
+    QTest::newRow("Alt+A") << true << QStringList{"Alt+A"} << QStringList{"Itementry"}
+                           << "lblnew_enquiry";
+    QTest::newRow("Alt+S") << true << QStringList{"Alt+S"} << QStringList{"Saleentry"} << "Label3";
+    QTest::newRow("Alt+P") << true << QStringList{"Alt+P"} << QStringList{"Purchaseentry"}
+                           << "Label4";
+    QTest::newRow("Alt+D") << true << QStringList{"Alt+D"} << QStringList{"DailyExpense"}
+                           << "Label5";
+    QTest::newRow("Alt+V") << true << QStringList{"Alt+V"} << QStringList{"ViewAllDetails"}
+                           << "lblviewdetails";
+    QTest::newRow("Alt+M") << true << QStringList{"Alt+M"} << QStringList{"Billentry"} << "Label6";
+    QTest::newRow("a letter without Alt opens nothing")
+        << true << QStringList{"a", "s", "p"} << QStringList{} << "MainScreen";
+    QTest::newRow("Alt with no entry's letter")
+        << true << QStringList{"Alt+X", "Alt+Y"} << QStringList{} << "MainScreen";
+    QTest::newRow("details: Alt+I")
+        << false << QStringList{"Alt+I"} << QStringList{"Itemdetails"} << "lblenquirydetails";
+    QTest::newRow("details: Alt+S")
+        << false << QStringList{"Alt+S"} << QStringList{"Saledetails"} << "Label3";
+    QTest::newRow("details: Alt+P")
+        << false << QStringList{"Alt+P"} << QStringList{"purchasedetails"} << "Label4";
+    QTest::newRow("details: Alt+R")
+        << false << QStringList{"Alt+R"} << QStringList{"Reorder"} << "Label5";
+    QTest::newRow("details: Alt+E")
+        << false << QStringList{"Alt+E"} << QStringList{"Expensedetails"} << "Label6";
+    QTest::newRow("details: down, Enter, down, Space")
+        << false << QStringList{"Down", "Enter", "Down", "Space"}
+        << QStringList{"Itemdetails", "Saledetails"} << "Label3";
+  }
+  void keysOpenTheEntries() {
+    QFETCH(bool, mainMenu);
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, opened);
+    QFETCH(QString, focused);
+    standInScreens({"Itementry", "Saleentry", "Purchaseentry", "DailyExpense", "Billentry",
+                    "ViewAllDetails", "Itemdetails", "Saledetails", "purchasedetails", "Reorder",
+                    "Expensedetails"});
+    QPointer<frame::Screen> menu = openMenu(mainMenu);
+    for (const QString& key : keys) press(menu, key);
+    QCOMPARE(*opened_, opened);
+    QVERIFY(menu && menu->isVisible());
+    QVERIFY(!app::programHasEnded());
+    QCOMPARE(focusedName(), focused);
+  }
+
+  void accessKeysAreFirstLettersThatNoTwoEntriesShare() {
+    QStringList keys;
+    for (frame::Screen* menu : {openMenu(true), openMenu(false)}) {
+      QString letters;
+      for (auto* entry : menu->findChildren<app::MenuEntry*>()) letters += entry->accessKey();
+      keys << letters;
+    }
+    QCOMPARE(keys, (QStringList{"ASPDVM", "ISPRE"}));
+
+    standInScreens({"Itemdetails", "Saledetails", "Billentry"});
+    auto* menu = frame::open<SharedLetters>();
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QVERIFY(control<app::MenuEntry>(menu, "stock")->accessKey().isNull());
+    QVERIFY(control<app::MenuEntry>(menu, "sale")->accessKey().isNull());
+    QCOMPARE(control<app::MenuEntry>(menu, "bill")->accessKey(), QChar('B'));
+    press(menu, "Alt+S");
+    press(menu, "Alt+B");
+    QCOMPARE(*opened_, QStringList{"Billentry"});
+  }
+
+  // With an entry chosen, the menus' own keys do what they always did.
+  void theMenusOwnKeysHoldWithAnEntryChosen() {
+    QPointer<frame::Screen> menu = openMenu(true);
+    press(menu, "Down");
+    press(menu, "Escape");
+    QCOMPARE(menu->status(), question);
+    press(menu, "n");
+    QCOMPARE(menu->status(), question);
+    QCOMPARE(focusedName(), QString("lblnew_enquiry"));
+    press(menu, "y");
+    QTRY_VERIFY(!menu);
+    QVERIFY(app::programHasEnded());
+    apptest::closeAll();
+
+    QPointer<frame::Screen> details = openMenu(false);
+    press(details, "Down");
+    press(details, "y");
+    QVERIFY(details && details->isVisible());
+    press(details, "Escape");
+    QTRY_VERIFY(!details);
+  }
+
+  // The mouse's hints and colours are as they were: it moves no focus, and the bare surface puts
+  // the chosen entry back to its rest colour like every other.
+  void theMouseLeavesTheFocusAlone() {
+    standInScreens({"Saleentry", "Purchaseentry"});
+    frame::Screen* menu = openMenu(true);
+    press(menu, "Tab");
+    moveOnto(menu, "Label3");
+    QCOMPARE(redEntries(menu), (QStringList{"Label3", "lblnew_enquiry"}));
+    QTest::mouseClick(control<QWidget>(menu, "Label4"), Qt::LeftButton);
+    QCOMPARE(*opened_, QStringList{"Purchaseentry"});
+    QCOMPARE(focusedName(), QString("lblnew_enquiry"));
+    QTest::mouseMove(menu, bareSurface);
+    QCOMPARE(redEntries(menu), QStringList());
+    QVERIFY(menu->status().isEmpty());
+    press(menu, "Tab");
+    QCOMPARE(redEntries(menu), QStringList{"Label3"});
+  }
+
+  // Back from the screen an entry opened, the menu is as it was left: that entry still chosen,
+  // red, with its hint, and the keys go on from there.
+  void theChosenEntryStaysChosenBehindItsScreen() {
+    frame::Screen* menu = openMenu(true);
+    press(menu, "Alt+V");
+    QPointer<QWidget> details = window("ViewAllDetails");
+    QVERIFY(details);
+    QVERIFY(QTest::qWaitForWindowActive(details));
+    QCOMPARE(redEntries(details), QStringList());
+    press(details, "Escape");
+    QTRY_VERIFY(!details);
+    QTRY_VERIFY(menu->isActiveWindow());
+    QCOMPARE(focusedName(), QString("lblviewdetails"));
+    QCOMPARE(menu->status(), QString("CLICK HERE TO VIEW ALL DETAILS"));
+    QCOMPARE(redEntries(menu), QStringList{"lblviewdetails"});
+    press(menu, "Down");
+    QCOMPARE(focusedName(), QString("Label6"));
+    QCOMPARE(redEntries(menu), QStringList{"Label6"});
   }
 };
 
