@@ -1,8 +1,10 @@
 // What a screen reader finds on the program's windows: every field announced by its caption,
-// every button by its caption (the hidden Escape button as "Close"), and the grids' columns by
-// their headings. Walks each window's tree through Qt's accessibility interface.
+// every button by its caption (the hidden Escape button as "Close"), the grids' columns by their
+// headings, and the menus' entries as buttons with their hints. Walks each window's tree through
+// Qt's accessibility interface.
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -89,6 +91,8 @@ class AccessibleNamesTest : public QObject {
   void fieldsAreNamedByTheirCaptions();
   void gridsAnnounceTheirColumnHeadings_data();
   void gridsAnnounceTheirColumnHeadings();
+  void menuEntriesAreButtons_data();
+  void menuEntriesAreButtons();
 
  private:
   QWidget* open(const QString& window);
@@ -246,6 +250,78 @@ void AccessibleNamesTest::gridsAnnounceTheirColumnHeadings() {
     for (QAccessibleInterface* header : headers)
       QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
   }
+}
+
+// The menus' entries as a screen reader meets them, in their order on the screen: push buttons
+// named by their captions, described by their hints, that take the focus and can be pressed.
+void AccessibleNamesTest::menuEntriesAreButtons_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QStringList>("names");
+  QTest::addColumn<QStringList>("descriptions");
+  QTest::addColumn<QStringList>("accelerators");
+  QTest::newRow("main menu") << QStringLiteral("MainScreen")
+                             << QStringList{"Add New Item",  "Sale Item",    "Purchase Item",
+                                            "Daily Expense", "View Details", "Make A New Bill"}
+                             << QStringList{"CLICK HERE TO ADD NEW ITEM ",
+                                            "CLICK HERE TO SALE NEW ITEM ",
+                                            "CLICK HERE TO PURCHASE NEW ITEM ",
+                                            "CLICK HERE TO ADD EXPENSE DETAILS ",
+                                            "CLICK HERE TO VIEW ALL DETAILS",
+                                            "CLICK HERE TO MAKE NEW BILL AND SALE ITEM "}
+                             << QStringList{"Alt+A", "Alt+S", "Alt+P", "Alt+D", "Alt+V", "Alt+M"};
+  QTest::newRow("details menu") << QStringLiteral("ViewAllDetails")
+                                << QStringList{"Item Stock Detail", "Sale Detail",
+                                               "Purchase Detail", "Reorder Level", "Expense Detail"}
+                                << QStringList{"Item Master Details", "Item Sale Master Details",
+                                               "Item Purchase Master Details",
+                                               "Item Reorder Level Details",
+                                               "Item Daily Expense Details"}
+                                << QStringList{"Alt+I", "Alt+S", "Alt+P", "Alt+R", "Alt+E"};
+}
+
+void AccessibleNamesTest::menuEntriesAreButtons() {
+  QFETCH(QString, window);
+  QFETCH(QStringList, names);
+  QFETCH(QStringList, descriptions);
+  QFETCH(QStringList, accelerators);
+  QWidget* menu = open(window);
+  QVERIFY(menu);
+  QVERIFY(QTest::qWaitForWindowActive(menu));
+  QAccessibleInterface* root = QAccessible::queryAccessibleInterface(menu);
+  QVERIFY(root);
+  QList<QAccessibleInterface*> entries;
+  for (int i = 0; i < root->childCount(); ++i) {
+    QAccessibleInterface* child = root->child(i);
+    if (child && child->role() == QAccessible::PushButton && !child->state().invisible)
+      entries << child;
+  }
+  QStringList shownNames, shownDescriptions, shownAccelerators;
+  for (QAccessibleInterface* entry : entries) {
+    shownNames << entry->text(QAccessible::Name);
+    shownDescriptions << entry->text(QAccessible::Description);
+    shownAccelerators << entry->text(QAccessible::Accelerator);
+    QVERIFY(entry->state().focusable);
+    QVERIFY(!entry->state().focused);
+    QVERIFY(entry->actionInterface());
+    QVERIFY(entry->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
+  }
+  QCOMPARE(shownNames, names);
+  QCOMPARE(shownDescriptions, descriptions);
+  QCOMPARE(shownAccelerators, accelerators);
+
+  // The focus as the screen reader hears of it, and a press as it would make one.
+  QTest::keyClick(menu, Qt::Key_Down);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  QVERIFY(entries.at(1)->state().focused);
+  QVERIFY(!entries.at(0)->state().focused);
+  QPointer<QWidget> opened;
+  const QString screen = window == QLatin1String("MainScreen") ? QStringLiteral("Saleentry")
+                                                               : QStringLiteral("Saledetails");
+  entries.at(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && top->objectName() == screen) opened = top;
+  QVERIFY2(opened, qPrintable(screen));
 }
 
 QTEST_MAIN(AccessibleNamesTest)
