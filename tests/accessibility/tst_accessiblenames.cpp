@@ -8,18 +8,12 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 
-#include "app/login.h"
-#include "app/mainscreen.h"
 #include "app/shell.h"
-#include "app/splash.h"
-#include "app/welcome.h"
 #include "browse/grid.h"
-#include "browse/screens.h"
-#include "entry/screens.h"
 #include "frame/screen.h"
+#include "tests/accessibility/windows.h"
 #include "tests/support/messagelog.h"
 #include "tests/support/programfolder.h"
 
@@ -105,9 +99,7 @@ class AccessibleNamesTest : public QObject {
 void AccessibleNamesTest::initTestCase() {
   // As when a screen reader is running (the queries below answer without it too).
   QAccessible::setActive(true);
-  app::registerScreens();
-  entry::registerScreens();
-  browse::registerScreens();
+  windowtest::registerAllScreens();
 }
 
 void AccessibleNamesTest::init() {
@@ -132,35 +124,14 @@ void AccessibleNamesTest::cleanup() {
 }
 
 QWidget* AccessibleNamesTest::open(const QString& window) {
-  if (window == QLatin1String("frmSplash")) {
-    auto* splash = new app::Splash;
-    splash->timer()->stop();  // it stays up while it is looked at
-    splash->showCentred();
-    window_ = splash;
-  } else if (window == QLatin1String("frmLogin")) {
-    auto* login = new app::Login;
-    login->showCentred();
-    window_ = login;
-  } else if (window.startsWith(QLatin1String("frmwelcome"))) {
-    auto* result = new app::Welcome(window.endsWith(QLatin1String("accepted")));
-    result->showCentred();
-    window_ = result;
-  } else if (window == QLatin1String("MainScreen")) {
-    window_ = frame::open<app::MainScreen>();
-  } else {
-    window_ = frame::openScreen(window);
-  }
-  if (window_ && !QTest::qWaitForWindowExposed(window_)) qWarning("the window did not show");
+  window_ = windowtest::open(window);
   return window_;
 }
 
 void AccessibleNamesTest::everyFieldAndButtonHasAName_data() {
   QTest::addColumn<QString>("window");
-  for (const char* window :
-       {"frmSplash", "frmLogin", "frmwelcome accepted", "frmwelcome refused", "MainScreen",
-        "ViewAllDetails", "Itementry", "Purchaseentry", "Saleentry", "Billentry", "DailyExpense",
-        "Itemdetails", "Saledetails", "purchasedetails", "Expensedetails", "Reorder"})
-    QTest::newRow(window) << QString::fromLatin1(window);
+  for (const QString& window : windowtest::allWindows())
+    QTest::newRow(qPrintable(window)) << window;
 }
 
 void AccessibleNamesTest::everyFieldAndButtonHasAName() {

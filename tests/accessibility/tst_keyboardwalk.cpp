@@ -12,9 +12,8 @@
 
 #include "app/mainscreen.h"
 #include "app/shell.h"
-#include "browse/screens.h"
-#include "entry/screens.h"
 #include "frame/screen.h"
+#include "tests/accessibility/windows.h"
 #include "tests/support/messagelog.h"
 #include "tests/support/programfolder.h"
 
@@ -93,11 +92,7 @@ class KeyboardWalkTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    app::registerScreens();
-    entry::registerScreens();
-    browse::registerScreens();
-  }
+  void initTestCase() { windowtest::registerAllScreens(); }
   void init() {
     folder_ = std::make_unique<testsupport::ProgramFolder>();
     folder_->exec(
