@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "app/shell.h"
+#include "frame/chords.h"
 #include "frame/look.h"
 #include "frame/messagebox.h"
 #include "frame/screen.h"
@@ -24,6 +25,7 @@ Box::Box(const QString& name, int widthTwips, int heightTwips) {
   frame::setColours(this, frame::bgr(frame::colour::screenBack),
                     frame::bgr(frame::colour::windowText));
   setFont(frame::msSansSerif(8.25));
+  frame::keepChordsFromTyping();
 }
 
 void Box::showCentred() {

@@ -8,6 +8,8 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "frame/chords.h"
+
 namespace frame {
 namespace {
 
@@ -86,8 +88,7 @@ void MemoBox::setText(const QString& text) {
 void MemoBox::keyPressEvent(QKeyEvent* event) {
   const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   const bool typing =
-      !lineBreak && !event->text().isEmpty() && event->text().at(0).isPrint() &&
-      !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+      !lineBreak && !event->text().isEmpty() && event->text().at(0).isPrint() && !isChord(event);
   if (!lineBreak && !typing) {
     QPlainTextEdit::keyPressEvent(event);
     return;

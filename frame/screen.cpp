@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "frame/chords.h"
 #include "frame/layouts.h"
 #include "frame/messagebox.h"
 #include "frame/typinglimit.h"
@@ -102,6 +103,7 @@ Screen::Screen(const FrameSettings& settings, QWidget* parent)
   // The back colour, and the default text colour of the captions drawn on it.
   setColours(this, bgr(colour::screenBack), bgr(colour::windowText));
   buildFrame();
+  keepChordsFromTyping();
   // Keys for this screen's controls pass here first (previewed keys, Escape), and so do focus
   // changes (hints).
   qApp->installEventFilter(this);
