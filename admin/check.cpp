@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "admin/sqlitefile.h"
+#include "data/convert.h"
 #include "data/error.h"
 #include "data/folder.h"
 #include "data/schema.h"
@@ -99,6 +100,31 @@ QStringList integrityProblems(sqlite3* db, const QString& path, Thoroughness tho
   }
 }
 
+QStringList duplicateSerials(sqlite3* db, const QString& path) {
+  constexpr int kShown = 20;
+  const QString table = data::sqlite::quotedName(tableNamed(db, path, data::table::itemmaster));
+  data::sqlite::Statement statement(
+      db,
+      QStringLiteral("select serial_no, count(*) from %1 where serial_no is not null "
+                     "group by serial_no having count(*) > 1 order by min(rowid)")
+          .arg(table),
+      path);
+  QStringList found;
+  int more = 0;
+  while (statement.step()) {
+    if (found.size() == kShown) {
+      ++more;
+      continue;
+    }
+    const auto serial = data::textForm(statement.value(0, data::ColumnType::Text));
+    found << QStringLiteral("%1 (%2 items)")
+                 .arg(serial.value_or(QString()))
+                 .arg(qint64(statement.value(1, data::ColumnType::Number).number()));
+  }
+  if (more > 0) found << QStringLiteral("and %1 more.").arg(more);
+  return found;
+}
+
 QString databaseFileOf(const QString& folder) {
   if (!QFileInfo(folder).isDir())
     throw data::EngineError(
@@ -115,6 +141,8 @@ CheckReport checkDatabase(const QString& folder) {
   report.integrity = integrityProblems(file.get(), report.path, Thoroughness::Full);
   try {
     report.schema = schemaProblems(file.get(), report.path);
+    if (report.integrity.isEmpty() && report.schema.isEmpty())
+      report.serials = duplicateSerials(file.get(), report.path);
   } catch (const data::EngineError& error) {
     if (report.integrity.isEmpty()) report.integrity << error.text();
   }

@@ -19,10 +19,16 @@ QStringList schemaProblems(sqlite3* db, const QString& path);
 enum class Thoroughness { Quick, Full };
 QStringList integrityProblems(sqlite3* db, const QString& path, Thoroughness thoroughness);
 
+// The serial numbers that more than one item holds, each as "2 (3 items)", at most the first 20
+// and then how many more. The item browser changes and deletes such items together. Shops made
+// before serial_no was unique may hold them; the program never gives one out twice.
+QStringList duplicateSerials(sqlite3* db, const QString& path);
+
 struct CheckReport {
   QString path;
   QStringList integrity;  // integrityProblems, full
   QStringList schema;     // schemaProblems
+  QStringList serials;    // duplicateSerials: reported, not a reason to refuse the file
   bool sound() const { return integrity.isEmpty() && schema.isEmpty(); }
 };
 

@@ -145,6 +145,11 @@ int check(const Invocation& call) {
     std::cout << "Tables: NOT AS THE PROGRAM NEEDS THEM:\n";
     for (const QString& problem : report.schema) std::cout << "  " << problem.toStdString() << "\n";
   }
+  if (!report.serials.isEmpty()) {
+    std::cout << "Items: SOME SERIAL NUMBERS ARE HELD BY MORE THAN ONE ITEM; the item browser "
+                 "changes and deletes such items together (nothing was changed):\n";
+    for (const QString& serial : report.serials) std::cout << "  " << serial.toStdString() << "\n";
+  }
   if (report.sound()) {
     std::cout << "The database is fit for the program.\n";
     return kDone;
@@ -265,8 +270,9 @@ const std::vector<Command>& commands() {
       {"check", 0, 0, false,
        "Usage: tarvello-admin check [--folder FOLDER]\n"
        "Checks the database without changing it: SQLite's integrity check of the file, and\n"
-       "every table and column the program needs. Exit status 0 when the database is fit for\n"
-       "the program, 1 when it is not.\n",
+       "every table and column the program needs. Serial numbers that more than one item holds\n"
+       "are listed, and left as they are. Exit status 0 when the database is fit for the\n"
+       "program, 1 when it is not.\n",
        check},
       {"import-items", 1, 1, false,
        "Usage: tarvello-admin import-items FILE.csv [--folder FOLDER]\n"

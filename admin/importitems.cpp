@@ -10,6 +10,7 @@
 #include "data/convert.h"
 #include "data/csv.h"
 #include "data/database.h"
+#include "data/serials.h"
 #include "data/sqlite_util.h"
 
 namespace admin {
@@ -97,19 +98,6 @@ std::vector<int> fieldsOf(const QStringList& heading, const QString& file) {
   return fields;
 }
 
-double highestSerial(data::Connection& connection) {
-  data::sqlite::Statement serials(
-      connection.handle(), QStringLiteral("select serial_no from itemmaster"), connection.path());
-  double highest = 0;
-  while (serials.step()) {
-    const auto text = data::textForm(serials.value(0, data::ColumnType::Text));
-    if (!text) continue;
-    const double number = data::numberFromText(*text);
-    if (std::isfinite(number) && number > highest) highest = number;
-  }
-  return highest;
-}
-
 }  // namespace
 
 ImportResult importItems(const QString& folder, const QString& csvFile, const Progress& progress) {
@@ -144,7 +132,7 @@ ImportResult importItems(const QString& folder, const QString& csvFile, const Pr
   data::Connection connection;
   connection.open(QStringLiteral("data source=") + databaseFileOf(folder));
   data::Transaction save(connection);
-  const double first = std::floor(highestSerial(connection)) + 1;
+  const double first = data::numberFromText(data::serialToGive(connection));
   data::sqlite::Statement insert(connection.handle(), QString::fromLatin1(kInsert),
                                  connection.path());
 

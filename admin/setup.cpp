@@ -49,8 +49,9 @@ QStringList schemaSql() {
       QStringList parts;
       for (const QString& column : QString::fromLatin1(index.columns).split(QLatin1Char(',')))
         parts << QLatin1Char('"') + column.trimmed() + QLatin1Char('"');
-      statements << QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
-                        .arg(data::sqlite::quotedName(QLatin1String(index.name)),
+      statements << QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                        .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(),
+                             data::sqlite::quotedName(QLatin1String(index.name)),
                              data::sqlite::quotedName(QLatin1String(table.name)),
                              parts.join(QLatin1String(", ")));
     }

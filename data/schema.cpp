@@ -34,7 +34,7 @@ const std::vector<TableDef>& schema() {
         {"spstd", N},
         {"Deluxstd", N},
         {"qty", N}},
-       {{"itemmaster_serial_no", "serial_no"},
+       {{"itemmaster_serial_no", "serial_no", true},
         {"itemmaster_item", "groupname, itemname, itemSize"},
         {"itemmaster_group_qty", "groupname, qty"}}},
       {table::purchase,

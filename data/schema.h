@@ -16,6 +16,8 @@ struct ColumnDef {
 struct IndexDef {
   const char* name;
   const char* columns;  // "sDate" or "groupname, itemname, itemSize"
+  // No two rows hold the same value. New shops get it; a shop made before may lack it.
+  bool unique = false;
 };
 
 struct TableDef {

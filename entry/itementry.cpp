@@ -2,9 +2,8 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <cmath>
 
-#include "data/convert.h"
+#include "data/serials.h"
 #include "entry/messages.h"
 
 namespace entry {
@@ -77,18 +76,7 @@ void Itementry::closing() {
 }
 
 QString Itementry::proposal() {
-  // The cursor is in text order (10 before 9), so every row is read.
-  double highest = 0;
-  if (!(items_.bof() && items_.eof())) {
-    items_.moveFirst();
-    for (; !items_.eof(); items_.moveNext()) {
-      const auto serial = data::textForm(items_.field("serial_no"));
-      if (!serial) continue;
-      const double number = data::numberFromText(*serial);
-      if (std::isfinite(number) && number > highest) highest = number;
-    }
-  }
-  return data::plainDecimal(std::floor(highest) + 1);
+  return data::serialToGive(connection());
 }
 
 void Itementry::save() {
@@ -106,6 +94,16 @@ void Itementry::save() {
     }
   }
 
+  // The serial number is taken inside the save, so that another program's item that took the
+  // proposal meanwhile is seen; the user then saves again with the next free number.
+  data::Transaction transaction(connection());
+  const QString proposed = txtSerialNo_->text();
+  if (const QString free = data::serialToGive(connection(), proposed); free != proposed) {
+    txtSerialNo_->setText(free);
+    setStatus(msg::serialTaken(proposed, free));
+    return;
+  }
+
   // Every text goes to the engine as typed; it converts the number columns and refuses a text
   // that is no number, and the typed texts then stay in the boxes.
   try {
@@ -121,6 +119,7 @@ void Itementry::save() {
     items_.setField("Deluxstd", txtdeluxstd_->text());
     items_.setField("qty", txtqty_->text());
     items_.update();
+    transaction.commit();
   } catch (const data::EngineError&) {
     if (items_.isOpen() && items_.editPending()) items_.cancelUpdate();
     throw;

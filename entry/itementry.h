@@ -21,8 +21,7 @@ class Itementry : public frame::Screen {
  private:
   void save();
   void reset();
-  // One more than the highest serial number read as a number, over the item cursor (which also
-  // holds the rows added through it); 1 when no row holds a number.
+  // The next free serial number (data/serials.h).
   QString proposal();
   void emptyBoxes();
 

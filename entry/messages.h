@@ -1,6 +1,8 @@
 #pragma once
 // The texts the entry screens show, as the shop's users know them (blanks and spellings kept).
 
+#include <QString>
+
 namespace entry::msg {
 
 // What a save says when a required field is empty. The wording is the shop's old one and is kept,
@@ -20,6 +22,14 @@ inline constexpr char kQuantity[] = "Please enter the Quantity atleast 0";
 
 // The end of every save.
 inline constexpr char kSubmitted[] = "The Item Detail has submitted. Press Escape to exit.";
+
+// The item entry screen's proposed serial number was given to another item meanwhile (by another
+// screen or program); the screen now shows the next free one, and saves nothing until SAVE is
+// pressed again.
+inline QString serialTaken(const QString& proposed, const QString& next) {
+  return QStringLiteral("Serial Number %1 was taken meanwhile. Press SAVE to save the item as %2.")
+      .arg(proposed, next);
+}
 
 // Message boxes of the stock step.
 inline constexpr char kNotAvailable[] = "THAT ITEM IS NOT AVIALABLE";
