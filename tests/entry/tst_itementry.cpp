@@ -2,9 +2,12 @@
 // proposes, driven through the real widgets on a fresh shop database.
 
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include "admin/importitems.h"
 #include "entry/itementry.h"
 #include "entry/messages.h"
 #include "tests/entry/entrytest.h"
@@ -42,6 +45,13 @@ class TestItementry : public QObject {
   void fill(const char* name, const QString& value) { typeInto(control(screen_, name), value); }
   void fillAll() {
     for (const auto& [name, value] : kChecked) fill(name, value);
+  }
+  // How many serial numbers more than one item holds, "02" and "2" counting as one number.
+  qint64 serialsHeldTwice() {
+    return qint64(shop_->folder()
+                      .scalar("select count(*) from (select 1 from itemmaster "
+                              "group by serial_no + 0 having count(*) > 1)")
+                      .number());
   }
 
  private slots:
@@ -254,6 +264,122 @@ class TestItementry : public QObject {
     QVERIFY(first.isNull());
     screen_ = shop_->open<Itementry>();
     QCOMPARE(text("txtitemname"), QString());
+  }
+
+  // Another program adds items while the screen is open. A proposal that was taken is never
+  // stored twice: the screen says so, shows the next free number and saves nothing until SAVE is
+  // pressed again. Shops made before serial_no was unique are kept as well.
+  void serialTakenMeanwhile_data() {
+    QTest::addColumn<bool>("uniqueIndex");
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<QString>("savedAs");  // empty: the proposal is refused, nothing is saved
+    QTest::addColumn<QString>("next");
+    for (const bool unique : {true, false}) {
+      const char* shop = unique ? "new shop" : "older shop";
+      QTest::addRow("%s, the proposal", shop) << unique << QStringList{"2"} << ""
+                                              << "3";
+      QTest::addRow("%s, the proposal and more", shop) << unique << QStringList{"2", "3", "4"} << ""
+                                                       << "5";
+      QTest::addRow("%s, the proposal in another text", shop) << unique << QStringList{"02"} << ""
+                                                              << "3";
+      QTest::addRow("%s, a higher number only", shop) << unique << QStringList{"7"} << "2"
+                                                      << "8";
+    }
+  }
+  void serialTakenMeanwhile() {
+    QFETCH(bool, uniqueIndex);
+    QFETCH(QStringList, added);
+    QFETCH(QString, savedAs);
+    QFETCH(QString, next);
+    if (!uniqueIndex) shop_->folder().exec("drop index itemmaster_serial_no");
+    shop_->addItem("1", "Paint", "Enamel", "1L", 1);
+    screen_ = shop_->open<Itementry>();
+    QCOMPARE(text("txtSerialNo"), QString("2"));
+    fillAll();
+    for (const QString& serial : added) shop_->addItem(serial, "Paint", "Other", "1L", 1);
+    const qint64 before = shop_->folder().count("itemmaster");
+
+    entrytest::clickSave(screen_);
+    QCOMPARE(shop_->boxes().texts, QStringList());
+    QCOMPARE(serialsHeldTwice(), 0);
+    if (savedAs.isEmpty()) {
+      QCOMPARE(screen_->status(),
+               QString("Serial Number 2 was taken meanwhile. Press SAVE to save the item as %1.")
+                   .arg(next));
+      QCOMPARE(text("txtSerialNo"), next);
+      QCOMPARE(shop_->folder().count("itemmaster"), before);
+      for (const auto& [name, value] : kChecked) QCOMPARE(text(name), QString(value));
+
+      entrytest::clickSave(screen_);
+      savedAs = next;
+      next = QString::number(next.toInt() + 1);
+    }
+    QCOMPARE(screen_->status(), QString(entry::msg::kSubmitted));
+    QCOMPARE(shop_->folder().count("itemmaster"), before + 1);
+    QCOMPARE(shop_->folder()
+                 .scalar("select itemname from itemmaster where serial_no = ?", {savedAs})
+                 .text(),
+             QString("Enamel"));
+    QCOMPARE(text("txtSerialNo"), next);
+    QCOMPARE(serialsHeldTwice(), 0);
+  }
+
+  // The set-up tool imports items while the screen is open with its proposal.
+  void importWhileOpen() {
+    shop_->addItem("1", "Paint", "Enamel", "1L", 1);
+    screen_ = shop_->open<Itementry>();
+    QCOMPARE(text("txtSerialNo"), QString("2"));
+    fillAll();
+
+    QTemporaryDir dir;
+    QFile csv(dir.filePath("items.csv"));
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write("itemname,groupname,qty\r\nBrush,Tools,3\r\nRoller,Tools,4\r\n");
+    csv.close();
+    const admin::ImportResult imported = admin::importItems(shop_->folder().path(), csv.fileName());
+    QCOMPARE(imported.firstSerial, QString("2"));
+    QCOMPARE(imported.lastSerial, QString("3"));
+    QCOMPARE(serialsHeldTwice(), 0);
+
+    entrytest::clickSave(screen_);
+    QCOMPARE(screen_->status(),
+             QString("Serial Number 2 was taken meanwhile. Press SAVE to save the item as 4."));
+    QCOMPARE(shop_->folder().count("itemmaster"), 3);
+    entrytest::clickSave(screen_);
+    QCOMPARE(screen_->status(), QString(entry::msg::kSubmitted));
+    QCOMPARE(shop_->rows("itemmaster").last(), QString("4|Enamel|Paint|E-12|18''X12''|1|2|3|4|5"));
+    QCOMPARE(serialsHeldTwice(), 0);
+
+    // And the other way round: what the screen saved, the next import passes by.
+    QCOMPARE(admin::importItems(shop_->folder().path(), csv.fileName()).firstSerial, QString("5"));
+    QCOMPARE(serialsHeldTwice(), 0);
+  }
+
+  // Two item screens open at once propose the same number; the second to save is told.
+  void twoScreensProposeOneSerial() {
+    screen_ = shop_->open<Itementry>();
+    QPointer<Itementry> second = frame::open<Itementry>();
+    QVERIFY(QTest::qWaitForWindowActive(second));
+    QCOMPARE(control(second, "txtSerialNo")->text(), QString("1"));
+    QCOMPARE(text("txtSerialNo"), QString("1"));
+
+    for (const auto& [name, value] : kChecked) typeInto(control(second, name), value);
+    entrytest::clickSave(second);
+    QCOMPARE(second->status(), QString(entry::msg::kSubmitted));
+
+    screen_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(screen_));
+    fillAll();
+    entrytest::clickSave(screen_);
+    QCOMPARE(screen_->status(),
+             QString("Serial Number 1 was taken meanwhile. Press SAVE to save the item as 2."));
+    QCOMPARE(shop_->folder().count("itemmaster"), 1);
+    QCOMPARE(serialsHeldTwice(), 0);
+    entrytest::clickSave(screen_);
+    QCOMPARE(shop_->rows("itemmaster"), QStringList({"1|Enamel|Paint|E-12|18''X12''|1|2|3|4|5",
+                                                     "2|Enamel|Paint|E-12|18''X12''|1|2|3|4|5"}));
+    QCOMPARE(serialsHeldTwice(), 0);
+    second->close();
   }
 
   // Without the item master the screen still opens, shows why, and saves nothing.
