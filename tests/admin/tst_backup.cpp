@@ -390,21 +390,33 @@ class BackupTest : public QObject {
 
   void checkReports_data() {
     QTest::addColumn<QString>("change");
-    QTest::addColumn<QString>("finding");
-    QTest::newRow("sound") << ""
-                           << "";
-    QTest::newRow("a table missing") << "drop table expense"
-                                     << "The table expense is missing.";
-    QTest::newRow("a column missing") << "alter table purchase drop column dealername"
-                                      << "The table purchase has no column dealername.";
-    QTest::newRow("names in another case") << "alter table sale rename column cname to CNAME"
-                                           << "";
-    QTest::newRow("damaged") << "damage"
-                             << "DAMAGED";
+    QTest::addColumn<QStringList>("findings");
+    QTest::addColumn<bool>("fit");
+    QTest::newRow("sound") << "" << QStringList() << true;
+    QTest::newRow("a table missing")
+        << "drop table expense" << QStringList{"The table expense is missing."} << false;
+    QTest::newRow("a column missing")
+        << "alter table purchase drop column dealername"
+        << QStringList{"The table purchase has no column dealername."} << false;
+    QTest::newRow("names in another case")
+        << "alter table sale rename column cname to CNAME" << QStringList() << true;
+    QTest::newRow("damaged") << "damage" << QStringList{"DAMAGED"} << false;
+    const QString older = QStringLiteral("drop index itemmaster_serial_no; ");
+    QTest::newRow("made before serial numbers were unique")
+        << older + "insert into itemmaster (serial_no) values ('1'), ('2'), (null), (null)"
+        << QStringList() << true;
+    QTest::newRow("serial numbers held twice")
+        << older +
+               "insert into itemmaster (serial_no) values ('1'), ('7'), ('2'), ('7'), ('2'), "
+               "('2'), ('02'), (null), (null)"
+        << QStringList{"SOME SERIAL NUMBERS ARE HELD BY MORE THAN ONE ITEM",
+                       "  7 (2 items)\n  2 (3 items)\n"}
+        << true;
   }
   void checkReports() {
     QFETCH(QString, change);
-    QFETCH(QString, finding);
+    QFETCH(QStringList, findings);
+    QFETCH(bool, fit);
     testsupport::ProgramFolder folder;
     if (change == "damage") {
       fillAndDamage(folder.databasePath());
@@ -413,11 +425,12 @@ class BackupTest : public QObject {
     }
     const QByteArray before = readAll(folder.databasePath());
     const ToolRun run = runTool({"check", "--folder", folder.path()});
-    QCOMPARE(run.exitCode, finding.isEmpty() ? 0 : 1);
-    if (finding.isEmpty())
-      QVERIFY2(run.out.contains("The database is fit for the program."), qPrintable(run.out));
-    else
-      QVERIFY2(run.out.contains(finding) && run.out.contains("NOT fit"), qPrintable(run.out));
+    QCOMPARE(run.exitCode, fit ? 0 : 1);
+    QVERIFY2(run.out.contains(fit ? "The database is fit for the program." : "NOT fit"),
+             qPrintable(run.out));
+    for (const QString& finding : findings)
+      QVERIFY2(run.out.contains(finding), qPrintable(run.out));
+    if (findings.isEmpty()) QVERIFY2(!run.out.contains("SERIAL"), qPrintable(run.out));
     QCOMPARE(readAll(folder.databasePath()), before);  // the check writes nothing
   }
 

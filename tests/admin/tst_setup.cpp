@@ -117,6 +117,12 @@ class SetupTest : public QObject {
     QTest::newRow("no such day") << "insert into expense (edate) values ('2026-02-30')" << false;
     QTest::newRow("number in a date") << "insert into purchase (pDate) values (20261222)" << false;
     QTest::newRow("null date") << "insert into purchase (pDate) values (null)" << true;
+    QTest::newRow("a serial number twice")
+        << "insert into itemmaster (serial_no) values ('5'), ('5')" << false;
+    QTest::newRow("a serial number twice, in another case")
+        << "insert into itemmaster (serial_no) values ('5a'), ('5A')" << false;
+    QTest::newRow("two items without a serial number")
+        << "insert into itemmaster (serial_no) values (null), (null)" << true;
   }
   void columnsRefuseWrongValues() {
     QFETCH(QString, sql);
