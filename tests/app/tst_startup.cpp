@@ -126,6 +126,7 @@ class StartupTest : public QObject {
     splash->showCentred();
     QTest::keyClick(splash, Qt::Key_Shift);
     QTest::keyClick(splash, Qt::Key_F2);
+    QTest::keyClick(splash, Qt::Key_X, Qt::AltModifier);
     QVERIFY(!window("frmLogin"));
     QVERIFY(splash->isVisible());
   }
@@ -236,6 +237,43 @@ class StartupTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), password);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), name);
+  }
+
+  // A chord in either box types nothing, so the one attempt is not spent on a name that was never
+  // typed; Alt+U and Alt+P still move between the boxes, and what AltGr gives is typed.
+  void chordsTypeNothingInTheLogin() {
+    admin::addUser(folder_->path(), QString::fromUtf8("asha@\u20ac"),
+                   QString::fromUtf8("pw\u20ac@"));
+    QPointer<app::Login> login = openLogin();
+    auto* name = control<QLineEdit>(login, "txtUserName");
+    auto* password = control<QLineEdit>(login, "txtPassword");
+    auto chords = [](QWidget* box) {
+      for (const Qt::Key key : {Qt::Key_S, Qt::Key_R, Qt::Key_X, Qt::Key_O})
+        QTest::keyClick(box, key, Qt::AltModifier);
+      QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+      QTest::keyClick(box, Qt::Key_S, Qt::MetaModifier);
+      QTest::keyClick(box, Qt::Key_S, Qt::AltModifier | Qt::ShiftModifier);
+    };
+    const QString euro = QString::fromUtf8("\u20ac");
+    type(name, "asha");
+    chords(name);
+    QTest::keyClick(name, '@', Qt::GroupSwitchModifier);
+    QTest::sendKeyEvent(QTest::Click, name, Qt::Key_E, euro, Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClick(name, Qt::Key_P, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), password);
+    type(password, "pw");
+    chords(password);
+    QTest::sendKeyEvent(QTest::Click, password, Qt::Key(0x20ac), euro, Qt::GroupSwitchModifier);
+    QTest::keyClick(password, Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier);
+    QTest::sendKeyEvent(QTest::Click, password, Qt::Key_Q, QStringLiteral("@"),
+                        Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClick(password, Qt::Key_U, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), name);
+    QCOMPARE(name->text(), QString::fromUtf8("asha@\u20ac"));
+    QCOMPARE(password->text(), QString::fromUtf8("pw\u20ac@"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QTRY_VERIFY(!login);
+    QCOMPARE(resultText(), QString(app::kLoginAccepted));
   }
 
   void enterActsAsOk() {
