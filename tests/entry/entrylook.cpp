@@ -1,7 +1,9 @@
 // A launcher for looking at the item, purchase and sale screens under a private display (not a
-// test, not shipped): entrylook item | purchase | sale, on a shop with a few items.
+// test, not shipped): entrylook item | purchase | sale, on a shop with a few items. With
+// item-taken, another program gives out the item screen's proposal ten seconds after it opens.
 
 #include <QApplication>
+#include <QTimer>
 
 #include "entry/itementry.h"
 #include "entry/purchaseentry.h"
@@ -29,5 +31,11 @@ int main(int argc, char** argv) {
     frame::open<entry::Saleentry>();
   else
     frame::open<entry::Itementry>();
+  if (what == "item-taken")
+    QTimer::singleShot(10000, &app, [&folder] {
+      folder.exec(
+          "insert into itemmaster (serial_no, groupname, itemname, qty) values ('4', 'Brush', "
+          "'Flat', 1)");
+    });
   return app.exec();
 }
