@@ -148,7 +148,8 @@ class ChordsTest : public QObject {
   // box; the box it left keeps its text.
   void accessKeyMovesTheFocus_data() {
     QTest::addColumn<QString>("from");
-    for (const char* from : {"txtaddress", "cmbgroup"}) QTest::newRow(from) << QString(from);
+    for (const char* from : {"txtaddress", "cmbgroup"})
+      QTest::newRow(from) << QString::fromLatin1(from);
   }
   void accessKeyMovesTheFocus() {
     QFETCH(QString, from);

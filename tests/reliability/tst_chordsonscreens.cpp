@@ -108,7 +108,8 @@ class ChordsOnScreensTest : public QObject {
     const QString tag = QString::fromUtf8("Gloss@\u20ac");
     typeAltGrCharacters(opened->findChild<QWidget*>(saving.tagBox));
     QCOMPARE(reliability::boxTexts(opened).value(saving.tagBox), tag);
-    QVERIFY2(reliability::clickSave(opened, saving), qPrintable(boxes_->texts.join(" | ")));
+    QVERIFY2(reliability::clickSave(opened, saving),
+             qPrintable(boxes_->texts.join(QLatin1String(" | "))));
     QCOMPARE(reliability::rowsTagged(*folder_, saving, tag), 1);
     for (const QString& text : boxes_->texts)
       QVERIFY2(!text.startsWith(QStringLiteral("Error")), qPrintable(text));
@@ -117,12 +118,15 @@ class ChordsOnScreensTest : public QObject {
   void reorderReport() {
     QPointer<browse::Reorder> screen = frame::open<browse::Reorder>();
     QVERIFY(QTest::qWaitForWindowActive(screen));
-    reliability::typeInto(reliability::control<QComboBox>(screen, "Combo1"), "Paint");
-    reliability::typeInto(reliability::control(screen, "Txtqty"), "2000000");
+    auto* group = reliability::control<QComboBox>(screen, QStringLiteral("Combo1"));
+    auto* quantity = reliability::control(screen, QStringLiteral("Txtqty"));
+    reliability::typeInto(group, QStringLiteral("Paint"));
+    reliability::typeInto(quantity, QStringLiteral("2000000"));
     visitEveryBox(screen, true);
-    QCOMPARE(reliability::control<QComboBox>(screen, "Combo1")->currentText(), QString("Paint"));
-    QCOMPARE(reliability::control(screen, "Txtqty")->text(), QString("2000000"));
-    QTest::mouseClick(reliability::control<QPushButton>(screen, "cmdshowall"), Qt::LeftButton);
+    QCOMPARE(group->currentText(), QStringLiteral("Paint"));
+    QCOMPARE(quantity->text(), QStringLiteral("2000000"));
+    QTest::mouseClick(reliability::control<QPushButton>(screen, QStringLiteral("cmdshowall")),
+                      Qt::LeftButton);
     QCOMPARE(screen->grid()->model()->rowCount(), 2);  // the two paints
     QCOMPARE(boxes_->texts, QStringList());
   }
