@@ -1,7 +1,8 @@
 // Chords of Alt, Ctrl and Meta pressed in every box of every screen that saves (the entry screens,
 // their pickers and memo boxes, the item browser's record boxes) and of the reorder report type
 // nothing: the boxes keep their texts and each save stores what was typed. A character that AltGr
-// gives on a regional keyboard is typed and stored.
+// gives on a regional keyboard is typed and stored. The other list screens' record boxes, which
+// save nothing, keep the record they show.
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <memory>
 
 #include "browse/reorder.h"
+#include "browse/screens.h"
 #include "frame/memobox.h"
 #include "tests/reliability/screens.h"
 #include "tests/support/messagelog.h"
@@ -79,6 +81,7 @@ class ChordsOnScreensTest : public QObject {
   std::unique_ptr<testsupport::MessageLog> boxes_;
 
  private slots:
+  void initTestCase() { browse::registerScreens(); }
   void init() {
     folder_ = std::make_unique<testsupport::ProgramFolder>();
     reliability::addShopItems(*folder_);
@@ -113,6 +116,47 @@ class ChordsOnScreensTest : public QObject {
     QCOMPARE(reliability::rowsTagged(*folder_, saving, tag), 1);
     for (const QString& text : boxes_->texts)
       QVERIFY2(!text.startsWith(QStringLiteral("Error")), qPrintable(text));
+  }
+
+  void listScreens_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("row");  // puts the record the screen shows first
+    QTest::addColumn<QString>("box");  // an editable record box
+    QTest::newRow("sale") << QStringLiteral("Saledetails")
+                          << QStringLiteral(
+                                 "insert into sale (sDate, cname, caddress, itemgroup, "
+                                 "itemname, itemSize, price, qty, totalamount) values "
+                                 "('2024-03-05', 'Meena', '12 Main Rd', 'Paint', "
+                                 "'Gloss', 1, 20, 2, 40)")
+                          << QStringLiteral("txtCname");
+    QTest::newRow("purchase") << QStringLiteral("purchasedetails")
+                              << QStringLiteral(
+                                     "insert into purchase (pDate, dealername, "
+                                     "itemgroup, itemname, itemSize, price, qty, "
+                                     "totalamount) values ('2024-03-05', 'Ravi', "
+                                     "'Paint', 'Gloss', 1, 20, 2, 40)")
+                              << QStringLiteral("txtDname");
+    QTest::newRow("expense") << QStringLiteral("Expensedetails")
+                             << QStringLiteral(
+                                    "insert into expense (edate, detail, amount) "
+                                    "values ('2024-03-05', 'Tea', 25)")
+                             << QStringLiteral("txtedetail");
+  }
+  void listScreens() {
+    QFETCH(QString, screen);
+    QFETCH(QString, row);
+    QFETCH(QString, box);
+    folder_->exec(row);
+    QPointer<frame::Screen> opened = frame::openScreen(screen);
+    QVERIFY(QTest::qWaitForWindowActive(opened));
+    const QMap<QString, QString> shown = reliability::boxTexts(opened);
+    QVERIFY(!shown.value(box).isEmpty());
+    visitEveryBox(opened, true);
+    QCOMPARE(reliability::boxTexts(opened), shown);
+    typeAltGrCharacters(opened->findChild<QWidget*>(box));
+    QCOMPARE(reliability::boxTexts(opened).value(box),
+             shown.value(box) + QString::fromUtf8("@\u20ac"));
+    QCOMPARE(boxes_->texts, QStringList());
   }
 
   void reorderReport() {
