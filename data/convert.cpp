@@ -1,13 +1,10 @@
 #include "data/convert.h"
 
-#include <locale.h>
-#include <stdlib.h>
-
 #include <QLocale>
-#include <QRegularExpression>
 #include <cmath>
 
 #include "data/error.h"
+#include "data/numberscan.h"
 
 namespace data {
 
@@ -15,62 +12,8 @@ namespace {
 
 QDate fixedToday;
 
-// strtod in the C locale: the rule always takes "." as the decimal point.
-double cNumber(const QByteArray& text) {
-  static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
-  return strtod_l(text.constData(), nullptr, c);
-}
-
 bool isDigit(QChar c) {
   return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-double wholeNumber(const QString& digits, int base) {
-  double value = 0;
-  for (const QChar c : digits) {
-    int digit;
-    if (isDigit(c))
-      digit = c.unicode() - '0';
-    else if (base == 16 && c.toUpper() >= QLatin1Char('A') && c.toUpper() <= QLatin1Char('F'))
-      digit = c.toUpper().unicode() - 'A' + 10;
-    else
-      break;
-    if (digit >= base) break;
-    value = value * base + digit;
-  }
-  return value;
-}
-
-// The longest start of text that spells a number: sign, digits with one ".", exponent E or D.
-QByteArray leadingNumber(const QString& text) {
-  QByteArray number;
-  qsizetype i = 0;
-  const qsizetype n = text.size();
-  if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
-    number += char(text[i++].unicode());
-  bool digits = false;
-  bool point = false;
-  for (; i < n; ++i) {
-    if (isDigit(text[i])) {
-      digits = true;
-    } else if (text[i] == QLatin1Char('.') && !point) {
-      point = true;
-    } else {
-      break;
-    }
-    number += char(text[i].unicode());
-  }
-  if (!digits) return {};
-  if (i < n && QStringLiteral("eEdD").contains(text[i])) {
-    qsizetype j = i + 1;
-    QByteArray exponent("e");
-    if (j < n && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-')))
-      exponent += char(text[j++].unicode());
-    const qsizetype firstDigit = j;
-    while (j < n && isDigit(text[j])) exponent += char(text[j++].unicode());
-    if (j > firstDigit) number += exponent;
-  }
-  return number;
 }
 
 // The century of a two-digit year: within 80 years before and 20 after today.
@@ -159,14 +102,7 @@ double numberFromText(const QString& text) {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
            c == QLatin1Char('\r');
   });
-  if (compact.size() >= 2 && compact[0] == QLatin1Char('&')) {
-    const QChar kind = compact[1].toUpper();
-    if (kind == QLatin1Char('H')) return wholeNumber(compact.mid(2), 16);
-    if (kind == QLatin1Char('O')) return wholeNumber(compact.mid(2), 8);
-    return 0;
-  }
-  const QByteArray number = leadingNumber(compact);
-  return number.isEmpty() ? 0 : cNumber(number);
+  return numberscan::leadingNumber(compact, numberscan::settingForm()).value;
 }
 
 double checkedNumberFromText(const QString& text) {
@@ -220,16 +156,28 @@ std::optional<QString> textForm(const Value& value) {
   return std::nullopt;
 }
 
+namespace {
+
+// The whole text, blanks around it allowed, one number of the form; nullopt when it is not or
+// when the number is too large for a double.
+std::optional<double> wholeNumber(const QString& text, const numberscan::Form& form) {
+  const QString trimmed = text.trimmed();
+  const numberscan::Scanned number = numberscan::leadingNumber(trimmed, form);
+  if (number.end == 0 || number.end != trimmed.size() || !std::isfinite(number.value))
+    return std::nullopt;
+  return number.value;
+}
+
+}  // namespace
+
 std::optional<double> engineNumber(const QString& text) {
-  QString trimmed = text.trimmed();
-  const QString point = QLocale().decimalPoint();
-  if (point != QLatin1String(".")) trimmed.replace(point, QLatin1String("."));
-  static const QRegularExpression decimal(
-      QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
-  if (!decimal.match(trimmed).hasMatch()) return std::nullopt;
-  const double number = cNumber(trimmed.toLatin1());
-  if (!std::isfinite(number)) return std::nullopt;
-  return number;
+  return wholeNumber(text, numberscan::settingForm());
+}
+
+std::optional<double> fileNumber(const QString& text, bool decimalComma) {
+  numberscan::Form form;
+  if (decimalComma) form.point = QStringLiteral(",");
+  return wholeNumber(text, form);
 }
 
 std::optional<QDate> engineDate(const QString& text) {

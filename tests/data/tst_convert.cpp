@@ -8,11 +8,13 @@
 #include "data/error.h"
 
 using data::Value;
+using namespace Qt::StringLiterals;
 
 class ConvertTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void init() { QLocale::setDefault(QLocale::c()); }
   void cleanup() {
     QLocale::setDefault(QLocale::c());
     data::setTodayForTesting(QDate());
@@ -53,10 +55,54 @@ class ConvertTest : public QObject {
     QCOMPARE(data::numberFromText(text), number);
   }
 
-  void decimalPointIsAlwaysThePoint() {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QCOMPARE(data::numberFromText("12.5"), 12.5);
-    QCOMPARE(data::numberFromText("12,5"), 12.0);
+  // The same rule in other regional settings: "." and the setting's own decimal separator are
+  // decimal points, the first one met; any script's digits and the setting's signs count;
+  // thousands separators end the number.
+  void numberFromTextInASetting_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("number");
+    QTest::newRow("de point") << u"de_DE"_s << u"12.5"_s << 12.5;
+    QTest::newRow("de comma") << u"de_DE"_s << u"12,5"_s << 12.5;
+    QTest::newRow("de point read as a decimal point") << u"de_DE"_s << u"1.234"_s << 1.234;
+    QTest::newRow("de grouped number") << u"de_DE"_s << u"1.234,5"_s << 1.234;
+    QTest::newRow("de comma first") << u"de_DE"_s << u"1,2.3"_s << 1.2;
+    QTest::newRow("de two commas") << u"de_DE"_s << u"1,2,3"_s << 1.2;
+    QTest::newRow("de unit after") << u"de_DE"_s << u"12,5kg"_s << 12.5;
+    QTest::newRow("de negative comma first") << u"de_DE"_s << u"-,5"_s << -0.5;
+    QTest::newRow("de exponent") << u"de_DE"_s << u"2,5E3"_s << 2500.0;
+    QTest::newRow("de blank inside") << u"de_DE"_s << u"1 234,5"_s << 1234.5;
+    QTest::newRow("de comma alone") << u"de_DE"_s << u","_s << 0.0;
+    QTest::newRow("fr comma") << u"fr_FR"_s << u"0,75"_s << 0.75;
+    QTest::newRow("fr narrow blank groups") << u"fr_FR"_s << u"1\u202F234,5"_s << 1.0;
+    QTest::newRow("de_CH apostrophe groups") << u"de_CH"_s << u"1\u2019234.5"_s << 1.0;
+    QTest::newRow("en_US comma groups") << u"en_US"_s << u"12,5"_s << 12.0;
+    QTest::newRow("en_IN lakh groups") << u"en_IN"_s << u"1,23,456.5"_s << 1.0;
+    QTest::newRow("ar Arabic-Indic digits and separator")
+        << u"ar_EG"_s << u"\u0661\u0662\u066B\u0665"_s << 12.5;
+    QTest::newRow("ar Arabic-Indic digits and point")
+        << u"ar_EG"_s << u"\u0661\u0662.\u0665"_s << 12.5;
+    QTest::newRow("ar separator after 0-9") << u"ar_EG"_s << u"37\u066B5"_s << 37.5;
+    QTest::newRow("ar own minus sign") << u"ar_EG"_s << u"\u061C-\u0663"_s << -3.0;
+    QTest::newRow("ar thousands separator") << u"ar_EG"_s << u"\u0661\u066C\u0662"_s << 1.0;
+    QTest::newRow("fa Persian digits") << u"fa_IR"_s << u"\u06F1\u06F2\u066B\u06F5"_s << 12.5;
+    QTest::newRow("fa own minus sign") << u"fa_IR"_s << u"\u200E\u2212\u06F2"_s << -2.0;
+    QTest::newRow("fa minus without its mark") << u"fa_IR"_s << u"\u2212\u06F2"_s << -2.0;
+    QTest::newRow("hi Devanagari digits") << u"hi_IN"_s << u"\u0967\u0968.\u096B"_s << 12.5;
+    QTest::newRow("bn Bengali digits") << u"bn_BD"_s << u"\u09E7\u09E8.\u09EB"_s << 12.5;
+    QTest::newRow("ccp digits outside the basic plane")
+        << u"ccp_BD"_s << QString::fromUcs4(U"\U00011137\U00011138") << 12.0;
+    QTest::newRow("sv minus sign and comma") << u"sv_SE"_s << u"\u22121,5"_s << -1.5;
+    QTest::newRow("sv minus sign in the exponent") << u"sv_SE"_s << u"1E\u22122"_s << 0.01;
+    QTest::newRow("en_US other script's digits") << u"en_US"_s << u"\u0661\u0662"_s << 12.0;
+    QTest::newRow("en_US other setting's separator") << u"en_US"_s << u"1\u066B5"_s << 1.0;
+  }
+  void numberFromTextInASetting() {
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(double, number);
+    QLocale::setDefault(QLocale(locale));
+    QCOMPARE(data::numberFromText(text), number);
   }
 
   void hugeNumberIsRefused_data() {
@@ -144,6 +190,15 @@ class ConvertTest : public QObject {
                             << "   " << false << 0.0;
     QTest::newRow("too large") << "en_US"
                                << "1e999" << false << 0.0;
+    QTest::newRow("two decimal points") << u"de_DE"_s << u"1.2,5"_s << false << 0.0;
+    QTest::newRow("grouped") << u"en_US"_s << u"1,250"_s << false << 0.0;
+    QTest::newRow("exponent letter alone") << u"en_US"_s << u"3E"_s << false << 0.0;
+    QTest::newRow("D exponent") << u"en_US"_s << u"1D3"_s << true << 1000.0;
+    QTest::newRow("hex") << u"en_US"_s << u"&HFF"_s << true << 255.0;
+    QTest::newRow("fr negative comma") << u"fr_FR"_s << u"-0,25"_s << true << -0.25;
+    QTest::newRow("ar own digits, sign and separator")
+        << u"ar_EG"_s << u"\u061C-\u0661\u0662\u066B\u0665"_s << true << -12.5;
+    QTest::newRow("hi Devanagari digits") << u"hi_IN"_s << u"\u0967\u0968"_s << true << 12.0;
   }
   void engineNumber() {
     QFETCH(QString, locale);
@@ -154,6 +209,38 @@ class ConvertTest : public QObject {
     const auto result = data::engineNumber(text);
     QCOMPARE(result.has_value(), converts);
     if (converts) QCOMPARE(*result, number);
+  }
+
+  // A file's numbers are read the same in every setting.
+  void fileNumber_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("decimalComma");
+    QTest::addColumn<bool>("converts");
+    QTest::addColumn<double>("number");
+    QTest::newRow("point") << u" 12.5 "_s << false << true << 12.5;
+    QTest::newRow("exponent") << u"-1e2"_s << false << true << -100.0;
+    QTest::newRow("comma where it is no decimal point") << u"12,5"_s << false << false << 0.0;
+    QTest::newRow("decimal comma") << u"12,5"_s << true << true << 12.5;
+    QTest::newRow("point in a decimal comma file") << u"12.5"_s << true << true << 12.5;
+    QTest::newRow("grouped") << u"1.234,5"_s << true << false << 0.0;
+    QTest::newRow("no D exponent") << u"1D2"_s << false << false << 0.0;
+    QTest::newRow("no hex") << u"&HFF"_s << false << false << 0.0;
+    QTest::newRow("digits 0-9 only") << u"\u0661\u0662"_s << true << false << 0.0;
+    QTest::newRow("a unit") << u"12kg"_s << false << false << 0.0;
+    QTest::newRow("empty") << u""_s << true << false << 0.0;
+    QTest::newRow("too large") << u"1e999"_s << false << false << 0.0;
+  }
+  void fileNumber() {
+    QFETCH(QString, text);
+    QFETCH(bool, decimalComma);
+    QFETCH(bool, converts);
+    QFETCH(double, number);
+    for (const char* locale : {"C", "de_DE", "ar_EG"}) {
+      QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+      const auto result = data::fileNumber(text, decimalComma);
+      QCOMPARE(result.has_value(), converts);
+      if (converts) QCOMPARE(*result, number);
+    }
   }
 
   void engineDate_data() {
