@@ -1,12 +1,48 @@
 // Every regional setting a shop's machine may have: the date the entry screens hand to a date
-// column (today, in the short date form) is read by the engine as today, and a number shown as
-// plain decimal text is read back as that number. A setting where this fails would refuse every
-// save.
+// column (today, in the short date form) is read by the engine as today; a number shown as plain
+// decimal text is read back, by the screens' number-from-text rule and by the engine, as the
+// number shown; and a number typed in the setting's own form (its digits, decimal separator and
+// minus sign) is read as that number. A setting where this fails would refuse every save, or
+// store another number than the one on the screen.
 
 #include <QLocale>
 #include <QTest>
+#include <cmath>
 
 #include "data/convert.h"
+
+namespace {
+
+// Whole numbers, fractions, negatives, large and tiny values, fifteen significant digits.
+const double kNumbers[] = {
+    0,
+    7,
+    -12,
+    37.5,
+    -0.125,
+    12.75,
+    0.1,
+    2.675,
+    99999.99,
+    1234567.25,
+    -98765.4321,
+    1e-7,
+    -1.5e-12,
+    3e20,
+    1e15,
+    123456789012345.0,
+    1.23456789012345,
+    -98765.4321098765,
+    0.000123456789012345,
+    123456789.012345,
+    9.99999999999999e22,
+    -4.5e-300,
+};
+
+// Numbers with more digits than plain decimal text shows: they read back as the number shown.
+const double kLongNumbers[] = {0.1 + 0.2, 1.0 / 3, -2.0 / 3 * 1e9, 3.141592653589793e-5};
+
+}  // namespace
 
 class LocalesTest : public QObject {
   Q_OBJECT
@@ -26,10 +62,25 @@ class LocalesTest : public QObject {
         if (data::engineDate(shown) != day)
           refused << QStringLiteral("%1: date %2").arg(locale.name(), shown);
       }
-      for (const double number : {37.5, -0.125, 1234567.25, 1e-7, 3e20}) {
+      for (const double number : kNumbers) {
         const QString shown = data::plainDecimal(number);
-        if (data::engineNumber(shown) != number)
-          refused << QStringLiteral("%1: number %2").arg(locale.name(), shown);
+        // Exactly the number: a shown 0.1 is the 0.1 the shop keeper typed.
+        if (data::numberFromText(shown) != number || data::engineNumber(shown) != number)
+          refused << QStringLiteral("%1: shown number %2").arg(locale.name(), shown);
+        // As the setting writes it itself, without thousands separators.
+        const QString typed = locale.toString(number, 'f', QLocale::FloatingPointShortest)
+                                  .remove(locale.groupSeparator());
+        if (data::numberFromText(typed) != number || data::engineNumber(typed) != number)
+          refused << QStringLiteral("%1: typed number %2").arg(locale.name(), typed);
+      }
+      for (const double number : kLongNumbers) {
+        const QString shown = data::plainDecimal(number);
+        QString pointed = shown;
+        pointed.replace(locale.decimalPoint(), QLatin1String("."));
+        const double spelled = QLocale::c().toDouble(pointed);
+        if (spelled == 0 || data::numberFromText(shown) != spelled ||
+            data::engineNumber(shown) != spelled)
+          refused << QStringLiteral("%1: shown number %2").arg(locale.name(), shown);
       }
     }
     for (const QString& line : refused) qInfo("%s", qPrintable(line));
