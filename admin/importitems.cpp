@@ -2,9 +2,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <cmath>
-#include <optional>
 
 #include "admin/check.h"
 #include "data/convert.h"
@@ -48,18 +46,6 @@ constexpr int kProblemsShown = 20;
 
 QString shown(const QString& path) {
   return QDir::toNativeSeparators(path);
-}
-
-// A number as a CSV file holds it: "." as the decimal point, blanks around it allowed.
-std::optional<double> csvNumber(const QString& text) {
-  static const QRegularExpression decimal(
-      QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
-  const QString trimmed = text.trimmed();
-  if (!decimal.match(trimmed).hasMatch()) return std::nullopt;
-  bool ok = false;
-  const double number = trimmed.toDouble(&ok);  // C form, whatever the locale
-  if (!ok || !std::isfinite(number)) return std::nullopt;
-  return number;
 }
 
 // Which field of a record holds each column, from the heading row; -1 when none does.
@@ -109,7 +95,10 @@ ImportResult importItems(const QString& folder, const QString& csvFile, const Pr
     throw EngineError(
         data::err::Failed,
         QStringLiteral("The file %1 cannot be read (%2).").arg(shown(csvFile), file.errorString()));
-  data::csv::Reader reader(file);
+  // A spreadsheet saves in the shop's own setting: semicolons and decimal commas, Windows-1252.
+  const data::csv::Format format = data::csv::formatOf(file);
+  const bool decimalComma = format.separator == ';';
+  data::csv::Reader reader(file, format);
   auto nextRecord = [&](QStringList& fields) {
     try {
       return reader.next(fields);
@@ -162,7 +151,7 @@ ImportResult importItems(const QString& folder, const QString& csvFile, const Pr
       } else if (!column.number) {
         values[size_t(c)] = text;
       } else if (!text.isEmpty()) {
-        if (const auto number = csvNumber(text))
+        if (const auto number = data::fileNumber(text, decimalComma))
           values[size_t(c)] = *number;
         else
           faults

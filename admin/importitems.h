@@ -14,7 +14,9 @@ namespace admin {
 // number-from-text rule, as the item entry screen does), taken under the import's write lock so
 // that no item the program saves meanwhile shares one. Texts are stored as they stand; qty
 // must be a number and a colour standard a number or empty (no value); numbers are written with
-// "." as the decimal point. Records whose fields are all empty are passed over.
+// "." as the decimal point. Records whose fields are all empty are passed over. A file saved in
+// the shop's own setting is read too (data::csv::formatOf): fields separated by semicolons, whose
+// numbers may have a decimal comma, and text in Windows-1252 when the file is not UTF-8.
 //
 // The whole file or nothing, in one transaction: a record without a name or a group, or with a
 // number that is no number, is reported with its line, and nothing is imported. Those faults,

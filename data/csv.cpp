@@ -20,6 +20,25 @@ QString numberText(double number) {
   return QString::number(number, 'g', 15);      // "." whatever the locale
 }
 
+const char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+// Windows-1252: Latin-1 but for 0x80 to 0x9F, which hold the euro sign, curly quotes, dashes and
+// a few letters; its five unused bytes stand for the control characters of the same number, as
+// Windows reads them.
+QString fromWindows1252(const QByteArray& bytes) {
+  static const char16_t k80to9F[32] = {
+      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+  QString text(bytes.size(), Qt::Uninitialized);
+  QChar* out = text.data();
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    *out++ = byte >= 0x80 && byte <= 0x9F ? QChar(k80to9F[byte - 0x80]) : QChar(byte);
+  }
+  return text;
+}
+
 bool needsQuotes(const QString& field) {
   for (const QChar c : field)
     if (c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char('\r') ||
@@ -134,7 +153,29 @@ Outcome writeFile(const QString& path, const RowSource& rows, const Progress& pr
   return writeFile(path, stream, progress);
 }
 
-Reader::Reader(QIODevice& input) : input_(input) {}
+Format formatOf(QIODevice& input) {
+  Format format;
+  if (input.isSequential() || !input.seek(0)) return format;
+  QByteArray line = input.readLine();
+  const bool byteOrderMark = line.startsWith(kByteOrderMark);
+  qsizetype semicolons = 0, commas = 0;
+  bool quoted = false;
+  for (const char c : line) {
+    if (c == '"') quoted = !quoted;
+    if (!quoted && c == ';') ++semicolons;
+    if (!quoted && c == ',') ++commas;
+  }
+  if (semicolons > commas) format.separator = ';';
+  // Line ends are single bytes in UTF-8, so a line never splits a character.
+  bool utf8 = true;
+  if (!byteOrderMark)
+    for (; utf8 && !line.isEmpty(); line = input.readLine()) utf8 = line.isValidUtf8();
+  if (!utf8) format.encoding = Format::Encoding::Windows1252;
+  input.seek(0);
+  return format;
+}
+
+Reader::Reader(QIODevice& input, Format format) : input_(input), format_(format) {}
 
 bool Reader::next(QStringList& fields) {
   fields.clear();
@@ -142,7 +183,7 @@ bool Reader::next(QStringList& fields) {
   if (line.isEmpty()) return false;
   if (first_) {
     first_ = false;
-    if (line.startsWith("\xEF\xBB\xBF")) line.remove(0, 3);
+    if (line.startsWith(kByteOrderMark)) line.remove(0, 3);
   }
   recordLine_ = nextLine_++;
 
@@ -151,12 +192,17 @@ bool Reader::next(QStringList& fields) {
   };
   QByteArray field;
   auto endField = [&] {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(field);
-    if (utf8.hasError()) throw fault(QStringLiteral("the text is not UTF-8"));
-    fields << text;
+    if (format_.encoding == Format::Encoding::Windows1252) {
+      fields << fromWindows1252(field);
+    } else {
+      QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+      QString text = utf8.decode(field);
+      if (utf8.hasError()) throw fault(QStringLiteral("the text is not UTF-8"));
+      fields << text;
+    }
     field.clear();
   };
+  const char separator = format_.separator;
 
   enum class State { FieldStart, Plain, Quoted, QuoteInQuoted } state = State::FieldStart;
   qsizetype i = 0;
@@ -182,7 +228,7 @@ bool Reader::next(QStringList& fields) {
       case State::Plain:
         if (recordEnd) {
           i = line.size();
-        } else if (c == ',') {
+        } else if (c == separator) {
           endField();
           state = State::FieldStart;
         } else if (c == '"' && state == State::FieldStart) {
@@ -202,7 +248,7 @@ bool Reader::next(QStringList& fields) {
         if (c == '"') {
           field += c;
           state = State::Quoted;
-        } else if (c == ',') {
+        } else if (c == separator) {
           endField();
           state = State::FieldStart;
         } else if (recordEnd) {

@@ -55,13 +55,29 @@ enum class Outcome { Written, Cancelled };
 Outcome writeFile(const QString& path, RowStream& rows, const Progress& progress = {});
 Outcome writeFile(const QString& path, const RowSource& rows, const Progress& progress = {});
 
+// How the fields of a file are separated and its text encoded. The writer always writes commas
+// and UTF-8; a spreadsheet saves a file in the shop's own setting with semicolons where the
+// decimal point is a comma, and in Windows-1252 by default.
+struct Format {
+  enum class Encoding { Utf8, Windows1252 };
+  char separator = ',';
+  Encoding encoding = Encoding::Utf8;
+};
+
+// The format of a file a spreadsheet saved, told from its bytes: semicolons when its heading line
+// (the first) holds more semicolons than commas outside quotes; Windows-1252 when it has no UTF-8
+// byte order mark and is not valid UTF-8. Reads the input through and goes back to its start; a
+// device that cannot go back is taken as commas and UTF-8 and not read.
+Format formatOf(QIODevice& input);
+
 // Reads the records of a CSV file one at a time, as the writer writes them and as spreadsheets
 // do: fields quoted or not, CR LF or LF record ends, a UTF-8 byte order mark at the start
-// skipped. A fault (a quoted field never closed, text after a closing quote, bytes that are not
-// UTF-8) throws EngineError naming the line.
+// skipped; fields separated and text decoded as the format says. A fault (a quoted field never
+// closed, text after a closing quote, bytes that are not UTF-8) throws EngineError naming the
+// line.
 class Reader {
  public:
-  explicit Reader(QIODevice& input);
+  explicit Reader(QIODevice& input, Format format = {});
   // The next record into fields; false at the end of the input.
   bool next(QStringList& fields);
   // The line on which the record last read began, from 1.
@@ -69,6 +85,7 @@ class Reader {
 
  private:
   QIODevice& input_;
+  Format format_;
   qint64 nextLine_ = 1;
   qint64 recordLine_ = 0;
   bool first_ = true;

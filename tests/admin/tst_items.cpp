@@ -19,6 +19,7 @@
 using admin::Outcome;
 using data::EngineError;
 using data::Value;
+using namespace Qt::StringLiterals;
 namespace err = data::err;
 
 using testsupport::runTool;
@@ -118,6 +119,91 @@ class ItemsTest : public QObject {
     stock.open("select qty from itemmaster where groupname = ? and itemsize = ? and itemname = ?",
                connection, {"paint", "18''X12''", "Zoë's \"best\", white"});
     QCOMPARE(stock.field("qty"), Value(12.5));
+  }
+
+  // As a spreadsheet saves a file in a setting whose decimal point is a comma: semicolons
+  // between the fields, decimal commas (or points) in the numbers, and Windows-1252 text when
+  // the file is not UTF-8. The numbers read the same whatever the setting the tool runs in.
+  void importsAFileSavedInTheShopsSetting_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QList<Value>>("first");
+    QTest::addColumn<QList<Value>>("second");
+    const QByteArray semicolons =
+        "itemname;groupname;codeno;itemSize;whitestd;Redstd;spstd;Deluxstd;qty\r\n"
+        "Brush;Tools;C1;\"2,5 L\";1,5;;0,25;4;10,5\r\n"
+        "\"Roller; large\";Tools;C2;9;-1;2;3;4;7.25\r\n";
+    const QList<Value> brush = {"1", "Brush", "Tools", "C1", "2,5 L",
+                                1.5, Value(), 0.25,    4.0,  10.5};
+    const QList<Value> roller = {"2", "Roller; large", "Tools", "C2", "9", -1.0, 2.0, 3.0, 4.0,
+                                 7.25};
+    QTest::newRow("semicolons, C setting") << semicolons << u"C"_s << brush << roller;
+    QTest::newRow("semicolons, de_DE setting") << semicolons << u"de_DE"_s << brush << roller;
+    QTest::newRow("semicolons, en_US setting") << semicolons << u"en_US"_s << brush << roller;
+    QTest::newRow("Windows-1252")
+        << QByteArray(
+               "itemname,groupname,qty\r\nCaf\xE9 cr\xE8me,Paint \x80,5\r\n"
+               "\x93\x42\x65st\x94 brush \x96 2\xBD\",Tools,2.5\r\n")
+        << u"C"_s << QList<Value>{"1",     "Café crème", "Paint €", Value(), Value(),
+                                  Value(), Value(),      Value(),   Value(), 5.0}
+        << QList<Value>{"2",     "“Best” brush – 2½\"",
+                        "Tools", Value(),
+                        Value(), Value(),
+                        Value(), Value(),
+                        Value(), 2.5};
+    QTest::newRow("Windows-1252 with semicolons")
+        << QByteArray(
+               "itemname;groupname;qty\r\nPinsel gro\xDF;Werkzeug;2,5\r\n"
+               "T\xFCte;M\xFCll;0\r\n")
+        << u"de_DE"_s << QList<Value>{"1",     "Pinsel groß", "Werkzeug", Value(), Value(),
+                                      Value(), Value(),       Value(),    Value(), 2.5}
+        << QList<Value>{"2",     "Tüte",  "Müll",  Value(), Value(),
+                        Value(), Value(), Value(), Value(), 0.0};
+  }
+  void importsAFileSavedInTheShopsSetting() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, locale);
+    QFETCH(QList<Value>, first);
+    QFETCH(QList<Value>, second);
+    testsupport::ProgramFolder folder;
+    const QString file = folder.path() + u"/stock.csv"_s;
+    writeAll(file, bytes);
+    QLocale::setDefault(QLocale(locale));
+    QCOMPARE(admin::importItems(folder.path(), file).added, 2);
+    const QList<QList<Value>> rows = items(folder);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[0], first);
+    QCOMPARE(rows[1], second);
+  }
+
+  // In a semicolon file too, a number that is not one is named with its line: thousands
+  // separators are not read, nor two decimal points.
+  void aBadNumberInASemicolonFileImportsNothing_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("thousands separator") << QByteArray("Brush;Tools;1.234,5\r\n")
+                                         << u"line 3: the quantity \"1.234,5\" is not a number."_s;
+    QTest::newRow("two decimal commas")
+        << QByteArray("Brush;Tools;1,2,3\r\n") << "line 3: the quantity \"1,2,3\" is not a number.";
+    QTest::newRow("a unit") << QByteArray("Brush;Tools;2,5kg\r\n")
+                            << u"line 3: the quantity \"2,5kg\" is not a number."_s;
+    QTest::newRow("a field more") << QByteArray("Brush;Tools;1;x\r\n")
+                                  << u"line 3: it has more fields than the heading names."_s;
+  }
+  void aBadNumberInASemicolonFileImportsNothing() {
+    QFETCH(QByteArray, line);
+    QFETCH(QString, message);
+    testsupport::ProgramFolder folder;
+    const QString file = folder.path() + u"/stock.csv"_s;
+    writeAll(file, "itemname;groupname;qty\r\nGood;Tools;1,5\r\n" + line);
+    try {
+      admin::importItems(folder.path(), file);
+      QFAIL("the file was imported");
+    } catch (const EngineError& error) {
+      QVERIFY2(error.text().contains(message), qPrintable(error.text()));
+      QVERIFY2(error.text().contains(u"Nothing was imported"_s), qPrintable(error.text()));
+    }
+    QCOMPARE(folder.count(u"itemmaster"_s), 0);
   }
 
   // One bad line among good ones: it is named, and nothing at all is imported.

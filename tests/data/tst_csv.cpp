@@ -174,6 +174,62 @@ class CsvTest : public QObject {
     QCOMPARE(seen, expected);
   }
 
+  // A spreadsheet's file in the shop's own setting: semicolons told from the heading line,
+  // Windows-1252 from bytes that are not UTF-8 anywhere in the file.
+  void formatOfAFile_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<bool>("windows1252");
+    QTest::newRow("commas") << QByteArray("a,b\r\n1;2,3\r\n") << ',' << false;
+    QTest::newRow("semicolons") << QByteArray("a;b;c\r\n1,5;2;3\r\n") << ';' << false;
+    QTest::newRow("semicolons inside quotes")
+        << QByteArray("\"a;b\",\"c;d\",e\r\n") << ',' << false;
+    QTest::newRow("a comma inside a quoted name") << QByteArray("\"a,b\";c;d\r\n") << ';' << false;
+    QTest::newRow("one column") << QByteArray("qty\r\n1,5\r\n") << ',' << false;
+    QTest::newRow("empty") << QByteArray() << ',' << false;
+    QTest::newRow("UTF-8") << QByteArray("a;b\r\nZo\xC3\xAB;1\r\n") << ';' << false;
+    QTest::newRow("not UTF-8 on the last line")
+        << QByteArray("a,b\r\n" + QByteArray("x,1\r\n").repeated(5000) + "Caf\xE9,2") << ','
+        << true;
+    QTest::newRow("a character cut at the end") << QByteArray("a,b\r\nx,\xC3") << ',' << true;
+    QTest::newRow("a byte order mark says UTF-8") << QByteArray(
+                                                         "\xEF\xBB\xBF"
+                                                         "a;b\r\nCaf\xE9;1\r\n")
+                                                  << ';' << false;
+  }
+  void formatOfAFile() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(char, separator);
+    QFETCH(bool, windows1252);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    buffer.seek(bytes.size() / 2);
+    const csv::Format format = csv::formatOf(buffer);
+    QCOMPARE(format.separator, separator);
+    QCOMPARE(format.encoding == csv::Format::Encoding::Windows1252, windows1252);
+    QCOMPARE(buffer.pos(), 0);  // ready for the reader
+  }
+
+  void readsSemicolonsAndWindows1252() {
+    const QByteArray bytes =
+        "name;price;note\r\n"
+        "Caf\xE9 \x80;12,5;\"a;b, c\"\r\n"
+        "\x93quoted\x94 \x96 \x81;\"3,25\";\r\n";
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    csv::Reader reader(buffer, csv::formatOf(buffer));
+    QList<QStringList> records;
+    QStringList fields;
+    while (reader.next(fields)) records << fields;
+    const QList<QStringList> expected = {
+        {QStringLiteral("name"), QStringLiteral("price"), QStringLiteral("note")},
+        {QStringLiteral("Café €"), QStringLiteral("12,5"), QStringLiteral("a;b, c")},
+        {QStringLiteral("“quoted” – \u0081"), QStringLiteral("3,25"), QString()}};
+    QCOMPARE(records, expected);
+  }
+
   void faultsNameTheirLine_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
