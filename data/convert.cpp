@@ -120,6 +120,10 @@ QString plainDecimal(double number) {
   // gives them, without its slow path.
   if (std::fabs(number) < 1e15 && number == std::trunc(number))
     return QString::number(qint64(number));
+  // The largest doubles round up to fifteen digits beyond the largest double, which would read
+  // back as infinity: they are shown rounded down instead.
+  constexpr double kLargestShown = 1.79769313486231e308;
+  if (std::fabs(number) > kLargestShown) number = std::copysign(kLargestShown, number);
   QString text = QString::number(number, 'G', 15);
   const QString point = QLocale().decimalPoint();
   if (point != QLatin1String(".")) text.replace(QLatin1Char('.'), point);

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QTest>
 #include <cmath>
+#include <limits>
 
 #include "data/convert.h"
 #include "data/error.h"
@@ -140,6 +141,8 @@ class ConvertTest : public QObject {
     QTest::newRow("very large") << 1e20 << "1E+20";
     QTest::newRow("very small") << 0.00001 << "1E-05";
     QTest::newRow("small but plain") << 0.0001 << "0.0001";
+    QTest::newRow("largest, shown rounded down to read back")
+        << -std::numeric_limits<double>::max() << u"-1.79769313486231E+308"_s;
   }
   void plainDecimal() {
     QFETCH(double, number);

@@ -1,6 +1,7 @@
-// The number-from-text rule on any text: never NaN; the checked form gives the same number or,
-// exactly when the number is too large for a double, the overflow error; blanks anywhere change
-// nothing, as the rule removes them first.
+// The number-from-text rule on any text, in several regional settings: never NaN; the checked
+// form gives the same number or, exactly when the number is too large for a double, the overflow
+// error; blanks anywhere change nothing, as the rule removes them first; and the number's plain
+// decimal text reads back as the same number (to the fifteen digits that text shows).
 
 #include <cmath>
 
@@ -21,6 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const data::EngineError& error) {
     if (std::isfinite(number)) fuzz::fault("a finite number was refused");
     if (error.number() != data::err::Overflow) fuzz::fault("a refusal that is no overflow");
+  }
+
+  if (std::isfinite(number)) {
+    const double back = data::numberFromText(data::plainDecimal(number));
+    const double scale = std::max(std::fabs(number), std::fabs(back));
+    if (std::fabs(back - number) > scale * 1e-14) fuzz::fault("the shown number did not read back");
   }
 
   QString spaced = input.text;

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QTest>
 #include <cmath>
+#include <limits>
 
 #include "data/convert.h"
 
@@ -40,7 +41,12 @@ const double kNumbers[] = {
 };
 
 // Numbers with more digits than plain decimal text shows: they read back as the number shown.
-const double kLongNumbers[] = {0.1 + 0.2, 1.0 / 3, -2.0 / 3 * 1e9, 3.141592653589793e-5};
+const double kLongNumbers[] = {0.1 + 0.2,
+                               1.0 / 3,
+                               -2.0 / 3 * 1e9,
+                               3.141592653589793e-5,
+                               std::numeric_limits<double>::max(),
+                               std::numeric_limits<double>::min()};
 
 }  // namespace
 
