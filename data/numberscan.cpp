@@ -85,10 +85,7 @@ void addSign(QStringList& signs, const QString& sign, QChar plain) {
             [](const QString& a, const QString& b) { return a.size() > b.size(); });
 }
 
-}  // namespace
-
-Form settingForm() {
-  const QLocale setting;
+Form formOf(const QLocale& setting) {
   Form form;
   if (const QString point = setting.decimalPoint(); point != QLatin1String(".")) form.point = point;
   addSign(form.minus, setting.negativeSign(), u'-');
@@ -97,6 +94,19 @@ Form settingForm() {
   form.dExponent = true;
   form.hexAndOctal = true;
   return form;
+}
+
+}  // namespace
+
+const Form& settingForm() {
+  // Made again only when the setting changes: the item entry reads every item's serial number.
+  thread_local QLocale cachedSetting = QLocale::c();
+  thread_local Form cachedForm = formOf(cachedSetting);
+  if (const QLocale setting; setting != cachedSetting) {
+    cachedForm = formOf(setting);
+    cachedSetting = setting;
+  }
+  return cachedForm;
 }
 
 Scanned leadingNumber(QStringView text, const Form& form) {

@@ -22,7 +22,7 @@ struct Form {
 // The form of the regional setting the program runs in (Qt's default locale): its decimal
 // separator, its own plus and minus signs (with and without their direction marks), the digits of
 // every script, D exponents, &H and &O.
-Form settingForm();
+const Form& settingForm();
 
 // The longest number at the start of text: sign, digits with at most one decimal point (the first
 // met), then an exponent when digits follow its letter; or &H / &O and hex or octal digits.
