@@ -1,8 +1,9 @@
 // The screens in regional settings with a decimal comma, their own digits or their own decimal
 // sign: a price and a quantity with fractions, typed in the setting's own form, give the total
-// the total box shows, and the save stores the very numbers shown; the list screens show them
-// back in a form the program reads as the same numbers; the item browser's Update of a row left
-// as shown stores the row's numbers unchanged; the reorder report reads its quantity the same way.
+// the total box shows, and the save stores the very numbers shown; the list screens' boxes and
+// grid, and the printed bill, show them back in a form the program reads as the same numbers; the
+// item browser's Update of a row left as shown stores the row's numbers unchanged; the reorder
+// report reads its quantity the same way.
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <memory>
 
+#include "browse/browser.h"
 #include "browse/grid.h"
 #include "browse/reorder.h"
 #include "browse/screens.h"
@@ -19,6 +21,7 @@
 #include "entry/messages.h"
 #include "entry/screens.h"
 #include "frame/memobox.h"
+#include "report/reportwindow.h"
 #include "tests/reliability/screens.h"
 #include "tests/reliability/shop.h"
 #include "tests/support/messagelog.h"
@@ -87,6 +90,24 @@ QString exactly(double number) {
 // The number a box shows, as the program reads it.
 QString readBack(QWidget* screen, const char* box) {
   return exactly(data::numberFromText(control(screen, QString::fromLatin1(box))->text()));
+}
+
+// The number a grid cell shows under a heading, as the program reads it.
+QString readBack(const browse::Grid* grid, int row, const QString& heading) {
+  const QAbstractItemModel* model = grid->model();
+  for (int column = 0; column < model->columnCount(); ++column)
+    if (model->headerData(column, Qt::Horizontal)
+            .toString()
+            .compare(heading, Qt::CaseInsensitive) == 0)
+      return exactly(data::numberFromText(model->index(row, column).data().toString()));
+  return u"(no column %1)"_s.arg(heading);
+}
+
+// The number the printed bill shows in a control, as the program reads it.
+QString readBack(const report::Document& bill, const char* name) {
+  for (const report::PageItem& item : bill.pages.at(0).items)
+    if (item.control == QLatin1String(name)) return exactly(data::numberFromText(item.text));
+  return u"(no %1 on the bill)"_s.arg(QLatin1String(name));
 }
 
 class LocaleSavesTest : public QObject {
@@ -173,8 +194,16 @@ class LocaleSavesTest : public QObject {
     QCOMPARE(stored(u"select qty"_s + last), exactly(kQty));
     QCOMPARE(stored(u"select totalamount"_s + last), exactly(kTotal));
     QCOMPARE(stored(u"select itemSize"_s + last), exactly(1));  // the size 1 L
-    if (screen == u"Billentry"_s)
+    if (screen == u"Billentry"_s) {
       QCOMPARE(stored(u"select totalamount from Bill"_s), exactly(kTotal));
+      click(entry, "Command2");
+      auto* printed = entry->findChild<report::ReportWindow*>();
+      QVERIFY(printed);
+      QCOMPARE(readBack(printed->document(), "Text4"), exactly(kPrice));
+      QCOMPARE(readBack(printed->document(), "Text5"), exactly(kQty));
+      QCOMPARE(readBack(printed->document(), "Text6"), exactly(kTotal));
+      QCOMPARE(readBack(printed->document(), "Function1"), exactly(kTotal));
+    }
     const double stock = reliability::kStartStock + (purchase ? kQty : -kQty);
     QCOMPARE(stored(u"select qty from itemmaster where serial_no = '1'"_s), exactly(stock));
     reliability::closeWithEscape(entry);
@@ -185,6 +214,12 @@ class LocaleSavesTest : public QObject {
     QCOMPARE(readBack(list, "Txtqty"), exactly(kQty));
     QCOMPARE(readBack(list, "txtTamount"), exactly(kTotal));
     QCOMPARE(control(list, u"txtgtotal"_s)->text(), u"32"_s);  // 31.875 rounded
+    click(list, "cmdshowall");
+    const browse::Grid* grid = static_cast<browse::Browser*>(list.data())->grid();
+    QCOMPARE(grid->model()->rowCount(), 1);
+    QCOMPARE(readBack(grid, 0, u"price"_s), exactly(kPrice));
+    QCOMPARE(readBack(grid, 0, u"qty"_s), exactly(kQty));
+    QCOMPARE(readBack(grid, 0, u"totalamount"_s), exactly(kTotal));
     noEngineError();
   }
 
@@ -271,12 +306,9 @@ class LocaleSavesTest : public QObject {
     QPointer<frame::Screen> report = openActive(u"Reorder"_s);
     typeInto(control(report, u"Txtqty"_s), price);
     click(report, "cmdshowall");
-    const QAbstractItemModel* grid = static_cast<browse::Reorder*>(report.data())->grid()->model();
-    QCOMPARE(grid->rowCount(), 1);
-    for (int column = 0; column < grid->columnCount(); ++column)
-      if (grid->headerData(column, Qt::Horizontal).toString() == u"qty"_s)
-        QCOMPARE(exactly(data::numberFromText(grid->index(0, column).data().toString())),
-                 exactly(12.5));
+    const browse::Grid* grid = static_cast<browse::Reorder*>(report.data())->grid();
+    QCOMPARE(grid->model()->rowCount(), 1);
+    QCOMPARE(readBack(grid, 0, u"qty"_s), exactly(12.5));
   }
 };
 
