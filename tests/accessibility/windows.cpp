@@ -11,6 +11,7 @@
 #include "app/welcome.h"
 #include "browse/screens.h"
 #include "entry/screens.h"
+#include "frame/look.h"
 #include "frame/screen.h"
 
 namespace windowtest {
@@ -27,6 +28,7 @@ QStringList allWindows() {
 }
 
 void registerAllScreens() {
+  frame::installFontSubstitutes();
   app::registerScreens();
   entry::registerScreens();
   browse::registerScreens();

@@ -11,7 +11,8 @@ namespace windowtest {
 // "MainScreen", then the screens by their names.
 QStringList allWindows();
 
-// Registers the screens of every folder, so the menus and open() find them. Call once.
+// Sets up as the program's start does: the faces its fonts are drawn in, and the screens of every
+// folder, so the menus and open() find them. Call once.
 void registerAllScreens();
 
 // Opens the window and waits until it shows (the splash box with its timer stopped, so it stays).
