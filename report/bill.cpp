@@ -4,6 +4,7 @@
 
 #include "data/error.h"
 #include "frame/messagebox.h"
+#include "frame/screen.h"
 #include "report/billlayout.h"
 #include "report/reportwindow.h"
 
@@ -14,6 +15,7 @@ ReportWindow* showBill(QWidget* parent) {
     Rows rows = readCommand(billDataEnvironment(), QStringLiteral("Command1"));
     auto* window = new ReportWindow(layOut(billLayout(), rows), parent);
     window->show();
+    frame::bringToFront(window);  // the keys go to it, as they do to a screen opened
     return window;
   } catch (const data::EngineError& error) {
     frame::MessageBox::show(parent,

@@ -1,5 +1,6 @@
 #include "report/reportwindow.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -17,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "frame/messagebox.h"
+#include "frame/screen.h"
 #include "report/pagepreview.h"
 
 namespace report {
@@ -86,6 +88,9 @@ void ReportWindow::buildToolbar(QHBoxLayout* bar) {
   for (const ZoomChoice& choice : kZooms) zoomBox_->addItem(choice.caption, choice.factor);
   zoomBox_->setCurrentIndex(zoomBox_->findData(1.0));
   auto* closeButton = toolButton(this, "cmdClose", tr("&Close"), tr("Close the report"));
+  // Their captions are signs; a screen reader says what they do.
+  for (QPushButton* button : {first_, previous_, next_, last_})
+    button->setAccessibleName(button->toolTip());
 
   for (QWidget* w : std::initializer_list<QWidget*>{printButton, exportButton, first_, previous_,
                                                     pageLabel_, next_, last_, zoomBox_})
@@ -127,6 +132,13 @@ void ReportWindow::setZoom(double factor) {
 
 void ReportWindow::applyZoom() {
   preview_->setZoom(zoom_ > 0 ? zoom_ : preview_->fittingZoom(scroll_->viewport()->size()));
+}
+
+void ReportWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  // Without a window manager nothing else would: the keys would reach no window.
+  if (QWidget* opener = parentWidget(); opener && event->isAccepted())
+    frame::bringToFront(opener->window());
 }
 
 void ReportWindow::resizeEvent(QResizeEvent* event) {

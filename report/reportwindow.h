@@ -44,6 +44,8 @@ class ReportWindow : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // The window it was opened from takes the keyboard back.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void buildToolbar(QHBoxLayout* bar);

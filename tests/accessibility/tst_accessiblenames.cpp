@@ -154,13 +154,23 @@ void AccessibleNamesTest::fieldsAreNamedByTheirCaptions_data() {
     const char* control;
     const char* name;
   } fields[] = {
-      {"frmLogin", "txtUserName", "User Name:"},   {"frmLogin", "txtPassword", "Password:"},
-      {"Itementry", "txtitemname", "Item's Name"}, {"Itementry", "txtqty", "Quantity"},
-      {"Itementry", "Command1", "Close"},          {"Itementry", "cmdSubmitEnquiry", "SAVE"},
-      {"Saleentry", "cmbgroup", "Item Group"},     {"Billentry", "txtcaddress", "Customer Address"},
-      {"DailyExpense", "Txtdetail", "Detail"},     {"Saledetails", "txtitemname", "Item's Name"},
-      {"Saledetails", "txtgtotal", "Grand Total"}, {"Saledetails", "cmdfirst", "|<<"},
-      {"Reorder", "Combo1", "Group 's Name"},      {"Reorder", "Txtqty", "Quantity Less Than"},
+      {"frmLogin", "txtUserName", "User Name:"},
+      {"frmLogin", "txtPassword", "Password:"},
+      {"Itementry", "txtitemname", "Item's Name"},
+      {"Itementry", "txtqty", "Quantity"},
+      {"Itementry", "Command1", "Close"},
+      {"Itementry", "cmdSubmitEnquiry", "SAVE"},
+      {"Saleentry", "cmbgroup", "Item Group"},
+      {"Billentry", "txtcaddress", "Customer Address"},
+      {"DailyExpense", "Txtdetail", "Detail"},
+      {"Saledetails", "txtitemname", "Item's Name"},
+      {"Saledetails", "txtgtotal", "Grand Total"},
+      {"Saledetails", "cmdfirst", "|<<"},
+      {"Reorder", "Combo1", "Group 's Name"},
+      {"Reorder", "Txtqty", "Quantity Less Than"},
+      {"BIll", "cmdFirstPage", "First page"},
+      {"BIll", "cmdNextPage", "Next page"},
+      {"BIll", "cmdClose", "Close"},
   };
   for (const auto& field : fields)
     QTest::addRow("%s %s", field.window, field.control)

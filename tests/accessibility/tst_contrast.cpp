@@ -4,7 +4,7 @@
 // it is and once with that one text taken away; the pixels that differ are the text's, and the
 // second drawing gives the background under each of them. The text's ratio (WCAG 2) is that of
 // its strongest pixel. It must reach 4.5:1, or, for the few texts whose own colours give less, the
-// ratio of those colours, whatever the palette.
+// ratio of those colours, whatever the palette. Controls that cannot be used are passed over.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -162,6 +162,9 @@ std::vector<Text> textsOf(QWidget* window) {
   std::vector<Text> texts;
   for (QWidget* widget : window->findChildren<QWidget*>()) {
     if (!widget->isVisible() || widget->width() <= 0 || widget->height() <= 0) continue;
+    // A control that cannot be used has no contrast to keep (WCAG 1.4.3): the bill's page
+    // buttons while it has one page.
+    if (!widget->isEnabled()) continue;
     if (!qobject_cast<QTableView*>(widget) && covered(window, widget)) continue;
     Text text{widget, widget, {}, {}};
     if (auto* label = qobject_cast<QLabel*>(widget)) {

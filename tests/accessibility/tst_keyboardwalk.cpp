@@ -109,6 +109,7 @@ class KeyboardWalkTest : public QObject {
   }
 
   void everyScreenByKeysAndBack();
+  void printedBillByKeysAndBack();
 
  private:
   // From the menu in front: Home, then Down to the entry, Enter; the entry's screen comes to the
@@ -153,6 +154,23 @@ void KeyboardWalkTest::everyScreenByKeysAndBack() {
   QCOMPARE(menu->status(), QString::fromLatin1(app::kExitQuestion));
   key(Qt::Key_Y);
   QTRY_VERIFY(app::programHasEnded());
+}
+
+// From the bill screen: Tab to Print Bill and Space opens the printed bill's window; Tab reaches
+// its commands; Alt+C closes it and the bill screen is in front again.
+void KeyboardWalkTest::printedBillByKeysAndBack() {
+  QWidget* bills = windowtest::open(QStringLiteral("Billentry"));
+  QVERIFY(QTest::qWaitForWindowActive(bills));
+  for (int i = 0; i < 40 && focused() != QLatin1String("Command2"); ++i) key(Qt::Key_Tab);
+  QCOMPARE(focused(), QStringLiteral("Command2"));
+  key(Qt::Key_Space);
+  QTRY_COMPARE(front(), QStringLiteral("BIll"));
+  QWidget* bill = QApplication::activeWindow();
+  QCOMPARE(tabRound(bill), tabStops(bill));
+  key(Qt::Key_C, Qt::AltModifier);
+  QTRY_COMPARE(front(), QStringLiteral("Billentry"));
+  QVERIFY(!bills->findChild<QWidget*>(QStringLiteral("BIll")));
+  QCOMPARE(boxes_->texts, QStringList());
 }
 
 QTEST_MAIN(KeyboardWalkTest)

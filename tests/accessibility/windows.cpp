@@ -13,18 +13,28 @@
 #include "entry/screens.h"
 #include "frame/look.h"
 #include "frame/screen.h"
+#include "report/reportwindow.h"
 
 namespace windowtest {
 
 QStringList allWindows() {
-  return {QStringLiteral("frmSplash"),           QStringLiteral("frmLogin"),
-          QStringLiteral("frmwelcome accepted"), QStringLiteral("frmwelcome refused"),
-          QStringLiteral("MainScreen"),          QStringLiteral("ViewAllDetails"),
-          QStringLiteral("Itementry"),           QStringLiteral("Purchaseentry"),
-          QStringLiteral("Saleentry"),           QStringLiteral("Billentry"),
-          QStringLiteral("DailyExpense"),        QStringLiteral("Itemdetails"),
-          QStringLiteral("Saledetails"),         QStringLiteral("purchasedetails"),
-          QStringLiteral("Expensedetails"),      QStringLiteral("Reorder")};
+  return {QStringLiteral("frmSplash"),
+          QStringLiteral("frmLogin"),
+          QStringLiteral("frmwelcome accepted"),
+          QStringLiteral("frmwelcome refused"),
+          QStringLiteral("MainScreen"),
+          QStringLiteral("ViewAllDetails"),
+          QStringLiteral("Itementry"),
+          QStringLiteral("Purchaseentry"),
+          QStringLiteral("Saleentry"),
+          QStringLiteral("Billentry"),
+          QStringLiteral("DailyExpense"),
+          QStringLiteral("Itemdetails"),
+          QStringLiteral("Saledetails"),
+          QStringLiteral("purchasedetails"),
+          QStringLiteral("Expensedetails"),
+          QStringLiteral("Reorder"),
+          QStringLiteral("BIll")};
 }
 
 void registerAllScreens() {
@@ -51,6 +61,11 @@ QWidget* open(const QString& name) {
     window = result;
   } else if (name == QLatin1String("MainScreen")) {
     window = frame::open<app::MainScreen>();
+  } else if (name == QLatin1String("BIll")) {
+    // The printed bill's window, as the bill screen's Print Bill opens it.
+    QWidget* bills = frame::openScreen(QStringLiteral("Billentry"));
+    QTest::mouseClick(bills->findChild<QWidget*>(QStringLiteral("Command2")), Qt::LeftButton);
+    window = bills->findChild<report::ReportWindow*>();
   } else {
     window = frame::openScreen(name);
   }

@@ -1,6 +1,7 @@
 #pragma once
 // Every window of the program, opened by name as a user meets it, for the tests that look at all
-// of them: the three boxes of the start, the two menus, and the ten screens.
+// of them: the three boxes of the start, the two menus, the ten screens and the printed bill's
+// window.
 
 #include <QStringList>
 #include <QWidget>
@@ -8,7 +9,7 @@
 namespace windowtest {
 
 // The names open() takes: "frmSplash", "frmLogin", "frmwelcome accepted", "frmwelcome refused",
-// "MainScreen", then the screens by their names.
+// "MainScreen", then the screens by their names, then "BIll" (the printed bill's window).
 QStringList allWindows();
 
 // Sets up as the program's start does: the faces its fonts are drawn in, and the screens of every
