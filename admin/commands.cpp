@@ -32,8 +32,7 @@ int cancelled() {
 }
 
 int init(const Invocation& call) {
-  admin::createDatabase(call.folder);
-  std::cout << "Created " << shown(QDir(call.folder).filePath(data::kDatabaseFileName)) << ".\n";
+  std::cout << "Created " << shown(admin::createDatabase(call.folder)) << ".\n";
   return kDone;
 }
 

@@ -69,17 +69,45 @@ void requireFolder(const QString& folder) {
                       QStringLiteral("The folder %1 does not exist.").arg(shown(folder)));
 }
 
-// A database file of any case, or the journal files SQLite keeps beside one.
+// A database file of any case, or the journal files SQLite keeps beside one. A link of the
+// database's name that leads to no file yet is no database: the database is made where it leads.
 QString existingDatabase(const QString& folder) {
   const QString name = QString::fromLatin1(data::kDatabaseFileName);
   const QStringList entries =
       QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   for (const QString& entry : entries) {
+    const QFileInfo info(QDir(folder).filePath(entry));
+    if (entry.compare(name, Qt::CaseInsensitive) == 0 && info.isSymLink() && !info.exists())
+      continue;
     for (const QString& suffix :
          {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
       if (entry.compare(name + suffix, Qt::CaseInsensitive) == 0) return entry;
   }
   return {};
+}
+
+// The file that holds the folder's database: folder/database.mdb, or the file a link of that
+// name leads to, which is looked at as the folder's own would be.
+QString databaseToMake(const QString& folder) {
+  requireFolder(folder);
+  const QString named = QDir(folder).filePath(QLatin1String(data::kDatabaseFileName));
+  const QString path = data::databasePath(QStringLiteral("data source=") + named);
+  QStringList places{folder};
+  if (QFileInfo(path).absoluteFilePath() != QFileInfo(named).absoluteFilePath()) {
+    requireFolder(QFileInfo(path).absolutePath());
+    places << QFileInfo(path).absolutePath();
+  }
+  for (const QString& place : places)
+    if (const QString existing = existingDatabase(place); !existing.isEmpty())
+      throw EngineError(data::err::Failed,
+                        QStringLiteral("The folder %1 already holds %2; it was left as it is.")
+                            .arg(shown(place), existing));
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+    if (const QFileInfo part(path + QLatin1String(suffix)); part.exists() || part.isSymLink())
+      throw EngineError(
+          data::err::Failed,
+          QStringLiteral("%1 is already there; it was left as it is.").arg(shown(part.filePath())));
+  return path;
 }
 
 void removeDatabase(const QString& path) {
@@ -99,13 +127,8 @@ EngineError unknownUser(const QString& name) {
 
 }  // namespace
 
-void createDatabase(const QString& folder) {
-  requireFolder(folder);
-  if (const QString existing = existingDatabase(folder); !existing.isEmpty())
-    throw EngineError(data::err::Failed,
-                      QStringLiteral("The folder %1 already holds %2; it was left as it is.")
-                          .arg(shown(folder), existing));
-  const QString path = QDir(folder).filePath(QLatin1String(data::kDatabaseFileName));
+QString createDatabase(const QString& folder) {
+  const QString path = databaseToMake(folder);
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -125,6 +148,7 @@ void createDatabase(const QString& folder) {
     throw;
   }
   sqlite3_close_v2(db);
+  return path;
 }
 
 void addUser(const QString& folder, const QString& name, const QString& password) {

@@ -7,9 +7,11 @@
 
 namespace admin {
 
-// Creates database.mdb in the folder with the six tables, their columns and indexes. Refuses
-// (throws data::EngineError) when the folder is missing or a database file is already there.
-void createDatabase(const QString& folder);
+// Creates database.mdb in the folder with the six tables, their columns and indexes, and returns
+// its path. Where the folder's database.mdb is a link to a file not yet there (an installed
+// program's folder), the database is made where the link leads. Refuses (throws
+// data::EngineError) when the folder is missing or a database file is already there.
+QString createDatabase(const QString& folder);
 
 // Users of userlog. The password is stored as a hash (data/password.h).
 void addUser(const QString& folder, const QString& name, const QString& password);

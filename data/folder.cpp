@@ -17,6 +17,19 @@ QString& folderOverride() {
 
 const QString kProvider = QStringLiteral("provider=microsoft.jet.oledb.4.0;");
 
+// A database name that is a link (an installed program's folder links its database.mdb to the
+// shop's data folder) stands for the file it leads to, also before that file is made: SQLite
+// keeps the journal beside that file, and a restore renames into its folder.
+QString followLinks(const QString& path) {
+  QString current = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    const QFileInfo info(current);
+    if (!info.isSymLink()) break;
+    current = info.symLinkTarget();
+  }
+  return current;
+}
+
 }  // namespace
 
 QString programFolder() {
@@ -63,12 +76,13 @@ QString databasePath(const QString& connectionText) {
   const QString folder = slash < 0 ? QStringLiteral(".") : source.left(slash + 1);
   const QString name = source.mid(slash + 1);
   const QDir dir(folder);
-  if (name.isEmpty() || !dir.exists() || dir.exists(name)) return source;
+  if (name.isEmpty() || !dir.exists()) return source;
+  if (QFileInfo(source).exists() || QFileInfo(source).isSymLink()) return followLinks(source);
   const QStringList entries = dir.entryList(
       QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
   for (const QString& entry : entries)
     if (entry.compare(name, Qt::CaseInsensitive) == 0)
-      return slash < 0 ? entry : source.left(slash + 1) + entry;
+      return followLinks(slash < 0 ? entry : source.left(slash + 1) + entry);
   return source;
 }
 

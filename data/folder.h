@@ -21,8 +21,9 @@ QString reportConnectionText();
 
 // The path of the file a connection text names: the "data source" part, with "\" and "/" both
 // taken as separators, and the file name matched without regard to case in its folder (the text
-// is returned as written when no entry of the folder matches). Throws BadConnectionText when the
-// text names no data source.
+// is returned as written when no entry of the folder matches). A name that is a link gives the
+// path it leads to, also when nothing is there yet. Throws BadConnectionText when the text names
+// no data source.
 QString databasePath(const QString& connectionText);
 
 }  // namespace data

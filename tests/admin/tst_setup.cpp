@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "admin/setup.h"
@@ -258,6 +260,68 @@ class SetupTest : public QObject {
     run = runTool({"users", "--folder", folder.path() + "/nowhere"});
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.err.contains("nowhere"));
+  }
+
+  // An installed program's folder holds only a link database.mdb to the shop's data folder: the
+  // tool makes the database where the link leads, the program's connections and the tool's
+  // commands reach it there, its journal lies beside it, and the link stays a link.
+  void aDatabaseLinkedFromTheProgramsFolder() {
+    QTemporaryDir program;
+    QTemporaryDir shop;
+    const QString link = program.filePath("database.mdb");
+    const QString real = shop.filePath("database.mdb");
+    QVERIFY(QFile::link(real, link));
+    const QStringList onlyTheLink{"database.mdb"};
+    auto entries = [](const QString& folder) {
+      return QDir(folder).entryList(
+          QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+    };
+
+    ToolRun run = runTool({"init", "--folder", program.path()});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains(real), qPrintable(run.out));
+    QVERIFY(QFileInfo(real).isFile() && !QFileInfo(real).isSymLink());
+    QVERIFY(QFileInfo(link).isSymLink());
+    run = runTool({"init", "--folder", program.path()});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("already"), qPrintable(run.err));
+    run = runTool({"adduser", "Asha", "--folder", program.path()}, "secret\n");
+    QCOMPARE(run.exitCode, 0);
+
+    data::setProgramFolder(program.path());
+    {
+      data::Connection connection;
+      connection.open(data::screenConnectionText());
+      connection.execute(
+          "insert into expense (edate, detail, amount) values ('2026-12-22', "
+          "'Tea', 12)");
+      QVERIFY(QFileInfo::exists(real + "-wal"));
+      QCOMPARE(entries(program.path()), onlyTheLink);
+    }
+    data::setProgramFolder({});
+
+    QTemporaryDir backups;
+    run = runTool({"backup", "--into", backups.path(), "--folder", program.path()});
+    QCOMPARE(run.exitCode, 0);
+    const QString backup = backups.filePath(entries(backups.path()).value(0));
+    QCOMPARE(rawColumn(backup, "select detail from expense"), QStringList{"Tea"});
+    QCOMPARE(rawExec(real, "delete from expense"), SQLITE_OK);
+    run = runTool({"restore", backup, "--folder", program.path()});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(rawColumn(real, "select detail from expense"), QStringList{"Tea"});
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(entries(program.path()), onlyTheLink);
+    QVERIFY(entries(shop.path()).filter(QRegularExpression("^database\\.mdb\\..*\\.bak$")).size() ==
+            1);
+    run = runTool({"check", "--folder", program.path()});
+    QCOMPARE(run.exitCode, 0);
+
+    // A link that leads into a folder that is not there makes nothing.
+    QTemporaryDir other;
+    QVERIFY(QFile::link(shop.filePath("gone/database.mdb"), other.filePath("database.mdb")));
+    run = runTool({"init", "--folder", other.path()});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("gone"), qPrintable(run.err));
   }
 
   void theProgramsUsage_data() {
