@@ -1,5 +1,6 @@
 #include "bench/bareview.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -57,6 +58,19 @@ BareTable::BareTable(const QRect& screenGeometry, const QRect& gridGeometry,
 
 BareTable::~BareTable() {
   view_->setModel(nullptr);
+}
+
+BareCombo::BareCombo(const QRect& screenGeometry, const QRect& comboGeometry,
+                     const QStringList& texts) {
+  window_.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  window_.setGeometry(screenGeometry);
+  combo_ = new QComboBox(&window_);
+  combo_->setGeometry(comboGeometry);
+  combo_->setEditable(true);
+  combo_->addItems(texts);
+  window_.show();
+  settle();
+  paintNow(&window_);
 }
 
 }  // namespace bench

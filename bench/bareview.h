@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+class QComboBox;
 class QTableView;
 
 namespace bench {
@@ -41,6 +42,18 @@ class BareTable {
   std::unique_ptr<PageModel> model_;
   QWidget window_;
   QTableView* view_;
+};
+
+// The floor of opening the reorder report: a window of the screen's size with a bare combo box
+// at the group box's place, given the texts in one go, shown and painted.
+class BareCombo {
+ public:
+  BareCombo(const QRect& screenGeometry, const QRect& comboGeometry, const QStringList& texts);
+  QComboBox* combo() const { return combo_; }
+
+ private:
+  QWidget window_;
+  QComboBox* combo_;
 };
 
 }  // namespace bench

@@ -18,18 +18,6 @@ namespace {
 constexpr int kSteps = 1000;   // cmdprev clicks after cmdlast
 constexpr int kPageRows = 64;  // more rows than a grid page shows
 
-QString sizeName(const QString& figure, qint64 sales) {
-  return QStringLiteral("%1 [%2 sales]").arg(figure, grouped(sales));
-}
-
-Figure figure(const QString& name, qint64 sales, double target, bool judged) {
-  Figure f;
-  f.name = sizeName(name, sales);
-  f.target = target;
-  f.judged = judged;
-  return f;
-}
-
 // The jump a user makes in a grid: Ctrl+End from the cell the cursor is on.
 void jumpToLastRow(QTableView* view) {
   if (!view->currentIndex().isValid()) view->setCurrentIndex(view->model()->index(0, 0));
@@ -52,7 +40,8 @@ void requireAtLastRow(QTableView* view, const char* who) {
 }
 
 void openFigure(const ShopFolder& folder, const BrowseRun& run, Report& report) {
-  Figure f = figure(QStringLiteral("open sale browser"), folder.size().sales, 1.5, run.judged);
+  Figure f = sizedFigure(QStringLiteral("open sale browser"), folder.size().sales, 1.3, run.judged,
+                         Growth::Grows);
   for (int rep = 0; rep < run.repetitions; ++rep) {
     browse::Saledetails* screen = nullptr;
     PeakWatch watch;
@@ -84,8 +73,10 @@ std::unique_ptr<PageModel> pagesInMemory(const ShopFolder& folder, const QString
 
 void showAllFigures(const ShopFolder& folder, const BrowseRun& run, Report& report) {
   const qint64 sales = folder.size().sales;
-  Figure show = figure(QStringLiteral("show all, first page"), sales, 1.5, run.judged);
-  Figure jump = figure(QStringLiteral("show all, jump to last row"), sales, 1.5, run.judged);
+  Figure show =
+      sizedFigure(QStringLiteral("show all, first page"), sales, 1.3, run.judged, Growth::Flat);
+  Figure jump = sizedFigure(QStringLiteral("show all, jump to last row"), sales, 1.3, run.judged,
+                            Growth::Flat);
   for (int rep = 0; rep < run.repetitions; ++rep) {
     auto* screen = openShown<browse::Saledetails>();
     browse::Grid* grid = screen->grid();
@@ -130,8 +121,8 @@ void navigateFigure(const ShopFolder& folder, const BrowseRun& run, Report& repo
   const qint64 sales = folder.size().sales;
   if (sales == 0) return;
   const int steps = int(std::min<qint64>(kSteps, sales - 1));
-  Figure f = figure(QStringLiteral("navigate, cmdlast and %1 x cmdprev").arg(steps), sales, 2.0,
-                    run.judged);
+  Figure f = sizedFigure(QStringLiteral("navigate, cmdlast and %1 x cmdprev").arg(steps), sales,
+                         1.5, run.judged, Growth::Flat);
 
   // The nine boxes the raw side writes into, shown like the screen's.
   QWidget boxesWindow;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "bench/bareview.h"
 #include "bench/drive.h"
 #include "bench/rawsqlite.h"
 #include "browse/grid.h"
@@ -56,12 +57,10 @@ raw::SaleValues rawLine(const SoldItem& item, const TypedLine& line) {
 }
 
 template <class Entry>
-void saveFigure(const ShopFolder& folder, int repetitions, bool bill, Report& report) {
-  Figure f;
-  f.name = QStringLiteral("%1 [%2 sales, %3 items]")
-               .arg(bill ? QStringLiteral("bill save") : QStringLiteral("sale save"),
-                    grouped(folder.size().sales), grouped(folder.size().items));
-  f.target = 1.2;
+void saveFigure(const ShopFolder& folder, int repetitions, bool bill, bool judged, Report& report) {
+  Figure f = sizedFigure(bill ? QStringLiteral("bill save") : QStringLiteral("sale save"),
+                         folder.size().sales, 1.1, judged, Growth::Flat);
+  f.sizeText += QStringLiteral(", %1 items").arg(grouped(folder.size().items));
   const SoldItem item = soldItem(folder.size());
   const TypedLine line;
   auto* screen = openShown<Entry>();
@@ -87,8 +86,8 @@ void saveFigure(const ShopFolder& folder, int repetitions, bool bill, Report& re
 
 void groupFillFigure(const ShopFolder& folder, int repetitions, Report& report) {
   Figure f;
-  f.name = QStringLiteral("group fill [%1 items in %2 groups]")
-               .arg(grouped(folder.size().items), grouped(folder.size().groups));
+  f.series = QStringLiteral("group fill [%1 items in %2 groups]")
+                 .arg(grouped(folder.size().items), grouped(folder.size().groups));
   f.target = 1.5;
   for (int rep = 0; rep < repetitions; ++rep) {
     entry::Saleentry* screen = nullptr;
@@ -107,14 +106,11 @@ void groupFillFigure(const ShopFolder& folder, int repetitions, Report& report) 
 
 void reorderFigure(const ShopFolder& folder, int repetitions, Report& report) {
   Figure f;
-  f.name = QStringLiteral("reorder, empty group, quantity less than %1 [%2 items]")
-               .arg(kReorderLevel)
-               .arg(grouped(folder.size().items));
+  f.series = QStringLiteral("reorder, empty group, quantity less than %1 [%2 items]")
+                 .arg(kReorderLevel)
+                 .arg(grouped(folder.size().items));
   f.target = 1.5;
-  browse::Reorder* screen = nullptr;
-  const double openMs = timeMs([&] { screen = openShown<browse::Reorder>(); });
-  report.note(QStringLiteral("opening Reorder (its group list of every item) took %1 ms")
-                  .arg(openMs, 0, 'f', 1));
+  auto* screen = openShown<browse::Reorder>();
   auto* show = control<QPushButton>(screen, "cmdshowall");
   raw::Db db(folder.databasePath());
   for (int rep = 0; rep < repetitions; ++rep) {
@@ -138,15 +134,51 @@ void reorderFigure(const ShopFolder& folder, int repetitions, Report& report) {
   report.add(f);
 }
 
+// Opening Reorder fills its group list with one entry per item; the floor is a bare combo box
+// of the same place filled with the same texts read by the same statement.
+void reorderOpenFigure(const ShopFolder& folder, int repetitions, Report& report) {
+  Figure f;
+  f.series = QStringLiteral("open Reorder, its group list of every item [%1 items]")
+                 .arg(grouped(folder.size().items));
+  f.target = 1.5;
+  for (int rep = 0; rep < repetitions; ++rep) {
+    browse::Reorder* screen = nullptr;
+    PeakWatch watch;
+    f.oursMs.push_back(timeMs([&] { screen = openShown<browse::Reorder>(); }));
+    f.peakMb.push_back(watch.peakMb());
+    auto* combo = control<QComboBox>(screen, "Combo1");
+    require(combo->count() == folder.size().items,
+            QStringLiteral("Reorder listed %1 groups, not one per item").arg(combo->count()));
+    const QRect screenGeometry = screen->geometry();
+    const QRect comboGeometry = combo->geometry();
+    closeScreen(screen);
+
+    std::unique_ptr<BareCombo> bare;
+    f.rawMs.push_back(timeMs([&] {
+      bare = std::make_unique<BareCombo>(screenGeometry, comboGeometry,
+                                         raw::itemGroups(folder.databasePath()));
+    }));
+    require(bare->combo()->count() == folder.size().items,
+            QStringLiteral("the bare combo box did not list every item's group"));
+  }
+  report.add(f);
+}
+
 }  // namespace
+
+void runSaveFigures(const ShopFolder& folder, int repetitions, bool judged, const Chosen& chosen,
+                    Report& report) {
+  folder.use();
+  if (chosen("salesave")) saveFigure<entry::Saleentry>(folder, repetitions, false, judged, report);
+  if (chosen("billsave")) saveFigure<entry::Billentry>(folder, repetitions, true, judged, report);
+}
 
 void runEntryFigures(const ShopFolder& folder, int repetitions, const Chosen& chosen,
                      Report& report) {
   folder.use();
-  if (chosen("salesave")) saveFigure<entry::Saleentry>(folder, repetitions, false, report);
-  if (chosen("billsave")) saveFigure<entry::Billentry>(folder, repetitions, true, report);
   if (chosen("groupfill")) groupFillFigure(folder, repetitions, report);
   if (chosen("reorder")) reorderFigure(folder, repetitions, report);
+  if (chosen("reorderopen")) reorderOpenFigure(folder, std::max(3, repetitions / 4), report);
 }
 
 }  // namespace bench

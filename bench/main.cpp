@@ -9,8 +9,11 @@
 #include "bench/browsefigures.h"
 #include "bench/drive.h"
 #include "bench/entryfigures.h"
+#include "bench/exportfigures.h"
+#include "bench/importfigures.h"
 #include "bench/measure.h"
 #include "bench/shopdata.h"
+#include "bench/startfigures.h"
 #include "browse/saledetails.h"
 #include "data/error.h"
 #include "entry/saleentry.h"
@@ -19,8 +22,9 @@
 namespace {
 
 struct Options {
-  std::vector<qint64> sales{10000, 100000, 1000000};
+  std::vector<qint64> sales{10000, 100000, 1000000, 10000000};
   int items = 100000;
+  int importLines = 1000000;
   int groups = 200;
   int repetitions = 7;
   QString folder;
@@ -34,13 +38,17 @@ bool parse(const QCoreApplication& app, Options& options) {
       "Times the shop's screens against raw SQLite doing the same work, on databases it makes "
       "in a temporary folder. Prints one line per figure: name: ratio (ours ms / raw ms)."));
   parser.addHelpOption();
-  const QCommandLineOption sales(QStringLiteral("sales"),
-                                 QStringLiteral("Sizes of the sale table, largest judged."),
-                                 QStringLiteral("N,N,..."), QStringLiteral("10000,100000,1000000"));
+  const QCommandLineOption sales(
+      QStringLiteral("sales"), QStringLiteral("Sizes of the sale table, largest judged."),
+      QStringLiteral("N,N,..."), QStringLiteral("10000,100000,1000000,10000000"));
   const QCommandLineOption items(QStringLiteral("items"), QStringLiteral("Items in the master."),
                                  QStringLiteral("N"), QStringLiteral("100000"));
   const QCommandLineOption groups(QStringLiteral("groups"), QStringLiteral("Item groups."),
                                   QStringLiteral("N"), QStringLiteral("200"));
+  const QCommandLineOption importLines(
+      QStringLiteral("import-lines"),
+      QStringLiteral("Lines of the spreadsheet import-items reads."), QStringLiteral("N"),
+      QStringLiteral("1000000"));
   const QCommandLineOption reps(QStringLiteral("reps"),
                                 QStringLiteral("Repetitions of each figure (median shown)."),
                                 QStringLiteral("N"), QStringLiteral("7"));
@@ -52,10 +60,9 @@ bool parse(const QCoreApplication& app, Options& options) {
                                   QStringLiteral("Exit with 1 when a target is missed."));
   const QCommandLineOption only(
       QStringLiteral("only"),
-      QStringLiteral("Only these figures: open, showall, navigate, memory, salesave, billsave, "
-                     "groupfill, reorder."),
+      QStringLiteral("Only these figures: ") + bench::Chosen::known().join(QLatin1String(", ")),
       QStringLiteral("NAME,..."));
-  parser.addOptions({sales, items, groups, reps, folder, strict, only});
+  parser.addOptions({sales, items, groups, importLines, reps, folder, strict, only});
   parser.process(app);
 
   options.sales.clear();
@@ -66,20 +73,20 @@ bool parse(const QCoreApplication& app, Options& options) {
     options.sales.push_back(size);
   }
   std::sort(options.sales.begin(), options.sales.end());
-  bool itemsOk = false, groupsOk = false, repsOk = false;
+  bool itemsOk = false, groupsOk = false, repsOk = false, linesOk = false;
   options.items = parser.value(items).toInt(&itemsOk);
+  options.importLines = parser.value(importLines).toInt(&linesOk);
   options.groups = parser.value(groups).toInt(&groupsOk);
   options.repetitions = parser.value(reps).toInt(&repsOk);
   // Beside the program, where a shop's database lies: the saves wait for that disk.
   options.folder = parser.isSet(folder) ? parser.value(folder) : app.applicationDirPath();
   options.strict = parser.isSet(strict);
   options.chosen.names = parser.value(only).split(QLatin1Char(','), Qt::SkipEmptyParts);
-  static const QStringList known = {"open",     "showall",  "navigate",  "memory",
-                                    "salesave", "billsave", "groupfill", "reorder"};
   for (const QString& name : options.chosen.names)
-    if (!known.contains(name)) return false;
-  return !options.sales.empty() && itemsOk && groupsOk && repsOk && options.items > 0 &&
-         options.groups > 0 && options.groups <= options.items && options.repetitions > 0;
+    if (!bench::Chosen::known().contains(name)) return false;
+  return !options.sales.empty() && itemsOk && groupsOk && repsOk && linesOk &&
+         options.importLines > 0 && options.items > 0 && options.groups > 0 &&
+         options.groups <= options.items && options.repetitions > 0;
 }
 
 std::unique_ptr<bench::ShopFolder> makeShop(const Options& options, qint64 sales,
@@ -101,13 +108,22 @@ void warmUp(const bench::ShopFolder& shop) {
 
 bench::MemoryFigure memoryFigure(const bench::ShopFolder& shop, double emptyMb, bool judged) {
   bench::MemoryFigure memory;
-  memory.name =
-      QStringLiteral("memory, browser with grid [%1 sales]").arg(bench::grouped(shop.size().sales));
-  memory.limitMb = 32;
+  memory.series = QStringLiteral("memory, browser with grid");
+  memory.size = shop.size().sales;
+  memory.limitMb = 48;
   memory.peakMb = bench::browserWithGridMb(shop);
   memory.baselineMb = emptyMb;
   memory.judged = judged;
   return memory;
+}
+
+// The figures that read the sale table, on one of its sizes.
+void runSizeFigures(const Options& options, const bench::ShopFolder& shop, double emptyBrowserMb,
+                    bool judged, bench::Report& report) {
+  bench::runBrowseFigures(shop, {options.repetitions, judged, options.chosen}, report);
+  if (options.chosen("memory")) report.add(memoryFigure(shop, emptyBrowserMb, judged));
+  bench::runExportFigures(shop, {std::min(options.repetitions, 3), judged, options.chosen}, report);
+  bench::runSaveFigures(shop, options.repetitions * 3, judged, options.chosen, report);
 }
 
 int runAll(const Options& options) {
@@ -117,18 +133,23 @@ int runAll(const Options& options) {
   warmUp(*empty);
   const double emptyBrowserMb = bench::browserWithGridMb(*empty);
 
-  const bool browsing = options.chosen("open") || options.chosen("showall") ||
-                        options.chosen("navigate") || options.chosen("memory");
+  const bench::Chosen& chosen = options.chosen;
+  const bool everySize = chosen("open") || chosen("showall") || chosen("navigate") ||
+                         chosen("memory") || chosen("export") || chosen("gridexport") ||
+                         chosen("salesave") || chosen("billsave");
   std::unique_ptr<bench::ShopFolder> largest;
   for (qint64 sales : options.sales) {
     const bool judged = sales == options.sales.back();
-    if (!browsing && !judged) continue;
+    if (!everySize && !judged) continue;
     auto shop = makeShop(options, sales, report);
-    bench::runBrowseFigures(*shop, {options.repetitions, judged, options.chosen}, report);
-    if (options.chosen("memory")) report.add(memoryFigure(*shop, emptyBrowserMb, judged));
+    runSizeFigures(options, *shop, emptyBrowserMb, judged, report);
     if (judged) largest = std::move(shop);
   }
-  bench::runEntryFigures(*largest, options.repetitions * 3, options.chosen, report);
+  bench::runEntryFigures(*largest, options.repetitions * 3, chosen, report);
+  largest.reset();
+  if (chosen("import"))
+    bench::runImportFigure({options.importLines, options.groups, 3, options.folder}, report);
+  if (chosen("startup")) bench::runStartFigures(*empty, options.repetitions, report);
   const QStringList unexpected = bench::takeMessageBoxes();
   bench::require(unexpected.isEmpty(),
                  QStringLiteral("message boxes: ") + unexpected.join(QLatin1String(" | ")));
@@ -145,6 +166,9 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("tarvello-bench"));
   QApplication::setQuitOnLastWindowClosed(false);
   frame::installFontSubstitutes();
+
+  if (QApplication::arguments().value(1) == QLatin1String(bench::kStartupProbe))
+    return bench::runStartupProbe(QApplication::arguments().value(2));
 
   Options options;
   if (!parse(application, options)) {

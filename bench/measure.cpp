@@ -75,6 +75,35 @@ double Figure::ratio() const {
   return raw > 0 ? median(oursMs) / raw : 0;
 }
 
+QString Figure::name() const {
+  return sizeText.isEmpty() ? series : QStringLiteral("%1 [%2]").arg(series, sizeText);
+}
+
+Figure sizedFigure(const QString& series, qint64 sales, double target, bool judged, Growth growth) {
+  Figure f;
+  f.series = series;
+  f.sizeText = grouped(sales) + QStringLiteral(" sales");
+  f.size = sales;
+  f.target = target;
+  f.judged = judged;
+  f.growth = growth;
+  return f;
+}
+
+QString MemoryFigure::name() const {
+  return size < 0 ? series : QStringLiteral("%1 [%2 sales]").arg(series, grouped(size));
+}
+
+const QStringList& Chosen::known() {
+  static const QStringList names = {
+      QStringLiteral("open"),      QStringLiteral("showall"),    QStringLiteral("navigate"),
+      QStringLiteral("memory"),    QStringLiteral("salesave"),   QStringLiteral("billsave"),
+      QStringLiteral("groupfill"), QStringLiteral("reorder"),    QStringLiteral("reorderopen"),
+      QStringLiteral("export"),    QStringLiteral("gridexport"), QStringLiteral("import"),
+      QStringLiteral("startup")};
+  return names;
+}
+
 QString grouped(qint64 number) {
   QString digits = QString::number(number);
   for (qsizetype at = digits.size() - 3; at > (digits.startsWith('-') ? 1 : 0); at -= 3)
@@ -83,40 +112,105 @@ QString grouped(qint64 number) {
 }
 
 // "target <= 1.5: met", or where the size is not judged, "target <= 1.5 on the largest size".
-QString Report::verdict(const QString& name, bool judged, bool met, const QString& target) {
+QString Report::verdict(const QString& name, bool judged, bool met, const QString& target,
+                        const QString& found) {
   if (!judged) return QStringLiteral("target %1 on the largest size").arg(target);
-  if (!met) missed_.push_back(name);
+  if (!met) missed_.push_back(QStringLiteral("%1: %2, target %3").arg(name, found, target));
   ++figures_;
   return QStringLiteral("target %1: %2")
       .arg(target, met ? QStringLiteral("met") : QStringLiteral("MISSED"));
 }
 
+void Report::record(const QString& series, const QString& unit, Growth growth, qint64 size,
+                    double value) {
+  if (growth == Growth::OneSize || size < 0) return;
+  auto found = std::find_if(series_.begin(), series_.end(),
+                            [&](const Series& s) { return s.name == series; });
+  if (found == series_.end()) {
+    series_.push_back({series, unit, growth, {}});
+    found = series_.end() - 1;
+  }
+  found->points.push_back({size, value});
+}
+
 void Report::add(const Figure& figure) {
-  const QString target = QStringLiteral("<= %1").arg(figure.target, 0, 'f', 1);
+  QString target =
+      figure.target > 0 ? QStringLiteral("<= %1").arg(figure.target, 0, 'f', 1) : QString();
+  if (figure.peakLimitMb > 0)
+    target += (target.isEmpty() ? QString() : QStringLiteral(", ")) +
+              QStringLiteral("peak < %1 MB").arg(figure.peakLimitMb, 0, 'f', 0);
+  const QString judgement = target.isEmpty()
+                                ? QStringLiteral("no target")
+                                : verdict(figure.name(), figure.judged, figure.met(), target,
+                                          QStringLiteral("%1 x raw, peak %2 MB")
+                                              .arg(figure.ratio(), 0, 'f', 2)
+                                              .arg(median(figure.peakMb), 0, 'f', 1));
   printLine(QStringLiteral("%1: %2 (%3 ms / %4 ms)   peak %5 MB   %6")
-                .arg(figure.name)
+                .arg(figure.name())
                 .arg(figure.ratio(), 0, 'f', 2)
                 .arg(median(figure.oursMs), 0, 'f', 2)
                 .arg(median(figure.rawMs), 0, 'f', 2)
                 .arg(median(figure.peakMb), 0, 'f', 1)
-                .arg(verdict(figure.name, figure.judged, figure.met(), target)));
+                .arg(judgement));
+  record(figure.series, QStringLiteral("ms"), figure.growth, figure.size, median(figure.oursMs));
 }
 
 void Report::add(const MemoryFigure& figure) {
   const QString target = QStringLiteral("< %1 MB").arg(figure.limitMb, 0, 'f', 0);
   printLine(QStringLiteral("%1: %2 MB above an empty one (%3 MB / %4 MB)   %5")
-                .arg(figure.name)
+                .arg(figure.name())
                 .arg(figure.aboveMb(), 0, 'f', 1)
                 .arg(figure.peakMb, 0, 'f', 1)
                 .arg(figure.baselineMb, 0, 'f', 1)
-                .arg(verdict(figure.name, figure.judged, figure.met(), target)));
+                .arg(verdict(figure.name(), figure.judged, figure.met(), target,
+                             QStringLiteral("%1 MB").arg(figure.aboveMb(), 0, 'f', 1))));
+  record(figure.series, QStringLiteral("MB"), Growth::Grows, figure.size, figure.aboveMb());
 }
 
 void Report::note(const QString& text) {
   printLine(QStringLiteral("# ") + text);
 }
 
-int Report::summarize() const {
+void Report::missed(const QString& what) {
+  printLine(QStringLiteral("MISSED: ") + what);
+  missed_.push_back(what);
+  ++figures_;
+}
+
+void Report::printGrowth() {
+  bool heading = false;
+  for (const Series& s : series_) {
+    if (s.points.size() < 2) continue;
+    const auto [smallest, largest] =
+        std::minmax_element(s.points.begin(), s.points.end(),
+                            [](const Point& a, const Point& b) { return a.size < b.size; });
+    if (!heading) {
+      printLine(
+          QStringLiteral("how each figure grows with the sale table (ours at the largest "
+                         "size / ours at the smallest):"));
+      heading = true;
+    }
+    const double growth = smallest->value > 0 ? largest->value / smallest->value : 0;
+    QString line = QStringLiteral("  %1, %2 to %3 sales: %4 x (%5 %6 / %7 %6)")
+                       .arg(s.name, grouped(smallest->size), grouped(largest->size))
+                       .arg(growth, 0, 'f', 2)
+                       .arg(largest->value, 0, 'f', 2)
+                       .arg(s.unit)
+                       .arg(smallest->value, 0, 'f', 2);
+    if (s.growth == Growth::Flat) {
+      const QString name = QStringLiteral("growth of ") + s.name;
+      line += QStringLiteral("   ") + verdict(name, true, growth <= kFlatGrowth,
+                                              QStringLiteral("<= %1").arg(kFlatGrowth, 0, 'f', 1),
+                                              QStringLiteral("%1 x").arg(growth, 0, 'f', 2));
+    } else {
+      line += QStringLiteral("   grows with the table");
+    }
+    printLine(line);
+  }
+}
+
+int Report::summarize() {
+  printGrowth();
   if (missed_.empty()) {
     printLine(QStringLiteral("all %1 targets met").arg(figures_));
   } else {

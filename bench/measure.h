@@ -32,27 +32,46 @@ class PeakWatch {
 
 double median(std::vector<double> values);
 
+// How a figure's cost may grow with the sale table: with it (opening, exporting), or not at all
+// (a save, a page of the grid, a navigation step: at most kFlatGrowth from the smallest size to
+// the largest), or it is made on one size only.
+enum class Growth { OneSize, Grows, Flat };
+inline constexpr double kFlatGrowth = 1.2;
+
 // One line of the report: our screens' time against raw SQLite's, median of the repetitions.
 struct Figure {
-  QString name;
-  double target = 0;   // the highest ratio allowed
-  bool judged = true;  // false where the target is not set for this size
+  QString series;          // the figure's name without its size: "open sale browser"
+  QString sizeText;        // "10,000 sales"; empty for a figure of one size
+  qint64 size = -1;        // what the growth is told by: the sales
+  double target = 0;       // the highest ratio allowed; 0: no target, only shown
+  double peakLimitMb = 0;  // where set, the peak memory of our work must stay under it
+  bool judged = true;      // false where the target is not set for this size
+  Growth growth = Growth::OneSize;
   std::vector<double> oursMs;
   std::vector<double> rawMs;
   std::vector<double> peakMb;  // of our screens' work, one per repetition
 
+  QString name() const;
   double ratio() const;
-  bool met() const { return !judged || ratio() <= target; }
+  bool met() const {
+    return !judged || ((target == 0 || ratio() <= target) &&
+                       (peakLimitMb == 0 || median(peakMb) < peakLimitMb));
+  }
 };
+
+// A figure of the sale table's size: "name [10,000 sales]".
+Figure sizedFigure(const QString& series, qint64 sales, double target, bool judged, Growth growth);
 
 // A memory figure: megabytes above a baseline, against a limit.
 struct MemoryFigure {
-  QString name;
+  QString series;
+  qint64 size = -1;
   double limitMb = 0;
   double peakMb = 0;
   double baselineMb = 0;
   bool judged = true;
 
+  QString name() const;
   double aboveMb() const { return peakMb - baselineMb; }
   bool met() const { return !judged || aboveMb() < limitMb; }
 };
@@ -63,19 +82,38 @@ class Report {
   void add(const Figure& figure);
   void add(const MemoryFigure& figure);
   void note(const QString& text);  // a line of its own, e.g. how long the filling took
-  // The targets missed; prints the closing summary.
-  int summarize() const;
+  // A target missed for a reason the benchmark finds itself (a size it could not make).
+  void missed(const QString& what);
+  // How each figure grew from the smallest size to the largest, the targets missed and why;
+  // returns how many were missed.
+  int summarize();
 
  private:
-  QString verdict(const QString& name, bool judged, bool met, const QString& target);
+  // found: what was measured, for the list of targets missed.
+  QString verdict(const QString& name, bool judged, bool met, const QString& target,
+                  const QString& found);
+  void printGrowth();
 
+  struct Point {
+    qint64 size;
+    double value;  // ours ms, or MB above the baseline
+  };
+  struct Series {
+    QString name;
+    QString unit;
+    Growth growth;
+    std::vector<Point> points;
+  };
+  void record(const QString& series, const QString& unit, Growth growth, qint64 size, double value);
+
+  std::vector<Series> series_;
   std::vector<QString> missed_;
   int figures_ = 0;
 };
 
-// The figures a run makes: every one, or those named (open, showall, navigate, memory, salesave,
-// billsave, groupfill, reorder).
+// The figures a run makes: every one, or those named (Chosen::known()).
 struct Chosen {
+  static const QStringList& known();
   QStringList names;
   bool operator()(const char* name) const {
     return names.isEmpty() || names.contains(QLatin1String(name));

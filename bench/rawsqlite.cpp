@@ -188,6 +188,20 @@ QStringList groups(std::unique_ptr<Db>& db, const QString& path) {
   return names;
 }
 
+QStringList itemGroups(const QString& path) {
+  Db db(path);
+  Stmt statement(db, "select * from itemMaster");
+  int column = 0;
+  while (column < sqlite3_column_count(statement.get()) &&
+         qstricmp(sqlite3_column_name(statement.get(), column), "groupname") != 0)
+    ++column;
+  QStringList texts;
+  while (statement.step())
+    if (sqlite3_column_type(statement.get(), column) != SQLITE_NULL)
+      texts << statement.text(column);
+  return texts;
+}
+
 int reorder(const Db& db, double threshold) {
   Stmt statement(db, "select * from itemMaster where qty < ?");
   statement.bind(1, threshold);

@@ -72,6 +72,10 @@ void saveSale(const Db& db, const SaleValues& sale, bool alsoBill);
 // The sale screen's group list: the connection opened (kept in db) and the group statement run.
 QStringList groups(std::unique_ptr<Db>& db, const QString& path);
 
+// The reorder report's group list: the groupname of every row of "select * from itemMaster", in
+// the order they come, read over a connection of its own.
+QStringList itemGroups(const QString& path);
+
 // The reorder report's statement with an empty group, every row and column read; the row count.
 int reorder(const Db& db, double threshold);
 

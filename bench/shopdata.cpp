@@ -24,6 +24,7 @@ constexpr int kDays = 5 * 365;
 const QDate kFirstDay(2019, 1, 1);
 const char* const kSizes[] = {"10", "12", "18''X12''", "24", "36X48"};
 constexpr int kSizeCount = 5;
+constexpr int kCustomers = 500;
 
 QString groupName(int group) {
   return QStringLiteral("Group %1").arg(group, 3, 10, QLatin1Char('0'));
@@ -89,30 +90,55 @@ void fillItems(sqlite3* db, const ShopSize& size, const QString& path, std::mt19
   }
 }
 
+// The sales in bulk: every text the rows hold is made once as UTF-8 and bound without a copy,
+// so ten million rows take seconds.
 void fillSales(sqlite3* db, const ShopSize& size, const QString& path, std::mt19937& random) {
-  Insert insert(db,
-                "insert into sale (sDate, cname, caddress, itemgroup, itemname, itemSize, price, "
-                "qty, totalamount) values (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                path);
-  std::vector<QString> days;
+  sqlite3_stmt* insert = nullptr;
+  check(db,
+        sqlite3_prepare_v2(db,
+                           "insert into sale (sDate, cname, caddress, itemgroup, itemname, "
+                           "itemSize, price, qty, totalamount) values (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                           -1, &insert, nullptr),
+        path);
+  std::vector<QByteArray> days, customers, addresses, groups, names;
   for (int day = 0; day < kDays; ++day)
-    days.push_back(kFirstDay.addDays(day).toString(Qt::ISODate));
-  for (qint64 sale = 0; sale < size.sales; ++sale) {
-    const int item = int(random() % unsigned(size.items));
-    const int customer = int(random() % 500);
-    const double price = 1 + random() % 500;
-    const double qty = 1 + random() % 10;
-    insert.text(days[size_t(sale * kDays / size.sales)])
-        .text(QStringLiteral("Customer %1").arg(customer))
-        .text(QStringLiteral("%1 Market Road\r\nTown").arg(customer))
-        .text(groupName(item % size.groups))
-        .text(itemName(item))
-        .number(data::numberFromText(QString::fromLatin1(kSizes[item % kSizeCount])))
-        .number(price)
-        .number(qty)
-        .number(price * qty)
-        .step();
+    days.push_back(kFirstDay.addDays(day).toString(Qt::ISODate).toUtf8());
+  for (int customer = 0; customer < kCustomers; ++customer) {
+    customers.push_back(QStringLiteral("Customer %1").arg(customer).toUtf8());
+    addresses.push_back(QStringLiteral("%1 Market Road\r\nTown").arg(customer).toUtf8());
   }
+  for (int group = 0; group < size.groups; ++group) groups.push_back(groupName(group).toUtf8());
+  for (int item = 0; item < size.items; ++item) names.push_back(itemName(item).toUtf8());
+  double sizes[kSizeCount];
+  for (int i = 0; i < kSizeCount; ++i)
+    sizes[i] = data::numberFromText(QString::fromLatin1(kSizes[i]));
+  auto text = [&](int column, const QByteArray& value) {
+    sqlite3_bind_text(insert, column, value.constData(), int(value.size()), SQLITE_STATIC);
+  };
+  try {
+    for (qint64 sale = 0; sale < size.sales; ++sale) {
+      const int item = int(random() % unsigned(size.items));
+      const int customer = int(random() % unsigned(kCustomers));
+      const double price = 1 + random() % 500;
+      const double qty = 1 + random() % 10;
+      text(1, days[size_t(sale * kDays / size.sales)]);
+      text(2, customers[size_t(customer)]);
+      text(3, addresses[size_t(customer)]);
+      text(4, groups[size_t(item % size.groups)]);
+      text(5, names[size_t(item)]);
+      sqlite3_bind_double(insert, 6, sizes[item % kSizeCount]);
+      sqlite3_bind_double(insert, 7, price);
+      sqlite3_bind_double(insert, 8, qty);
+      sqlite3_bind_double(insert, 9, price * qty);
+      const int rc = sqlite3_step(insert);
+      if (rc != SQLITE_DONE) check(db, rc, path);
+      sqlite3_reset(insert);
+    }
+  } catch (...) {
+    sqlite3_finalize(insert);
+    throw;
+  }
+  sqlite3_finalize(insert);
 }
 
 }  // namespace
