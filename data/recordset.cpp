@@ -113,7 +113,7 @@ struct Recordset::Impl : ConnectionClient {
   ~Impl() { close(); }
 
   bool isOpen() const { return connection != nullptr; }
-  qint64 count() const { return keyed ? qint64(keys->size()) : qint64(rows->size()); }
+  qint64 count() const { return keyed ? keys->size() : qint64(rows->size()); }
   bool onRow() const { return isOpen() && position >= 0 && position < count(); }
 
   void requireOpen() const {
@@ -170,7 +170,6 @@ struct Recordset::Impl : ConnectionClient {
     const bool firstWasDear = sqlite3_stmt_status(raw, SQLITE_STMTSTATUS_SORT, 0) > 0 ||
                               sqlite3_stmt_status(raw, SQLITE_STMTSTATUS_FULLSCAN_STEP, 0) > 1000;
     if (rc == SQLITE_ROW && firstWasDear) {
-      list->reserve(1024);
       while ((rc = sqlite3_step(raw)) == SQLITE_ROW) list->push_back(sqlite3_column_int64(raw, 0));
     }
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) sqlite::check(on->db, rc, on->path);
@@ -190,36 +189,38 @@ struct Recordset::Impl : ConnectionClient {
   void completeKeys() {
     if (keysComplete) return;
     auto list = std::make_shared<KeyList>();
-    list->reserve(1024);
+    const qint64 firstKey = keys->front();
+    qint64 firstAt = -1;
     sqlite3_stmt* raw = keyStatement.get();
     int rc;
-    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) list->push_back(sqlite3_column_int64(raw, 0));
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+      const qint64 key = sqlite3_column_int64(raw, 0);
+      if (!addedKeys.empty() &&
+          std::find(addedKeys.begin(), addedKeys.end(), key) != addedKeys.end())
+        continue;
+      if (firstAt < 0 && key == firstKey) firstAt = list->size();
+      list->push_back(key);
+    }
     if (rc != SQLITE_DONE) {
       sqlite3_reset(raw);
       sqlite::check(connection->db, rc, connection->path);
     }
     keysComplete = true;
     keyStatement.finalize();
-    if (!addedKeys.empty()) {
-      list->erase(std::remove_if(list->begin(), list->end(),
-                                 [this](qint64 key) {
-                                   return std::find(addedKeys.begin(), addedKeys.end(), key) !=
-                                          addedKeys.end();
-                                 }),
-                  list->end());
-      list->insert(list->end(), addedKeys.begin(), addedKeys.end());
-    }
+    for (const qint64 key : addedKeys) list->push_back(key);
     // On an added row it keeps its place from the end; on the first row it stays on that row,
     // even where another program has since written rows before it or deleted it.
-    const qint64 firstRows = qint64(keys->size() - addedKeys.size());
+    const qint64 firstRows = keys->size() - qint64(addedKeys.size());
     if (position >= firstRows) {
-      position = qint64(list->size()) - (qint64(keys->size()) - position);
+      position = list->size() - (keys->size() - position);
     } else if (position == 0 && firstRows == 1) {
-      const auto first = std::find(list->begin(), list->end(), keys->front());
-      if (first == list->end()) {
-        list->insert(list->begin(), keys->front());
+      if (firstAt < 0) {
+        auto withFirst = std::make_shared<KeyList>();
+        withFirst->push_back(firstKey);
+        for (qint64 at = 0; at < list->size(); ++at) withFirst->push_back(list->at(at));
+        list = std::move(withFirst);
       } else {
-        position = first - list->begin();
+        position = firstAt;
       }
     }
     keys = std::move(list);
@@ -296,7 +297,7 @@ struct Recordset::Impl : ConnectionClient {
   const std::vector<Value>& currentRow() {
     if (!onRow()) throw noCurrentRecord();
     if (!keyed) return (*rows)[size_t(position)];
-    const qint64 key = (*keys)[size_t(position)];
+    const qint64 key = keys->at(position);
     const sqlite3_int64 changes = sqlite3_total_changes64(connection->db);
     if (key == cachedKey && changes == cachedChanges) return cached;
     fetch.bindKey(1, key);
@@ -388,7 +389,7 @@ struct Recordset::Impl : ConnectionClient {
     // kept apart until they are.
     if (!wasAdding) completeKeys();
     connection->aboutToWrite(this);
-    if (!wasAdding) statement.bindKey(int(values.size()) + 1, (*keys)[size_t(position)]);
+    if (!wasAdding) statement.bindKey(int(values.size()) + 1, keys->at(position));
     statement.step();
     if (!wasAdding && sqlite3_changes(connection->db) == 0) throw noCurrentRecord();
     const qint64 newKey = sqlite3_last_insert_rowid(connection->db);
@@ -406,7 +407,7 @@ struct Recordset::Impl : ConnectionClient {
       if (keys.use_count() > 1) keys = std::make_shared<KeyList>(*keys);
       keys->push_back(newKey);
       if (!keysComplete) addedKeys.push_back(newKey);
-      position = qint64(keys->size()) - 1;
+      position = keys->size() - 1;
     }
   }
 

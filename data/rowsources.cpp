@@ -72,7 +72,7 @@ std::vector<Value> KeysetSource::row(qint64 row) const {
   if (auto found = cache_.find(row); found != cache_.end()) return found->second;
   std::vector<Value> values = nullRow();
   try {
-    fetch_.bindKey(1, (*keys_)[size_t(row)]);
+    fetch_.bindKey(1, keys_->at(row));
     if (fetch_.step()) {
       for (int i = 0; i < columnCount(); ++i)
         values[size_t(i)] = fetch_.value(i, types_[size_t(i)]);

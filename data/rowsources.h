@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "data/connection_impl.h"
+#include "data/keyset.h"
 
 namespace data {
 
-using KeyList = std::vector<qint64>;
+using KeyList = KeySet;
 using RowList = std::vector<std::vector<Value>>;
 
 // Rows fetched by their keys when asked for, through fetchSql ("select ... where rowid = ?").
