@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <charconv>
+#include <cmath>
 
 #include "data/database.h"
 #include "data/error.h"
@@ -39,27 +41,93 @@ QString fromWindows1252(const QByteArray& bytes) {
   return text;
 }
 
-bool needsQuotes(const QString& field) {
-  for (const QChar c : field)
-    if (c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char('\r') ||
-        c == QLatin1Char('\n'))
-      return true;
-  return false;
+bool needsQuotes(QChar c) {
+  return c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char('\r') ||
+         c == QLatin1Char('\n');
 }
 
-void appendField(QString& line, const QString& field) {
-  if (!needsQuotes(field)) {
-    line += field;
+// The writing of a table's worth of fields goes straight into UTF-8 bytes: a field of plain
+// ASCII, as most are, is copied byte by byte.
+void appendText(QByteArray& line, QStringView text) {
+  bool ascii = true;
+  bool quoted = false;
+  for (const QChar c : text) {
+    if (c.unicode() >= 0x80) ascii = false;
+    else if (needsQuotes(c)) quoted = true;
+  }
+  if (!quoted && ascii) {
+    const qsizetype at = line.size();
+    line.resize(at + text.size());
+    char* bytes = line.data() + at;
+    for (const QChar c : text) *bytes++ = char(c.unicode());
     return;
   }
-  line += QLatin1Char('"');
-  for (const QChar c : field) {
-    if (c == QLatin1Char('"')) line += QLatin1Char('"');
+  const QByteArray utf8 = text.toUtf8();
+  if (!quoted) {
+    line += utf8;
+    return;
+  }
+  line += '"';
+  for (const char c : utf8) {
+    if (c == '"') line += '"';
     line += c;
   }
-  line += QLatin1Char('"');
+  line += '"';
 }
 
+void appendDigits(QByteArray& line, long long number, int width = 0) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  for (int pad = width - int(end - digits); pad > 0; --pad) line += '0';
+  line.append(digits, end - digits);
+}
+
+void appendNumber(QByteArray& line, double number) {
+  // A whole number below 10^15 is all its digits in the general form of 15 digits.
+  if (number == std::trunc(number) && std::fabs(number) < 1e15) {
+    appendDigits(line, number == 0 ? 0 : static_cast<long long>(number));
+    return;
+  }
+  line += numberText(number).toLatin1();
+}
+
+void appendDate(QByteArray& line, const QDate& date) {
+  if (date.year() < 1 || date.year() > 9999) {
+    line += date.toString(Qt::ISODate).toLatin1();
+    return;
+  }
+  appendDigits(line, date.year(), 4);
+  line += '-';
+  appendDigits(line, date.month(), 2);
+  line += '-';
+  appendDigits(line, date.day(), 2);
+}
+
+void appendValue(QByteArray& line, const Value& value) {
+  switch (value.kind()) {
+    case Value::Kind::Null:
+      break;
+    case Value::Kind::Text:
+      appendText(line, value.text());
+      break;
+    case Value::Kind::Number:
+      appendNumber(line, value.number());
+      break;
+    case Value::Kind::Date:
+      appendDate(line, value.date());
+      break;
+  }
+}
+
+void appendRecord(QByteArray& line, const std::vector<Value>& values) {
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) line += ',';
+    appendValue(line, values[i]);
+  }
+  line += "\r\n";
+}
+
+// The rows of a grid, read a batch at a time.
 class SourceStream : public RowStream {
  public:
   explicit SourceStream(const RowSource& source) : source_(source) {}
@@ -71,14 +139,22 @@ class SourceStream : public RowStream {
   }
   qint64 rowCount() const override { return source_.rowCount(); }
   bool next(std::vector<Value>& row) override {
-    if (next_ >= source_.rowCount()) return false;
-    row = source_.row(next_++);
+    if (taken_ == batch_.size()) {
+      batch_ = source_.rows(next_, kBatchRows);
+      taken_ = 0;
+      next_ += qint64(batch_.size());
+      if (batch_.empty()) return false;
+    }
+    row = std::move(batch_[taken_++]);
     return true;
   }
 
  private:
+  static constexpr qint64 kBatchRows = 1024;
   const RowSource& source_;
   qint64 next_ = 0;
+  RowList batch_;
+  size_t taken_ = 0;
 };
 
 EngineError writeError(const QString& path, const QFileDevice& file) {
@@ -107,20 +183,19 @@ QString fieldText(const Value& value) {
 }
 
 QByteArray record(const QStringList& fields) {
-  QString line;
+  QByteArray line;
   for (qsizetype i = 0; i < fields.size(); ++i) {
-    if (i > 0) line += QLatin1Char(',');
-    appendField(line, fields[i]);
+    if (i > 0) line += ',';
+    appendText(line, fields[i]);
   }
-  line += QLatin1String("\r\n");
-  return line.toUtf8();
+  line += "\r\n";
+  return line;
 }
 
 QByteArray record(const std::vector<Value>& values) {
-  QStringList fields;
-  fields.reserve(qsizetype(values.size()));
-  for (const Value& value : values) fields << fieldText(value);
-  return record(fields);
+  QByteArray line;
+  appendRecord(line, values);
+  return line;
 }
 
 Outcome writeFile(const QString& path, RowStream& rows, const Progress& progress) {
@@ -129,20 +204,26 @@ Outcome writeFile(const QString& path, RowStream& rows, const Progress& progress
     throw EngineError(
         err::Failed,
         QStringLiteral("The file %1 cannot be written (%2).").arg(shown(path), file.errorString()));
-  auto write = [&](const QByteArray& bytes) {
-    if (file.write(bytes) != bytes.size()) throw writeError(path, file);
+  // Records are gathered and written a block at a time.
+  constexpr qsizetype kBlockBytes = 256 * 1024;
+  QByteArray block = record(rows.columnNames());
+  block.reserve(kBlockBytes + 4096);
+  auto write = [&] {
+    if (file.write(block) != block.size()) throw writeError(path, file);
+    block.resize(0);
   };
   // Not committing the file leaves only the old file, or none, under its name.
-  write(record(rows.columnNames()));
   const qint64 total = rows.rowCount();
   qint64 done = 0;
   if (progress && !progress(done, total)) return Outcome::Cancelled;
   std::vector<Value> row;
   while (rows.next(row)) {
-    write(record(row));
+    appendRecord(block, row);
+    if (block.size() >= kBlockBytes) write();
     ++done;
     if (progress && done % progressStep == 0 && !progress(done, total)) return Outcome::Cancelled;
   }
+  write();
   if (progress && !progress(done, total)) return Outcome::Cancelled;
   if (!file.commit()) throw writeError(path, file);
   return Outcome::Written;

@@ -26,6 +26,7 @@ namespace data {
 
 class Recordset;
 class RowSource;
+using RowList = std::vector<std::vector<Value>>;
 
 class Connection {
  public:
@@ -160,6 +161,9 @@ class RowSource {
   // Null for a row that has gone (deleted since, or the connection closed).
   virtual Value value(qint64 row, int column) const = 0;
   virtual std::vector<Value> row(qint64 row) const = 0;
+  // The rows from first on, count of them or fewer at the end, as row() gives them: for reading
+  // every row once (an export), in far fewer steps than row by row.
+  virtual RowList rows(qint64 first, qint64 count) const;
 };
 
 }  // namespace data

@@ -85,7 +85,7 @@ struct Recordset::Impl : ConnectionClient {
   Connection::Impl* connection = nullptr;
   bool keyed = false;
   QString table;
-  QString fetchSql;
+  KeyedStatements statements;  // how a row, or the rows of a range of keys, are read
   QStringList names;
   std::vector<ColumnType> types;
   std::shared_ptr<KeyList> keys;  // shared with row sources, copied before it changes
@@ -147,8 +147,11 @@ struct Recordset::Impl : ConnectionClient {
 
   void openKeyed(const TableRead& read, Connection::Impl* on, const Params& params) {
     const QString from = QStringLiteral(" from ") + sqlite::quotedName(read.table);
-    fetchSql = QStringLiteral("select ") + read.columns + from + QStringLiteral(" where rowid = ?");
-    Statement rowStatement(on->db, fetchSql, on->path, &on->statements);
+    statements.fetch =
+        QStringLiteral("select ") + read.columns + from + QStringLiteral(" where rowid = ?");
+    statements.range = QStringLiteral("select rowid, ") + read.columns + from +
+                       QStringLiteral(" where rowid between ? and ? order by rowid");
+    Statement rowStatement(on->db, statements.fetch, on->path, &on->statements);
     readColumns(rowStatement);
 
     // Without an ordering the rows come in the table's order: SQLite would otherwise walk a
@@ -511,7 +514,7 @@ std::shared_ptr<RowSource> Recordset::rowSource() const {
   impl_->requireOpen();
   impl_->completeKeys();
   if (impl_->keyed)
-    return keysetRowSource(impl_->connection, impl_->fetchSql, impl_->names, impl_->types,
+    return keysetRowSource(impl_->connection, impl_->statements, impl_->names, impl_->types,
                            impl_->keys);
   return wholeRowSource(impl_->connection, impl_->names, impl_->rows);
 }

@@ -1,6 +1,7 @@
 #include "data/rowsources.h"
 
 #include <deque>
+#include <functional>
 #include <unordered_map>
 
 namespace data {
@@ -39,40 +40,52 @@ class ConnectedSource : public RowSource, protected ConnectionClient {
 
 class KeysetSource final : public ConnectedSource {
  public:
-  KeysetSource(Connection::Impl* connection, const QString& fetchSql, const QStringList& names,
-               const std::vector<ColumnType>& types, std::shared_ptr<const KeyList> keys)
+  KeysetSource(Connection::Impl* connection, const KeyedStatements& statements,
+               const QStringList& names, const std::vector<ColumnType>& types,
+               std::shared_ptr<const KeyList> keys)
       : ConnectedSource(connection, names),
-        fetch_(connection->db, fetchSql, connection->path, &connection->statements),
+        fetch_(connection->db, statements.fetch, connection->path, &connection->statements),
+        range_(connection->db, statements.range, connection->path, &connection->statements),
         types_(types),
         keys_(std::move(keys)) {}
 
   qint64 rowCount() const override { return live() ? qint64(keys_->size()) : 0; }
 
   std::vector<Value> row(qint64 row) const override;
+  RowList rows(qint64 first, qint64 count) const override;
 
  private:
   void ended() override {
     fetch_.finalize();
+    range_.finalize();
     cache_.clear();
     order_.clear();
   }
 
-  // The grid asks for each visible cell: a few screens of rows are kept.
+  using Take = std::function<void(qint64 row, std::vector<Value>&& values)>;
+  // Reads the rows at positions first .. first + count - 1 and hands each to take, in order:
+  // keys that follow one another are read in one walk along the table, others one by one. A row
+  // that has gone, or cannot be read, is handed over empty.
+  void read(qint64 first, qint64 count, const Take& take) const;
+  std::vector<Value> fetchOne(qint64 key) const;
+  void remember(qint64 row, std::vector<Value>&& values) const;
+
+  // The grid asks for each visible cell: a few screens of rows are kept, read a page at a time.
   static constexpr size_t kCachedRows = 512;
+  static constexpr qint64 kPageRows = 64;
 
   mutable sqlite::Statement fetch_;
+  mutable sqlite::Statement range_;
   std::vector<ColumnType> types_;
   std::shared_ptr<const KeyList> keys_;
   mutable std::unordered_map<qint64, std::vector<Value>> cache_;
   mutable std::deque<qint64> order_;
 };
 
-std::vector<Value> KeysetSource::row(qint64 row) const {
-  if (row < 0 || row >= rowCount()) return nullRow();
-  if (auto found = cache_.find(row); found != cache_.end()) return found->second;
+std::vector<Value> KeysetSource::fetchOne(qint64 key) const {
   std::vector<Value> values = nullRow();
   try {
-    fetch_.bindKey(1, keys_->at(row));
+    fetch_.bindKey(1, key);
     if (fetch_.step()) {
       for (int i = 0; i < columnCount(); ++i)
         values[size_t(i)] = fetch_.value(i, types_[size_t(i)]);
@@ -82,13 +95,65 @@ std::vector<Value> KeysetSource::row(qint64 row) const {
     fetch_.reset();
     return nullRow();  // a row that cannot be read shows empty, like a row that has gone
   }
+  return values;
+}
+
+void KeysetSource::read(qint64 first, qint64 count, const Take& take) const {
+  const qint64 end = std::min(first + count, rowCount());
+  for (qint64 at = std::max<qint64>(first, 0); at < end;) {
+    const qint64 run = keys_->ascendingRun(at, end - at);
+    const qint64 low = keys_->at(at);
+    if (run == 1) {
+      take(at++, fetchOne(low));
+      continue;
+    }
+    qint64 next = 0;  // the place in the run of the row expected next
+    try {
+      range_.bindKey(1, low);
+      range_.bindKey(2, low + (run - 1));
+      while (range_.step()) {
+        const qint64 offset = sqlite3_column_int64(range_.get(), 0) - low;
+        while (next < offset) take(at + next++, nullRow());  // deleted since it was keyed
+        std::vector<Value> values = nullRow();
+        for (int i = 0; i < columnCount(); ++i)
+          values[size_t(i)] = range_.value(i + 1, types_[size_t(i)]);
+        take(at + next++, std::move(values));
+      }
+    } catch (const EngineError&) {
+      // The rest of the run shows empty, as rows that cannot be read do.
+    }
+    range_.reset();
+    while (next < run) take(at + next++, nullRow());
+    at += run;
+  }
+}
+
+void KeysetSource::remember(qint64 row, std::vector<Value>&& values) const {
+  if (cache_.count(row)) return;
   if (order_.size() >= kCachedRows) {
     cache_.erase(order_.front());
     order_.pop_front();
   }
   order_.push_back(row);
-  cache_.emplace(row, values);
-  return values;
+  cache_.emplace(row, std::move(values));
+}
+
+std::vector<Value> KeysetSource::row(qint64 row) const {
+  if (row < 0 || row >= rowCount()) return nullRow();
+  if (auto found = cache_.find(row); found != cache_.end()) return found->second;
+  // The page of rows around it: a grid paints its neighbours next.
+  read(row - row % kPageRows, kPageRows,
+       [this](qint64 at, std::vector<Value>&& values) { remember(at, std::move(values)); });
+  if (auto found = cache_.find(row); found != cache_.end()) return found->second;
+  return nullRow();
+}
+
+RowList KeysetSource::rows(qint64 first, qint64 count) const {
+  RowList list;
+  if (count > 0) list.reserve(size_t(std::min<qint64>(count, rowCount())));
+  read(first, count,
+       [&list](qint64, std::vector<Value>&& values) { list.push_back(std::move(values)); });
+  return list;
 }
 
 class WholeSource final : public ConnectedSource {
@@ -110,11 +175,19 @@ class WholeSource final : public ConnectedSource {
 
 }  // namespace
 
-std::shared_ptr<RowSource> keysetRowSource(Connection::Impl* connection, const QString& fetchSql,
+RowList RowSource::rows(qint64 first, qint64 count) const {
+  RowList list;
+  for (qint64 at = std::max<qint64>(first, 0); at < first + count && at < rowCount(); ++at)
+    list.push_back(row(at));
+  return list;
+}
+
+std::shared_ptr<RowSource> keysetRowSource(Connection::Impl* connection,
+                                           const KeyedStatements& statements,
                                            const QStringList& names,
                                            const std::vector<ColumnType>& types,
                                            std::shared_ptr<const KeyList> keys) {
-  return std::make_shared<KeysetSource>(connection, fetchSql, names, types, std::move(keys));
+  return std::make_shared<KeysetSource>(connection, statements, names, types, std::move(keys));
 }
 
 std::shared_ptr<RowSource> wholeRowSource(Connection::Impl* connection, const QStringList& names,

@@ -11,10 +11,18 @@
 namespace data {
 
 using KeyList = KeySet;
-using RowList = std::vector<std::vector<Value>>;
 
-// Rows fetched by their keys when asked for, through fetchSql ("select ... where rowid = ?").
-std::shared_ptr<RowSource> keysetRowSource(Connection::Impl* connection, const QString& fetchSql,
+// How a keyed result set reads its rows: one by its key ("select ... where rowid = ?"), and the
+// rows of a range of keys with their keys first ("select rowid, ... where rowid between ? and ?
+// order by rowid").
+struct KeyedStatements {
+  QString fetch;
+  QString range;
+};
+
+// Rows fetched by their keys when asked for.
+std::shared_ptr<RowSource> keysetRowSource(Connection::Impl* connection,
+                                           const KeyedStatements& statements,
                                            const QStringList& names,
                                            const std::vector<ColumnType>& types,
                                            std::shared_ptr<const KeyList> keys);

@@ -118,7 +118,11 @@ class CsvTest : public QObject {
     QTest::newRow("minus zero") << Value(-0.0) << "0";
     QTest::newRow("15 digits") << Value(0.1 + 0.2) << "0.3";
     QTest::newRow("very large") << Value(1e20) << "1e+20";
+    QTest::newRow("whole of 15 digits") << Value(999999999999999.0) << "999999999999999";
+    QTest::newRow("whole of 16 digits") << Value(1e15) << "1e+15";
+    QTest::newRow("negative whole") << Value(-42) << "-42";
     QTest::newRow("date") << Value(QDate(2026, 3, 4)) << "2026-03-04";
+    QTest::newRow("date of three digits") << Value(QDate(999, 1, 2)) << "0999-01-02";
     QTest::newRow("text with a comma") << Value("3,5") << "3,5";
     QTest::newRow("empty text") << Value("") << "";
     QTest::newRow("null") << Value() << "";
@@ -129,6 +133,8 @@ class CsvTest : public QObject {
     for (const char* locale : {"de_DE", "en_IN", "fr_FR", "C"}) {
       QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
       QCOMPARE(csv::fieldText(value), field);
+      // A file's record holds the same text.
+      QCOMPARE(csv::record(std::vector<Value>{value}), csv::record(QStringList{field}));
     }
   }
 
