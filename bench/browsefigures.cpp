@@ -10,6 +10,8 @@
 #include "bench/rawsqlite.h"
 #include "browse/grid.h"
 #include "browse/saledetails.h"
+#include "frame/look.h"
+#include "frame/memobox.h"
 
 namespace bench {
 
@@ -124,13 +126,21 @@ void navigateFigure(const ShopFolder& folder, const BrowseRun& run, Report& repo
   Figure f = sizedFigure(QStringLiteral("navigate, cmdlast and %1 x cmdprev").arg(steps), sales,
                          1.5, run.judged, Growth::Flat);
 
-  // The nine boxes the raw side writes into, shown like the screen's.
+  // The nine boxes the raw side writes into, of the kinds, font and size of the screen's: eight
+  // line edits and, for the address, the program's multi-line box.
   QWidget boxesWindow;
   boxesWindow.setGeometry(0, 0, 800, 600);
-  QLineEdit* boxes[9];
+  raw::Boxes boxes;
   for (int i = 0; i < 9; ++i) {
-    boxes[i] = new QLineEdit(&boxesWindow);
-    boxes[i]->setGeometry(10, 10 + 30 * i, 150, 25);
+    if (i == raw::kAddressColumn) {
+      boxes.memo = new frame::MemoBox(&boxesWindow);
+      boxes.memo->setGeometry(10, 10 + 30 * i, 145, 65);
+      boxes.memo->setFont(frame::msSansSerif(8.25));
+      continue;
+    }
+    boxes.lines[i] = new QLineEdit(&boxesWindow);
+    boxes.lines[i]->setGeometry(200, 10 + 30 * i, 145, 25);
+    boxes.lines[i]->setFont(frame::msSansSerif(8.25));
   }
   boxesWindow.show();
   settle();

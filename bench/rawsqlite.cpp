@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "data/sqlite_util.h"
+#include "frame/memobox.h"
 
 namespace bench::raw {
 
@@ -112,14 +113,18 @@ std::vector<qint64> saleKeys(const Db& db) {
   return keys;
 }
 
-void fetchIntoBoxes(const Db& db, const std::vector<qint64>& keys, int count,
-                    QLineEdit* const (&boxes)[9]) {
+void fetchIntoBoxes(const Db& db, const std::vector<qint64>& keys, int count, const Boxes& boxes) {
   Stmt fetch(db, "select * from sale where rowid = ?");
   const qint64 last = qint64(keys.size()) - 1;
   for (qint64 at = last; at >= 0 && at > last - count; --at) {
     fetch.bindKey(1, keys[size_t(at)]);
     if (fetch.step())
-      for (int column = 0; column < 9; ++column) boxes[column]->setText(fetch.text(column));
+      for (int column = 0; column < 9; ++column) {
+        if (column == kAddressColumn)
+          boxes.memo->setText(fetch.text(column));
+        else
+          boxes.lines[column]->setText(fetch.text(column));
+      }
     fetch.reset();
   }
 }

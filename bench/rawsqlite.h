@@ -10,6 +10,9 @@
 #include <vector>
 
 class QLineEdit;
+namespace frame {
+class MemoBox;
+}
 
 namespace bench::raw {
 
@@ -54,9 +57,15 @@ class Stmt {
 void openSaleBrowser(std::unique_ptr<Db>& db, const QString& path);
 // "select rowid from sale order by sdate": the keys in the browser's order.
 std::vector<qint64> saleKeys(const Db& db);
-// Rows fetched one at a time by key, from the last key backwards, each written into nine boxes.
-void fetchIntoBoxes(const Db& db, const std::vector<qint64>& keys, int count,
-                    QLineEdit* const (&boxes)[9]);
+// The boxes a sale row is written into: a line edit for each column but the address, which goes
+// into a multi-line box as on the screen.
+inline constexpr int kAddressColumn = 2;  // caddress, of select * from sale
+struct Boxes {
+  QLineEdit* lines[9] = {};
+  frame::MemoBox* memo = nullptr;
+};
+// Rows fetched one at a time by key, from the last key backwards, each written into the boxes.
+void fetchIntoBoxes(const Db& db, const std::vector<qint64>& keys, int count, const Boxes& boxes);
 // The texts of the sale rows with these positions, as a grid page shows them.
 std::vector<QStringList> rowTexts(const Db& db, const std::vector<qint64>& keys, qint64 from,
                                   int count);

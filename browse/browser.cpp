@@ -21,6 +21,16 @@ constexpr int kGridHeight = 3975;
 const QString kNoCurrentRecord = QStringLiteral("NO CURRENT RECORD");
 const QString kReturnHint = QStringLiteral("Press Baskspace to return back");
 
+// Sets a record box's text. Where the box holds that text already and setting it again would
+// change nothing the user can see or undo (no selection, no edits, the cursor at the end), the
+// box is left alone: rows in date order share most of their values with the row before.
+void setBoxText(QLineEdit* box, const QString& text) {
+  const bool unchanged = box->text() == text && !box->isModified() && !box->hasSelectedText() &&
+                         !box->isUndoAvailable() && !box->isRedoAvailable() &&
+                         box->cursorPosition() == text.size();
+  if (!unchanged) box->setText(text);
+}
+
 }  // namespace
 
 QString boxText(const data::Value& value) {
@@ -115,7 +125,7 @@ void Browser::showRecord() {
     if (box.memo)
       box.memo->setText(text);
     else
-      static_cast<QLineEdit*>(box.widget)->setText(text);
+      setBoxText(static_cast<QLineEdit*>(box.widget), text);
   }
   setStatus(settings_.statusLiteral + boxText(records_.field(settings_.statusColumn)));
 }

@@ -52,8 +52,10 @@ void appendText(QByteArray& line, QStringView text) {
   bool ascii = true;
   bool quoted = false;
   for (const QChar c : text) {
-    if (c.unicode() >= 0x80) ascii = false;
-    else if (needsQuotes(c)) quoted = true;
+    if (c.unicode() >= 0x80)
+      ascii = false;
+    else if (needsQuotes(c))
+      quoted = true;
   }
   if (!quoted && ascii) {
     const qsizetype at = line.size();

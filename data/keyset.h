@@ -43,9 +43,9 @@ class KeySet {
 
  private:
   struct Block {
-    quint64 base;       // the key at the block's first position less the smallest distance
-    quint64 firstBit;   // where its distances begin in bits_
-    quint8 width = 0;   // bits per distance; 0 for a run of consecutive keys
+    quint64 base;      // the key at the block's first position less the smallest distance
+    quint64 firstBit;  // where its distances begin in bits_
+    quint8 width = 0;  // bits per distance; 0 for a run of consecutive keys
   };
   qint64 sealedKeys() const { return qint64(blocks_.size()) * kBlockKeys; }
   void seal();

@@ -122,7 +122,8 @@ class KeySetTest : public QObject {
     Keys keys = ascending(1, 1000000);
     std::shuffle(keys.begin(), keys.end(), std::mt19937(3));
     for (qint64 key : keys) shuffled.push_back(key);
-    QVERIFY2(shuffled.heapBytes() < keys.size() * 4, qPrintable(QString::number(shuffled.heapBytes())));
+    QVERIFY2(shuffled.heapBytes() < keys.size() * 4,
+             qPrintable(QString::number(shuffled.heapBytes())));
   }
 };
 
