@@ -1,12 +1,14 @@
 #include "admin/backup.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <cstdio>
 #include <memory>
@@ -15,6 +17,8 @@
 #include "admin/sqlitefile.h"
 #include "data/database.h"
 #include "data/error.h"
+#include "data/firstlook.h"
+#include "data/folder.h"
 #include "data/sqlite_util.h"
 
 namespace admin {
@@ -27,34 +31,30 @@ QString shown(const QString& path) {
   return QDir::toNativeSeparators(path);
 }
 
-bool sameFile(const QString& a, const QString& b) {
-  const QString canonicalA = QFileInfo(a).canonicalFilePath();
-  return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
+// The database file or one of the journal files SQLite keeps beside it, or a link to one.
+bool isPartOf(const QString& path, const QString& database) {
+  try {
+    data::refuseDatabaseTarget(path, database);
+    return false;
+  } catch (const EngineError&) {
+    return true;
+  }
 }
 
-// The database file or one of the journal files SQLite keeps beside it, or a file the program
-// could take for one of them (it matches the name without regard to case).
-bool isPartOf(const QString& path, const QString& database) {
-  const QFileInfo file(path);
-  const QFileInfo base(database);
-  if (QFileInfo(file.absolutePath()).canonicalFilePath() !=
-      QFileInfo(base.absolutePath()).canonicalFilePath())
-    return sameFile(path, database);
-  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
-    const QString part = QLatin1String(data::kDatabaseFileName) + QLatin1String(suffix);
-    if (file.fileName().compare(part, Qt::CaseInsensitive) == 0 ||
-        sameFile(path, database + QLatin1String(suffix)))
-      return true;
-  }
-  return false;
+const QRegularExpression& workFileName() {
+  static const QRegularExpression name(
+      QStringLiteral(R"(^\..+\.copy-[A-Za-z0-9]{6}(-journal|-wal|-shm)?$)"));
+  return name;
 }
 
 // A new empty file beside target, hidden (the program's clean-up of temporary files passes over
-// hidden files), that is removed with its journals unless kept.
+// hidden files), that is removed with its journals unless kept. It is locked (flock) while this
+// run works on it: a run that was killed leaves an unlocked one, which the next run removes.
 class TemporaryCopy {
  public:
   explicit TemporaryCopy(const QString& target) {
     const QFileInfo info(target);
+    removeLeftOver(info.absolutePath());
     QTemporaryFile file(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
                         QStringLiteral(".copy-XXXXXX"));
     file.setAutoRemove(false);
@@ -63,17 +63,56 @@ class TemporaryCopy {
                         QStringLiteral("No file can be made in the folder %1 (%2).")
                             .arg(shown(info.absolutePath()), file.errorString()));
     path_ = file.fileName();
+    lock_ = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_CLOEXEC);
+    try {
+      if (lock_ < 0 || ::flock(lock_, LOCK_EX | LOCK_NB) != 0)
+        throw EngineError(data::err::Failed,
+                          QStringLiteral("The work file %1 could not be locked.").arg(shown(path_)));
+      data::giveToFolder(int(file.handle()), info.absolutePath());
+    } catch (...) {
+      removeFiles();
+      throw;
+    }
   }
   ~TemporaryCopy() {
-    if (keep_) return;
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-      QFile::remove(path_ + QLatin1String(suffix));
+    if (!keep_) removeFiles();
+    if (lock_ >= 0) ::close(lock_);
   }
+  TemporaryCopy(const TemporaryCopy&) = delete;
+  TemporaryCopy& operator=(const TemporaryCopy&) = delete;
   const QString& path() const { return path_; }
   void keep() { keep_ = true; }
 
+  // Removes the work files of runs that were stopped before they could (killed, or a power cut)
+  // from folder: those that no run holds locked, with their journals.
+  static void removeLeftOver(const QString& folder) {
+    const QDir dir(folder);
+    for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+      const QRegularExpressionMatch match = workFileName().match(entry);
+      if (!match.hasMatch()) continue;
+      const QString path = dir.filePath(entry);
+      if (!match.captured(1).isEmpty()) {  // a journal goes with its copy
+        if (!QFileInfo::exists(path.chopped(match.captured(1).size()))) QFile::remove(path);
+        continue;
+      }
+      const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+      if (fd < 0) continue;
+      const bool unused = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+      if (unused)
+        for (const char* suffix : {"-journal", "-wal", "-shm", ""})
+          QFile::remove(path + QLatin1String(suffix));
+      ::close(fd);
+    }
+  }
+
  private:
+  void removeFiles() {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+      QFile::remove(path_ + QLatin1String(suffix));
+  }
+
   QString path_;
+  int lock_ = -1;
   bool keep_ = false;
 };
 
@@ -177,6 +216,13 @@ std::unique_ptr<SqliteFile> takeOldDatabase(const QString& path) {
   // whenever it closes any handle on it, so the program's lock on its shared-memory file is
   // looked at too. This comes first: the handles opened for it would drop the tool's own locks.
   if (lockedByAnotherProgram(path)) throw inUse(path);
+  // A journal that is not the old file's own would be folded into it below.
+  try {
+    data::firstLook(path);
+  } catch (const EngineError& error) {
+    if (error.number() == data::err::StrayJournal)
+      throw EngineError(error.number(), error.text() + QStringLiteral(" Nothing was restored."));
+  }
   auto old = std::make_unique<SqliteFile>(path, SqliteFile::Mode::ReadWrite);
   sqlite3_busy_timeout(old->get(), 1000);
   try {
@@ -212,26 +258,50 @@ QString keptName(const QString& path) {
   return name;
 }
 
-// Keeps the old database under its dated name: a copy through SQLite while the tool holds it,
-// else the bytes as they are.
-void keepOldDatabase(SqliteFile* old, const QString& path, const QString& kept) {
-  if (old) {
-    SqliteFile to(kept, SqliteFile::Mode::Create);
-    try {
-      copyPages(*old, to, {}, -1);
-    } catch (...) {
-      to.close();
-      QFile::remove(kept);
-      throw;
-    }
-  } else if (!QFile::copy(path, kept)) {
-    QFile::remove(kept);
-    throw EngineError(data::err::Failed,
-                      QStringLiteral("The old database %1 could not be kept as %2. Nothing was "
-                                     "restored.")
-                          .arg(shown(path), shown(kept)));
+// The bytes of the file from, as they are, into the file to.
+void copyBytes(const QString& from, const QString& to) {
+  QFile source(from), target(to);
+  if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    throw EngineError(data::err::Failed, QStringLiteral("%1 could not be copied.").arg(shown(from)));
+  while (!source.atEnd()) {
+    const QByteArray block = source.read(1 << 20);
+    if (block.isEmpty() || target.write(block) != block.size())
+      throw EngineError(data::err::Failed,
+                        QStringLiteral("%1 could not be copied (%2).")
+                            .arg(shown(from), target.errorString()));
   }
-  syncFile(kept);
+  if (!target.flush())
+    throw EngineError(data::err::Failed, QStringLiteral("%1 could not be copied.").arg(shown(from)));
+}
+
+// Keeps the old database under its dated name: a copy through SQLite while the tool holds it,
+// else the bytes as they are. The copy is made whole under a work name and only then takes the
+// dated name, so a kept file is never empty or cut short.
+void keepOldDatabase(SqliteFile* old, const QString& path, const QString& kept) {
+  TemporaryCopy copy(path);
+  try {
+    if (old) {
+      SqliteFile to(copy.path(), SqliteFile::Mode::Create);
+      copyPages(*old, to, {}, -1);
+    } else {
+      copyBytes(path, copy.path());
+    }
+    syncFile(copy.path());
+    // A second name for the whole copy, never over another file; the work name then goes.
+    if (::link(QFile::encodeName(copy.path()).constData(), QFile::encodeName(kept).constData()) !=
+        0) {
+      if (errno == EEXIST || QFileInfo::exists(kept)) throw EngineError(data::err::Failed, QString());
+      renameOver(copy.path(), kept);
+      copy.keep();
+    }
+  } catch (const EngineError& error) {
+    throw EngineError(data::err::Failed,
+                      QStringLiteral("The old database %1 could not be kept as %2%3. Nothing was "
+                                     "restored.")
+                          .arg(shown(path), shown(kept),
+                               error.text().isEmpty() ? QString()
+                                                      : QStringLiteral(" (%1)").arg(error.text())));
+  }
 }
 
 }  // namespace
@@ -254,10 +324,7 @@ Outcome backupDatabase(const QString& folder, const QString& dest, bool replace,
     throw EngineError(
         data::err::FileNotFound,
         QStringLiteral("The folder %1 does not exist.").arg(shown(target.absolutePath())));
-  if (isPartOf(dest, database))
-    throw EngineError(
-        data::err::Failed,
-        QStringLiteral("%1 is the database itself; name another file.").arg(shown(dest)));
+  data::refuseDatabaseTarget(dest, database);
   if (target.exists() && !replace)
     throw EngineError(data::err::Failed,
                       QStringLiteral("The file %1 already exists and was left as it is; give "
@@ -316,11 +383,6 @@ RestoreResult restoreDatabase(const QString& folder, const QString& source,
 
   RestoreResult result;
   std::unique_ptr<SqliteFile> old;
-  // The restored file may be read and written by whoever could the old one.
-  QFile::setPermissions(copy.path(), QFileInfo::exists(database)
-                                         ? QFileInfo(database).permissions()
-                                         : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                               QFile::ReadOther);
   if (QFileInfo::exists(database)) {
     old = takeOldDatabase(database);
     result.keptFile = keptName(database);

@@ -1,11 +1,16 @@
 #include "admin/check.h"
 
+#include <unistd.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 #include "admin/sqlitefile.h"
 #include "data/convert.h"
 #include "data/error.h"
+#include "data/firstlook.h"
 #include "data/folder.h"
 #include "data/schema.h"
 #include "data/sqlite_util.h"
@@ -13,6 +18,10 @@
 namespace admin {
 
 namespace {
+
+QString shown(const QString& path) {
+  return QDir::toNativeSeparators(path);
+}
 
 const char* kindName(data::ColumnType type) {
   switch (type) {
@@ -56,6 +65,65 @@ std::vector<ColumnFound> columnsOf(sqlite3* db, const QString& path, const QStri
   return columns;
 }
 
+// The columns an index of the file covers, in order ("" for an expression).
+QStringList indexColumns(sqlite3* db, const QString& path, const QString& index) {
+  data::sqlite::Statement statement(
+      db, QStringLiteral("select ifnull(name, '') from pragma_index_info(?) order by seqno"), path);
+  statement.bind({index});
+  QStringList columns;
+  while (statement.step()) columns << statement.value(0, data::ColumnType::Text).text();
+  return columns;
+}
+
+bool isToolIndex(sqlite3* db, const QString& path, const QString& index, const QString& table,
+                 bool partial) {
+  const data::TableDef* def = data::findTable(table.toUtf8().constData());
+  if (!def || partial) return false;
+  for (const data::IndexDef& own : def->indexes) {
+    if (index.compare(QLatin1String(own.name), Qt::CaseInsensitive) != 0) continue;
+    QStringList wanted = QString::fromLatin1(own.columns).split(QLatin1Char(','));
+    for (QString& column : wanted) column = column.trimmed().toLower();
+    QStringList found = indexColumns(db, path, index);
+    for (QString& column : found) column = column.toLower();
+    return found == wanted;
+  }
+  return false;
+}
+
+// Tables that are not the program's and indexes that the set-up tool does not make.
+QStringList foreignObjects(sqlite3* db, const QString& path) {
+  QStringList problems;
+  data::sqlite::Statement objects(
+      db,
+      QStringLiteral("select m.type, m.name, m.tbl_name, ifnull(l.partial, 0) from sqlite_master m "
+                     "left join pragma_index_list(m.tbl_name) l on l.name = m.name where "
+                     "m.type in ('table', 'index') and m.name not like 'sqlite\\_%' escape '\\'"),
+      path);
+  while (objects.step()) {
+    const QString type = objects.value(0, data::ColumnType::Text).text();
+    const QString name = objects.value(1, data::ColumnType::Text).text();
+    const QString table = objects.value(2, data::ColumnType::Text).text();
+    if (type == QLatin1String("table")) {
+      if (!data::findTable(name.toUtf8().constData()))
+        problems << QStringLiteral("The table %1 is not one of the program's.").arg(name);
+    } else if (!isToolIndex(db, path, name, table,
+                            objects.value(3, data::ColumnType::Number).number() != 0)) {
+      problems << QStringLiteral("The index %1 on the table %2 is not one the set-up tool makes.")
+                      .arg(name, table);
+    }
+  }
+  // Indexes SQLite makes for a UNIQUE or PRIMARY KEY in a table's own text.
+  data::sqlite::Statement constraints(
+      db,
+      QStringLiteral("select name, tbl_name from sqlite_master where type = 'index' and name like "
+                     "'sqlite\\_autoindex%' escape '\\'"),
+      path);
+  while (constraints.step())
+    problems << QStringLiteral("The table %1 has a UNIQUE or PRIMARY KEY column of its own.")
+                    .arg(constraints.value(1, data::ColumnType::Text).text());
+  return problems;
+}
+
 }  // namespace
 
 QStringList schemaProblems(sqlite3* db, const QString& path) {
@@ -79,7 +147,18 @@ QStringList schemaProblems(sqlite3* db, const QString& path) {
                         .arg(found, match->name, QLatin1String(kindName(match->type)),
                              QLatin1String(kindName(column.type)));
     }
+    for (const ColumnFound& column : columns) {
+      const bool known = std::any_of(table.columns.begin(), table.columns.end(), [&](auto& c) {
+        return column.name.compare(QLatin1String(c.name), Qt::CaseInsensitive) == 0;
+      });
+      if (!known)
+        problems << QStringLiteral("The table %1 has a column %2 that is not the program's.")
+                        .arg(found, column.name);
+    }
   }
+  problems << foreignObjects(db, path);
+  for (const QString& unsafe : data::unsafeSchema(db, path))
+    problems << QStringLiteral("The file holds %1.").arg(unsafe);
   return problems;
 }
 
@@ -96,6 +175,8 @@ QStringList integrityProblems(sqlite3* db, const QString& path, Thoroughness tho
     if (findings == QStringList{QStringLiteral("ok")}) return {};
     return findings.isEmpty() ? QStringList{QStringLiteral("The check gave no answer.")} : findings;
   } catch (const data::EngineError& error) {
+    // Damage; a full disk or a file this user may not read is the caller's to tell.
+    if (error.number() != data::err::NotADatabase) throw;
     return {error.text()};
   }
 }
@@ -130,21 +211,83 @@ QString databaseFileOf(const QString& folder) {
     throw data::EngineError(
         data::err::FileNotFound,
         QStringLiteral("The folder %1 does not exist.").arg(QDir::toNativeSeparators(folder)));
-  return data::databasePath(QStringLiteral("data source=") + folder + QLatin1Char('/') +
-                            QLatin1String(data::kDatabaseFileName));
+  return data::databaseFileIn(folder);
 }
+
+namespace {
+
+// Why the file at path could not be read, when the fault is not the file's: the user cannot read
+// it, cannot write its folder (SQLite reads a database in WAL mode through a small file beside
+// it, path-shm), or its disk is full. Empty when none of these holds.
+QString notTheFilesFault(const QString& path) {
+  const QString folder = QFileInfo(path).absolutePath();
+  const QByteArray file = QFile::encodeName(path);
+  if (::access(file.constData(), R_OK) != 0)
+    return QStringLiteral(
+               "This user may not read the file %1. Run check as the shop's user "
+               "(who owns the file) or as root. The file was not found damaged.")
+        .arg(shown(path));
+  if (::access(QFile::encodeName(folder).constData(), W_OK) != 0 &&
+      !QFileInfo::exists(path + QStringLiteral("-shm")))
+    return QStringLiteral(
+               "This user may not write in the folder %1, and SQLite must make the "
+               "small file %2-shm there to read the database. Run check as the "
+               "shop's user (who owns the folder) or as root. The file was not found "
+               "damaged.")
+        .arg(shown(folder), shown(path));
+  if (QStorageInfo(folder).bytesAvailable() < 1024 * 1024)
+    return QStringLiteral(
+               "The disk that holds %1 is full, and reading the database needs a "
+               "little room beside it (%2-shm). Free some room on that disk and run "
+               "check again. The file was not found damaged.")
+        .arg(shown(folder), shown(path));
+  return {};
+}
+
+}  // namespace
 
 CheckReport checkDatabase(const QString& folder) {
   CheckReport report;
   report.path = databaseFileOf(folder);
-  SqliteFile file(report.path, SqliteFile::Mode::ReadOnly);
-  report.integrity = integrityProblems(file.get(), report.path, Thoroughness::Full);
+  if (!QFileInfo::exists(report.path))
+    throw data::EngineError(data::err::FileNotFound,
+                            QStringLiteral("The file %1 was not found.").arg(shown(report.path)));
   try {
-    report.schema = schemaProblems(file.get(), report.path);
+    data::firstLook(report.path);
+  } catch (const data::EngineError& error) {
+    if (error.number() == data::err::StrayJournal) {
+      report.notChecked = error.text();
+      return report;
+    }
+    // What the file holds is reported below; a file SQLite cannot open at all is looked at here.
+    if (error.number() != data::err::UnsafeSchema && error.number() != data::err::NotADatabase) {
+      report.notChecked = notTheFilesFault(report.path);
+      if (report.notChecked.isEmpty())
+        report.notChecked = error.text() + QStringLiteral(" The file was not found damaged.");
+      return report;
+    }
+  }
+  try {
+    SqliteFile file(report.path, SqliteFile::Mode::ReadOnly);
+    // Sorting for the check in memory: a full disk elsewhere does not stop it.
+    file.run("PRAGMA temp_store=MEMORY");
+    report.integrity = integrityProblems(file.get(), report.path, Thoroughness::Full);
+    try {
+      report.schema = schemaProblems(file.get(), report.path);
+    } catch (const data::EngineError& error) {
+      if (error.number() != data::err::NotADatabase) throw;
+      if (report.integrity.isEmpty()) report.integrity << error.text();
+    }
     if (report.integrity.isEmpty() && report.schema.isEmpty())
       report.serials = duplicateSerials(file.get(), report.path);
   } catch (const data::EngineError& error) {
-    if (report.integrity.isEmpty()) report.integrity << error.text();
+    // Cut short by the disk or the rights of this user: that says nothing about the file.
+    report.integrity.clear();
+    report.schema.clear();
+    report.serials.clear();
+    report.notChecked = notTheFilesFault(report.path);
+    if (report.notChecked.isEmpty())
+      report.notChecked = error.text() + QStringLiteral(" The file was not found damaged.");
   }
   return report;
 }

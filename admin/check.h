@@ -9,13 +9,15 @@
 
 namespace admin {
 
-// What is wrong with the tables and columns: a missing table or column, or a column that holds
-// another kind of value (text, number, date) than the program expects. Empty when all is well.
-// Tables and columns the program does not use are allowed.
+// What is wrong with the tables and columns: a missing table or column, a column that holds
+// another kind of value (text, number, date) than the program expects, a table, column or index
+// that is not the program's or the set-up tool's, and what data::unsafeSchema names. Empty when
+// the file holds the program's schema and nothing else.
 QStringList schemaProblems(sqlite3* db, const QString& path);
 
 // What SQLite's integrity_check (or the quicker quick_check) finds, at most the first 20
-// findings. Empty when the file is sound.
+// findings. Empty when the file is sound. Errors that are not damage (a full disk, a file that
+// cannot be read) throw data::EngineError.
 enum class Thoroughness { Quick, Full };
 QStringList integrityProblems(sqlite3* db, const QString& path, Thoroughness thoroughness);
 
@@ -29,7 +31,11 @@ struct CheckReport {
   QStringList integrity;  // integrityProblems, full
   QStringList schema;     // schemaProblems
   QStringList serials;    // duplicateSerials: reported, not a reason to refuse the file
-  bool sound() const { return integrity.isEmpty() && schema.isEmpty(); }
+  // Why the file could not be checked when that is not the file's fault (a full disk, a folder
+  // or file this user may not write or read, a journal beside it that is not its own), with
+  // what to do; integrity and schema are then empty.
+  QString notChecked;
+  bool sound() const { return notChecked.isEmpty() && integrity.isEmpty() && schema.isEmpty(); }
 };
 
 // Checks the database of the program's folder without writing to it. A missing file throws

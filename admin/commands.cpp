@@ -131,6 +131,10 @@ int restore(const Invocation& call) {
 int check(const Invocation& call) {
   const CheckReport report = admin::checkDatabase(call.folder);
   std::cout << "Checked " << shown(report.path) << ".\n";
+  if (!report.notChecked.isEmpty()) {
+    std::cout << "File: NOT CHECKED. " << report.notChecked.toStdString() << "\n";
+    return kFailed;
+  }
   if (report.integrity.isEmpty()) {
     std::cout << "File: sound (integrity check passed).\n";
   } else {

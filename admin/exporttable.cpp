@@ -6,6 +6,7 @@
 #include "admin/check.h"
 #include "data/csv.h"
 #include "data/database.h"
+#include "data/folder.h"
 #include "data/schema.h"
 #include "data/sqlite_util.h"
 
@@ -70,6 +71,8 @@ Outcome exportTable(const QString& folder, const QString& table, const QString& 
   if (QFileInfo(csvFile).isDir())
     throw EngineError(data::err::Failed, QStringLiteral("%1 is a folder; name the CSV file.")
                                              .arg(QDir::toNativeSeparators(csvFile)));
+  const QString database = databaseFileOf(folder);
+  data::refuseDatabaseTarget(csvFile, database);
   if (QFileInfo::exists(csvFile) && !replace)
     throw EngineError(data::err::Failed,
                       QStringLiteral("The file %1 already exists and was left as it is; give "
@@ -77,7 +80,7 @@ Outcome exportTable(const QString& folder, const QString& table, const QString& 
                           .arg(QDir::toNativeSeparators(csvFile)));
 
   data::Connection connection;
-  connection.open(QStringLiteral("data source=") + databaseFileOf(folder));
+  connection.open(QStringLiteral("data source=") + database);
   // One read of one moment: the count and the rows agree while the program goes on saving.
   data::sqlite::run(connection.handle(), "BEGIN", connection.path());
   TableRows rows(connection, *found);

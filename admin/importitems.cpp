@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "admin/check.h"
+#include "admin/itemrules.h"
 #include "data/convert.h"
 #include "data/csv.h"
 #include "data/database.h"
@@ -149,9 +150,15 @@ ImportResult importItems(const QString& folder, const QString& csvFile, const Pr
       if (column.required && text.isEmpty()) {
         faults << QStringLiteral("%1 is missing").arg(QLatin1String(column.what));
       } else if (!column.number) {
+        if (const QString fault = itemTextFault(column.name, column.what, text); !fault.isEmpty())
+          faults << fault;
         values[size_t(c)] = text;
       } else if (!text.isEmpty()) {
-        if (const auto number = data::fileNumber(text, decimalComma))
+        const auto number = data::fileNumber(text, decimalComma);
+        const QString fault = number ? itemNumberFault(column.name, column.what, *number) : QString();
+        if (!fault.isEmpty())
+          faults << fault;
+        else if (number)
           values[size_t(c)] = *number;
         else
           faults

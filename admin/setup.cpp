@@ -1,12 +1,17 @@
 #include "admin/setup.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 
 #include "data/database.h"
+#include "data/folder.h"
 #include "data/password.h"
 #include "data/schema.h"
 #include "data/sqlite_util.h"
@@ -121,6 +126,32 @@ void openDatabase(data::Connection& connection, const QString& folder) {
                   QLatin1String(data::kDatabaseFileName));
 }
 
+// A new empty file at path, never one that is there already, given to the folder's owner (the
+// journal files SQLite makes beside it take its owner and mode).
+void makeOwnFile(const QString& path, const QString& folder) {
+  const int fd =
+      ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0)
+    throw EngineError(data::err::Failed,
+                      QStringLiteral("The file %1 could not be made (%2).")
+                          .arg(shown(path), QString::fromLocal8Bit(strerror(errno))));
+  try {
+    data::giveToFolder(fd, folder);
+  } catch (...) {
+    ::close(fd);
+    QFile::remove(path);
+    throw;
+  }
+  ::close(fd);
+}
+
+void requirePassword(const QString& password) {
+  if (password.isEmpty())
+    throw EngineError(data::err::Failed,
+                      QStringLiteral("The password is empty; a user needs a password to log in. "
+                                     "Nothing was changed."));
+}
+
 EngineError unknownUser(const QString& name) {
   return EngineError(data::err::Failed, QStringLiteral("There is no user %1.").arg(name));
 }
@@ -129,11 +160,13 @@ EngineError unknownUser(const QString& name) {
 
 QString createDatabase(const QString& folder) {
   const QString path = databaseToMake(folder);
+  makeOwnFile(path, QFileInfo(path).absolutePath());
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc =
+      sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
   try {
     data::sqlite::check(db, rc, path);
+    data::sqlite::harden(db, path);
     data::sqlite::run(db, "PRAGMA journal_mode=WAL", path);
     data::sqlite::run(db, "PRAGMA synchronous=FULL", path);
     data::sqlite::run(db, "BEGIN IMMEDIATE", path);
@@ -152,6 +185,7 @@ QString createDatabase(const QString& folder) {
 }
 
 void addUser(const QString& folder, const QString& name, const QString& password) {
+  requirePassword(password);
   const QString hash = data::hashPassword(password);
   data::Connection connection;
   openDatabase(connection, folder);
@@ -160,6 +194,7 @@ void addUser(const QString& folder, const QString& name, const QString& password
 }
 
 void setPassword(const QString& folder, const QString& name, const QString& password) {
+  requirePassword(password);
   const QString hash = data::hashPassword(password);
   data::Connection connection;
   openDatabase(connection, folder);

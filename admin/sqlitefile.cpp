@@ -54,6 +54,12 @@ SqliteFile::SqliteFile(const QString& path, Mode mode) : path_(path) {
   }
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, 5000);
+  try {
+    data::sqlite::harden(db_, path);
+  } catch (...) {
+    close();
+    throw;
+  }
 }
 
 SqliteFile::~SqliteFile() {

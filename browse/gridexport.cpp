@@ -13,6 +13,7 @@
 
 #include "data/csv.h"
 #include "data/database.h"
+#include "data/folder.h"
 #include "frame/messagebox.h"
 
 namespace browse {
@@ -133,6 +134,7 @@ bool exportRows(QWidget* parent, std::shared_ptr<const data::RowSource> rows, co
 
   data::csv::Outcome outcome = data::csv::Outcome::Cancelled;
   try {
+    data::refuseDatabaseTarget(path, data::databaseFileIn(data::programFolder()));
     outcome = data::csv::writeFile(path, *rows, report);
   } catch (...) {
     delete progress.data();

@@ -2,9 +2,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <cstring>
 
 #include "data/connection_impl.h"
+#include "data/firstlook.h"
 
 namespace data {
 
@@ -15,64 +15,6 @@ using sqlite::errorFor;
 
 QString shown(const QString& path) {
   return QDir::toNativeSeparators(path);
-}
-
-quint32 bigEndian(const unsigned char* bytes, int count) {
-  quint32 value = 0;
-  for (int i = 0; i < count; ++i) value = (value << 8) | bytes[i];
-  return value;
-}
-
-EngineError notADatabase(const QString& path) {
-  return EngineError(
-      err::NotADatabase,
-      QStringLiteral("The file %1 is not a database this program can open.").arg(shown(path)));
-}
-
-// Before SQLite opens the file: it must be there and be a file. Only its name is looked at.
-void checkDatabaseFile(const QString& path) {
-  const QFileInfo info(path);
-  if (!info.exists())
-    throw EngineError(err::FileNotFound,
-                      QStringLiteral("The database file %1 was not found.").arg(shown(path)));
-  if (!info.isFile()) throw notADatabase(path);
-  if (!info.isReadable())
-    throw EngineError(err::Failed,
-                      QStringLiteral("The database file %1 cannot be read.").arg(shown(path)));
-}
-
-// Looks at the file's header before any statement runs: SQLite would take an empty file for a
-// new database and write to it. The header is read through SQLite's own handle of the file:
-// closing a handle of our own would drop the locks that every connection of this program holds
-// on the file, and another program ending its connection would then take itself for the last
-// one and remove the journal that holds our saves.
-void checkDatabaseHeader(sqlite3* db, const QString& path) {
-  sqlite3_file* file = nullptr;
-  if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
-      !file->pMethods)
-    throw notADatabase(path);
-  sqlite3_int64 size = 0;
-  unsigned char bytes[100];
-  if (file->pMethods->xFileSize(file, &size) != SQLITE_OK || size < qint64(sizeof bytes) ||
-      file->pMethods->xRead(file, bytes, int(sizeof bytes), 0) != SQLITE_OK)
-    throw notADatabase(path);
-  static const char magic[] = "SQLite format 3";  // with its terminating zero: 16 bytes
-  if (memcmp(bytes, magic, sizeof magic) != 0) throw notADatabase(path);
-
-  qint64 pageSize = bigEndian(bytes + 16, 2);
-  if (pageSize == 1) pageSize = 65536;
-  if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) throw notADatabase(path);
-  // A journal (the -wal file) that holds pages may still have to be folded back into the file: a
-  // power cut during that work leaves the first page saying the file is longer than it is yet.
-  // SQLite completes it from the journal; the file's size says nothing then.
-  if (QFileInfo(path + QStringLiteral("-wal")).size() > 0) return;
-  // A database file is whole pages; the page count in the header counts when the change counter
-  // agrees with the number it was written for.
-  if (size % pageSize != 0) throw notADatabase(path);
-  const quint32 pageCount = bigEndian(bytes + 28, 4);
-  if (pageCount != 0 && bigEndian(bytes + 24, 4) == bigEndian(bytes + 92, 4) &&
-      size < qint64(pageCount) * pageSize)
-    throw notADatabase(path);
 }
 
 QString firstText(sqlite3* db, const char* sql, const QString& path) {
@@ -151,15 +93,16 @@ Connection::~Connection() {
 void Connection::open(const QString& connectionText) {
   close();
   const QString path = databasePath(connectionText);
-  checkDatabaseFile(path);
+  // A file refused here is left as it was: nothing has had a chance to write to it.
+  firstLook(path);
 
   sqlite3* db = nullptr;
   const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   try {
     check(db, rc, path);
-    checkDatabaseHeader(db, path);
     sqlite3_extended_result_codes(db, 1);
+    sqlite::harden(db, path);
     sqlite3_busy_timeout(db, impl_->busyTimeoutMs);
     // The first read: a damaged file fails here, before any screen works with it.
     sqlite::run(db, "select count(*) from sqlite_master", path);

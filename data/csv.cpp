@@ -1,6 +1,7 @@
 #include "data/csv.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <charconv>
@@ -8,6 +9,7 @@
 
 #include "data/database.h"
 #include "data/error.h"
+#include "data/folder.h"
 
 namespace data::csv {
 
@@ -206,6 +208,7 @@ Outcome writeFile(const QString& path, RowStream& rows, const Progress& progress
     throw EngineError(
         err::Failed,
         QStringLiteral("The file %1 cannot be written (%2).").arg(shown(path), file.errorString()));
+  giveToFolder(int(file.handle()), QFileInfo(path).absolutePath());
   // Records are gathered and written a block at a time.
   constexpr qsizetype kBlockBytes = 256 * 1024;
   QByteArray block = record(rows.columnNames());

@@ -20,6 +20,9 @@ inline constexpr int DiskFull = 3026;         // no room left on the disk
 inline constexpr int BadConnectionText = 3706;
 inline constexpr int NotOpen = 3704;       // operation on a closed connection or result set
 inline constexpr int NotUpdatable = 3251;  // the result set cannot change rows
+inline constexpr int AmbiguousFile = 3044;  // more than one file answers to the database's name
+inline constexpr int UnsafeSchema = 3045;   // the file holds what runs code or redirects rows
+inline constexpr int StrayJournal = 3046;   // a journal beside the file that is not its own
 inline constexpr int Failed = 3000;        // any other failure; the text says which
 }  // namespace err
 

@@ -1,8 +1,14 @@
 #include "data/folder.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 
 #include "data/error.h"
 
@@ -28,6 +34,22 @@ QString followLinks(const QString& path) {
     current = info.symLinkTarget();
   }
   return current;
+}
+
+// The one entry of dir named name in some case ("" when there is none).
+QString onlyEntry(const QDir& dir, const QString& name) {
+  QStringList matching;
+  for (const QString& entry : dir.entryList(
+           QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name))
+    if (entry.compare(name, Qt::CaseInsensitive) == 0) matching << entry;
+  if (matching.size() > 1)
+    throw EngineError(
+        err::AmbiguousFile,
+        QStringLiteral("The folder %1 holds more than one database file: %2. Only one of them "
+                       "is the shop's database; move the others out of the folder (keep them "
+                       "until you are sure), then try again. Nothing was opened or changed.")
+            .arg(QDir::toNativeSeparators(dir.absolutePath()), matching.join(QLatin1String(", "))));
+  return matching.value(0);
 }
 
 }  // namespace
@@ -77,13 +99,96 @@ QString databasePath(const QString& connectionText) {
   const QString name = source.mid(slash + 1);
   const QDir dir(folder);
   if (name.isEmpty() || !dir.exists()) return source;
-  if (QFileInfo(source).exists() || QFileInfo(source).isSymLink()) return followLinks(source);
-  const QStringList entries = dir.entryList(
-      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-  for (const QString& entry : entries)
-    if (entry.compare(name, Qt::CaseInsensitive) == 0)
-      return followLinks(slash < 0 ? entry : source.left(slash + 1) + entry);
-  return source;
+  const QString entry = onlyEntry(dir, name);
+  if (entry.isEmpty()) return source;
+  const QString named = source.left(slash + 1) + entry;
+  const QString found = followLinks(named);
+  const QFileInfo target(found);
+  if (found != named && target.absoluteDir().exists()) {
+    // The folder a link leads to holds one database too.
+    const QString there = onlyEntry(target.absoluteDir(), target.fileName());
+    if (!there.isEmpty()) return target.absoluteDir().filePath(there);
+  }
+  return found;
+}
+
+QString databaseFileIn(const QString& folder) {
+  return databasePath(QStringLiteral("data source=") + folder + QLatin1Char('/') +
+                      QLatin1String(kDatabaseFileName));
+}
+
+namespace {
+
+// Where writing path ends up: every link of the name followed (also one whose target is not
+// there yet), the folder taken as it really is.
+QString resolvedPath(const QString& path) {
+  const QFileInfo info(followLinks(QFileInfo(path).absoluteFilePath()));
+  const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+  return folder.isEmpty() ? info.absoluteFilePath() : folder + QLatin1Char('/') + info.fileName();
+}
+
+bool sameInode(const QString& a, const QString& b) {
+  struct stat first {
+  }, second{};
+  return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+         ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
+}  // namespace
+
+void giveToFolder(int fd, const QString& folder) {
+  struct stat owner {};
+  if (::stat(QFile::encodeName(folder).constData(), &owner) != 0)
+    throw EngineError(err::Failed, QStringLiteral("The folder %1 cannot be looked at (%2).")
+                                       .arg(QDir::toNativeSeparators(folder),
+                                            QString::fromLocal8Bit(strerror(errno))));
+  // Root gives the file away; anyone else can only give it the folder's group, where they
+  // belong to it.
+  if (::geteuid() == 0) {
+    if (::fchown(fd, owner.st_uid, owner.st_gid) != 0)
+      throw EngineError(
+          err::Failed,
+          QStringLiteral("A file in %1 could not be given to its owner (%2).")
+              .arg(QDir::toNativeSeparators(folder), QString::fromLocal8Bit(strerror(errno))));
+  } else if (::fchown(fd, uid_t(-1), owner.st_gid) != 0) {
+    // Not one of the folder's group: the file stays the user's own group's.
+  }
+  const mode_t mode = (owner.st_mode & S_IWGRP) ? 0660 : 0600;
+  if (::fchmod(fd, mode) != 0)
+    throw EngineError(err::Failed, QStringLiteral("A file in %1 could not be protected (%2).")
+                                       .arg(QDir::toNativeSeparators(folder),
+                                            QString::fromLocal8Bit(strerror(errno))));
+}
+
+void refuseDatabaseTarget(const QString& target, const QString& database) {
+  static const char* const suffixes[] = {"", "-wal", "-shm", "-journal"};
+  const QFileInfo written(resolvedPath(target));
+  // The database as named and as it really lies: SQLite keeps its journal beside the real file.
+  for (const QString& base : {QFileInfo(database).absoluteFilePath(), resolvedPath(database)}) {
+    const QFileInfo file(base);
+    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    const bool sameFolder = !folder.isEmpty() && folder == written.absolutePath();
+    for (const char* suffix : suffixes) {
+      const QLatin1String ending(suffix);
+      const bool named =
+          sameFolder &&
+          (written.fileName().compare(file.fileName() + ending, Qt::CaseInsensitive) == 0 ||
+           written.fileName().compare(QLatin1String(kDatabaseFileName) + ending,
+                                      Qt::CaseInsensitive) == 0);
+      if (named || sameInode(written.absoluteFilePath(), base + ending))
+        throw EngineError(
+            err::Failed,
+            QStringLiteral("%1 is the shop's database %2 or one of its journal files%3; nothing "
+                           "was written. Name another file.")
+                .arg(QDir::toNativeSeparators(target),
+                     QDir::toNativeSeparators(QFileInfo(database).absoluteFilePath()),
+                     written.absoluteFilePath() == QFileInfo(target).absoluteFilePath()
+                         ? QString()
+                         : QStringLiteral(" (through a link to %1)")
+                               .arg(QDir::toNativeSeparators(written.absoluteFilePath()))));
+    }
+  }
 }
 
 }  // namespace data

@@ -23,7 +23,24 @@ QString reportConnectionText();
 // taken as separators, and the file name matched without regard to case in its folder (the text
 // is returned as written when no entry of the folder matches). A name that is a link gives the
 // path it leads to, also when nothing is there yet. Throws BadConnectionText when the text names
-// no data source.
+// no data source, and AmbiguousFile when the folder (or one a link leads to) holds more than one
+// entry of that name in some case: which of them is the shop's is for the user to say.
 QString databasePath(const QString& connectionText);
+
+// The shop's database in folder, found as every connection of the program finds it (see
+// databasePath): folder/database.mdb when there is none.
+QString databaseFileIn(const QString& folder);
+
+// Throws EngineError (exit status 1 for the set-up tool) when writing target would write the
+// database file at database, its journal (-wal, -journal) or shared-memory file (-shm): target
+// names one of them in some case, or is a link to one, or is reached through links that end at
+// one. Nothing the program or the set-up tool writes may be one of them.
+void refuseDatabaseTarget(const QString& target, const QString& database);
+
+// Gives the new file open on fd, made in folder, to the folder's owner and group, readable and
+// writable by the owner alone (0600), or also by the group where the folder's group may write
+// in it (0660, a shared shop folder): the shop's books are nobody else's. Run as root, the file
+// never stays root's in another user's folder. Throws EngineError when it cannot.
+void giveToFolder(int fd, const QString& folder);
 
 }  // namespace data

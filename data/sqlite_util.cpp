@@ -98,6 +98,14 @@ void check(sqlite3* db, int rc, const QString& path) {
   if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE) throw errorFor(db, rc, path);
 }
 
+void harden(sqlite3* db, const QString& path) {
+  int defensive = 0, trusted = 1;
+  check(db, sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, &defensive), path);
+  check(db, sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, &trusted), path);
+  if (defensive != 1 || trusted != 0)
+    throw EngineError(err::Failed, QStringLiteral("The engine's safe settings could not be made."));
+}
+
 void run(sqlite3* db, const char* sql, const QString& path) {
   check(db, sqlite3_exec(db, sql, nullptr, nullptr, nullptr), path);
 }

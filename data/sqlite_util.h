@@ -20,6 +20,12 @@ EngineError errorFor(sqlite3* db, int rc, const QString& path);
 // Throws errorFor(...) unless rc is SQLITE_OK, SQLITE_ROW or SQLITE_DONE.
 void check(sqlite3* db, int rc, const QString& path);
 
+// The settings every connection of the program and the set-up tool runs with: no statement can
+// write the schema or the file's pages behind SQLite's back (SQLITE_DBCONFIG_DEFENSIVE), and
+// nothing stored in the file (a view, a trigger, a default) may call a function that has effects
+// (trusted_schema off). Throws when SQLite refuses them.
+void harden(sqlite3* db, const QString& path);
+
 // Runs statements that take no values and return no rows (BEGIN, COMMIT, PRAGMA ...).
 void run(sqlite3* db, const char* sql, const QString& path);
 

@@ -1,0 +1,224 @@
+#include "data/firstlook.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+#include <optional>
+#include <cstring>
+
+#include "data/error.h"
+#include "data/schema.h"
+#include "data/sqlite_util.h"
+
+namespace data {
+
+namespace {
+
+QString shown(const QString& path) {
+  return QDir::toNativeSeparators(path);
+}
+
+quint32 bigEndian(const unsigned char* bytes, int count) {
+  quint32 value = 0;
+  for (int i = 0; i < count; ++i) value = (value << 8) | bytes[i];
+  return value;
+}
+
+EngineError notADatabase(const QString& path) {
+  return EngineError(
+      err::NotADatabase,
+      QStringLiteral("The file %1 is not a database this program can open.").arg(shown(path)));
+}
+
+// Before SQLite opens the file: it must be there and be a file. Only its name is looked at.
+void checkDatabaseFile(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists())
+    throw EngineError(err::FileNotFound,
+                      QStringLiteral("The database file %1 was not found.").arg(shown(path)));
+  if (!info.isFile()) throw notADatabase(path);
+  if (!info.isReadable())
+    throw EngineError(err::Failed,
+                      QStringLiteral("The database file %1 cannot be read.").arg(shown(path)));
+}
+
+// Looks at the file's header before any statement runs: SQLite would take an empty file for a
+// new database and write to it. The header is read through SQLite's own handle of the file:
+// closing a handle of our own would drop the locks that every connection of this program holds
+// on the file, and another program ending its connection would then take itself for the last
+// one and remove the journal that holds our saves.
+void checkDatabaseHeader(sqlite3* db, const QString& path) {
+  sqlite3_file* file = nullptr;
+  if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+      !file->pMethods)
+    throw notADatabase(path);
+  sqlite3_int64 size = 0;
+  unsigned char bytes[100];
+  if (file->pMethods->xFileSize(file, &size) != SQLITE_OK || size < qint64(sizeof bytes) ||
+      file->pMethods->xRead(file, bytes, int(sizeof bytes), 0) != SQLITE_OK)
+    throw notADatabase(path);
+  static const char magic[] = "SQLite format 3";  // with its terminating zero: 16 bytes
+  if (memcmp(bytes, magic, sizeof magic) != 0) throw notADatabase(path);
+
+  qint64 pageSize = bigEndian(bytes + 16, 2);
+  if (pageSize == 1) pageSize = 65536;
+  if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) throw notADatabase(path);
+  // A journal (the -wal file) that holds pages may still have to be folded back into the file: a
+  // power cut during that work leaves the first page saying the file is longer than it is yet.
+  // SQLite completes it from the journal; the file's size says nothing then.
+  if (QFileInfo(path + QStringLiteral("-wal")).size() > 0) return;
+  // A database file is whole pages; the page count in the header counts when the change counter
+  // agrees with the number it was written for.
+  if (size % pageSize != 0) throw notADatabase(path);
+  const quint32 pageCount = bigEndian(bytes + 28, 4);
+  if (pageCount != 0 && bigEndian(bytes + 24, 4) == bigEndian(bytes + 92, 4) &&
+      size < qint64(pageCount) * pageSize)
+    throw notADatabase(path);
+}
+
+sqlite3* openWith(const QString& uriOrPath, int flags, const QString& path) {
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(QFile::encodeName(uriOrPath).constData(), &db,
+                                 flags | SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  try {
+    sqlite::check(db, rc, path);
+    sqlite3_extended_result_codes(db, 1);
+    sqlite::harden(db, path);
+  } catch (...) {
+    sqlite3_close_v2(db);
+    throw;
+  }
+  return db;
+}
+
+// The file's tables, indexes and the rest as sqlite_master lists them.
+QStringList schemaRows(sqlite3* db, const QString& path) {
+  sqlite::Statement rows(
+      db, QStringLiteral("select type || ' ' || name || ' ' || ifnull(sql, '') from sqlite_master "
+                         "order by type, name"),
+      path);
+  QStringList found;
+  while (rows.step()) found << rows.value(0, ColumnType::Text).text();
+  return found;
+}
+
+// The schema of the file alone, its journal left out, or nothing when the file cannot be read
+// so (a file whose last pages are still in its journal).
+std::optional<QStringList> schemaWithoutJournal(const QString& path) {
+  QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+  url.setQuery(QStringLiteral("immutable=1"));
+  sqlite3* db = nullptr;
+  try {
+    db = openWith(url.toString(QUrl::FullyEncoded), SQLITE_OPEN_URI, path);
+    const QStringList rows = schemaRows(db, path);
+    sqlite3_close_v2(db);
+    return rows;
+  } catch (const EngineError&) {
+    sqlite3_close_v2(db);
+    return std::nullopt;
+  }
+}
+
+EngineError strayJournal(const QString& path, const QString& what) {
+  return EngineError(
+      err::StrayJournal,
+      QStringLiteral("The journal %1-wal beside the database %1 does not belong to it: %2. "
+                     "Nothing was changed. Move %1-wal out of the folder (keep it) and start "
+                     "again; if the database then lacks recent work, restore a backup.")
+          .arg(shown(path), what));
+}
+
+bool isProgramTable(const QString& name) {
+  return findTable(name.toUtf8().constData()) != nullptr;
+}
+
+}  // namespace
+
+QStringList unsafeSchema(sqlite3* db, const QString& path) {
+  QStringList found;
+  sqlite::Statement objects(
+      db,
+      QStringLiteral("select type, name, tbl_name, ifnull(sql, '') from sqlite_master where "
+                     "type in ('trigger', 'view') or (type = 'table' and sql like 'create virtual%')"),
+      path);
+  while (objects.step()) {
+    const QString type = objects.value(0, ColumnType::Text).text();
+    const QString name = objects.value(1, ColumnType::Text).text();
+    const QString table = objects.value(2, ColumnType::Text).text();
+    if (type == QLatin1String("trigger"))
+      found << QStringLiteral("a trigger %1 on the table %2, which runs statements of its own")
+                   .arg(name, table);
+    else if (type == QLatin1String("view"))
+      found << QStringLiteral("a view %1").arg(name);
+    else
+      found << QStringLiteral("a virtual table %1, which runs code of its own").arg(name);
+  }
+  sqlite::Statement tables(
+      db, QStringLiteral("select name, wr from pragma_table_list where schema = 'main' and "
+                         "type = 'table'"),
+      path);
+  while (tables.step()) {
+    const QString table = tables.value(0, ColumnType::Text).text();
+    if (!isProgramTable(table)) continue;
+    if (tables.value(1, ColumnType::Number).number() != 0)
+      found << QStringLiteral("the table %1 is made WITHOUT ROWID").arg(table);
+    sqlite::Statement columns(
+        db, QStringLiteral("select name, hidden from pragma_table_xinfo(?)"), path);
+    columns.bind({table});
+    while (columns.step()) {
+      const QString column = columns.value(0, ColumnType::Text).text();
+      const double hidden = columns.value(1, ColumnType::Number).number();
+      for (const char* key : {"rowid", "oid", "_rowid_"})
+        if (column.compare(QLatin1String(key), Qt::CaseInsensitive) == 0)
+          found << QStringLiteral("the column %1.%2 hides the row key").arg(table, column);
+      if (hidden == 2 || hidden == 3)
+        found << QStringLiteral("the column %1.%2 is generated").arg(table, column);
+    }
+  }
+  return found;
+}
+
+sqlite3* openReadOnly(const QString& path) {
+  return openWith(path, 0, path);
+}
+
+void firstLook(const QString& path) {
+  checkDatabaseFile(path);
+  sqlite3* db = openReadOnly(path);
+  try {
+    sqlite3_busy_timeout(db, 5000);
+    checkDatabaseHeader(db, path);
+    const bool journal = QFileInfo(path + QStringLiteral("-wal")).size() > 0;
+    QStringList withJournal;
+    try {
+      // The first read: a damaged file fails here, before anything can write to it.
+      withJournal = schemaRows(db, path);
+    } catch (const EngineError& error) {
+      if (!journal || error.number() != err::NotADatabase || !schemaWithoutJournal(path))
+        throw;
+      throw strayJournal(path, QStringLiteral("with it the file cannot be read"));
+    }
+    if (journal) {
+      // Read twice: the file alone is read without locks, and the program may be folding its
+      // own journal into it at this moment.
+      const auto alone = schemaWithoutJournal(path);
+      const auto again = alone && *alone != withJournal ? schemaWithoutJournal(path) : alone;
+      if (alone && again && *alone != withJournal && *again != withJournal)
+        throw strayJournal(path, QStringLiteral("it holds other tables than the database"));
+    }
+    const QStringList unsafe = unsafeSchema(db, path);
+    if (!unsafe.isEmpty())
+      throw EngineError(err::UnsafeSchema,
+                        QStringLiteral("The database %1 holds %2. The program does not work on "
+                                       "such a file; nothing was changed. Restore a backup "
+                                       "(tarvello-admin restore FILE).")
+                            .arg(shown(path), unsafe.join(QLatin1String("; "))));
+  } catch (...) {
+    sqlite3_close_v2(db);
+    throw;
+  }
+  sqlite3_close_v2(db);
+}
+
+}  // namespace data

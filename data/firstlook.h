@@ -1,0 +1,28 @@
+#pragma once
+// The first look at a database file before anything may write to it: through a connection that
+// cannot write, so that a file refused here is left exactly as it was, its journal with it.
+
+#include <sqlite3.h>
+
+#include <QString>
+#include <QStringList>
+
+namespace data {
+
+// What in the file runs code or changes which rows a statement touches: triggers, views,
+// virtual tables, and in the program's six tables a WITHOUT ROWID table, a column that hides
+// the row key (rowid, oid, _rowid_) or a generated column. One sentence each; empty when none.
+QStringList unsafeSchema(sqlite3* db, const QString& path);
+
+// Looks at the file at path read-only: it must be there, be an SQLite file, be readable with
+// its journal, hold nothing unsafeSchema names, and its journal (path-wal) must be its own (a
+// journal that shows other tables than the file itself holds came from another database).
+// Throws EngineError (FileNotFound, NotADatabase, UnsafeSchema, StrayJournal, ...) with what
+// the user can do; the file and its journal are left as they were.
+void firstLook(const QString& path);
+
+// Opens path read-only with the safe settings (sqlite::harden); the caller closes it. Throws
+// EngineError when it cannot.
+sqlite3* openReadOnly(const QString& path);
+
+}  // namespace data
