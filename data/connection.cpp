@@ -39,6 +39,26 @@ void Connection::Impl::aboutToWrite(const void* writer) {
   for (ConnectionClient* client : waiting) client->connectionWriting(writer);
 }
 
+QString Connection::Impl::rowKey(const QString& table) {
+  for (const auto& [name, key] : rowKeys)
+    if (name == table) return key;
+  sqlite::Statement columns(db, QStringLiteral("select name from pragma_table_info(?)"), path);
+  columns.bind({table});
+  QStringList taken;
+  while (columns.step()) taken << columns.value(0, ColumnType::Text).text();
+  for (const char* candidate : {"rowid", "_rowid_", "oid"}) {
+    const QString key = QLatin1String(candidate);
+    if (taken.contains(key, Qt::CaseInsensitive)) continue;
+    rowKeys.emplace_back(table, key);
+    return key;
+  }
+  throw EngineError(err::UnsafeSchema,
+                    QStringLiteral("The table %1 has columns named rowid, _rowid_ and oid; its rows "
+                                   "cannot be told apart. Restore a backup "
+                                   "(tarvello-admin restore FILE).")
+                        .arg(table));
+}
+
 void Connection::Impl::requireWritable() const {
   if (readOnly)
     throw EngineError(err::ReadOnly,
@@ -126,6 +146,7 @@ void Connection::close() {
   for (ConnectionClient* client : clients) client->connectionClosing();
   impl_->clients.clear();
   impl_->statements.clear();
+  impl_->rowKeys.clear();
   if (!sqlite3_get_autocommit(impl_->db))
     sqlite3_exec(impl_->db, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close_v2(impl_->db);

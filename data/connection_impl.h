@@ -46,6 +46,12 @@ struct Connection::Impl {
   // Tells every client before rows change (see ConnectionClient::connectionWriting).
   void aboutToWrite(const void* writer);
 
+  // The name by which statements address the rows of table: the first of SQLite's names for
+  // the row key (rowid, _rowid_, oid) that no column of the table takes for itself. Throws
+  // EngineError when every one is taken.
+  QString rowKey(const QString& table);
+  std::vector<std::pair<QString, QString>> rowKeys;  // table, its key name
+
   void requireWritable() const;
   // Before a change is made pending: joins an open Transaction, or takes the write lock.
   void lockForChange(const void* holder);

@@ -92,26 +92,48 @@ sqlite3* openWith(const QString& uriOrPath, int flags, const QString& path) {
   return db;
 }
 
-// The file's tables, indexes and the rest as sqlite_master lists them.
-QStringList schemaRows(sqlite3* db, const QString& path) {
+// What a reading of the file shows of its schema: its schema version (SQLite raises it at every
+// change of the schema, never lowers it) and the names of its tables.
+struct SchemaSeen {
+  qint64 version = 0;
+  QStringList tables;
+
+  // Whether a journal that shows this could be the journal of a file that shows alone: its
+  // changes come after the file's, and it keeps at least one of the file's tables.
+  bool follows(const SchemaSeen& alone) const {
+    if (version < alone.version) return false;
+    if (alone.tables.isEmpty()) return true;
+    for (const QString& table : tables)
+      if (alone.tables.contains(table, Qt::CaseInsensitive)) return true;
+    return false;
+  }
+};
+
+SchemaSeen schemaSeen(sqlite3* db, const QString& path) {
+  SchemaSeen seen;
+  sqlite::Statement version(db, QStringLiteral("PRAGMA schema_version"), path);
+  if (version.step()) seen.version = qint64(version.value(0, ColumnType::Number).number());
   sqlite::Statement rows(
-      db, QStringLiteral("select type || ' ' || name || ' ' || ifnull(sql, '') from sqlite_master "
-                         "order by type, name"),
+      db, QStringLiteral("select name from sqlite_master where type = 'table' order by name"),
       path);
-  QStringList found;
-  while (rows.step()) found << rows.value(0, ColumnType::Text).text();
-  return found;
+  while (rows.step()) seen.tables << rows.value(0, ColumnType::Text).text();
+  return seen;
+}
+
+// The file alone, read without its journal and without locks: nothing is made beside it.
+sqlite3* openFileAlone(const QString& path) {
+  QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+  url.setQuery(QStringLiteral("immutable=1"));
+  return openWith(url.toString(QUrl::FullyEncoded), SQLITE_OPEN_URI, path);
 }
 
 // The schema of the file alone, its journal left out, or nothing when the file cannot be read
 // so (a file whose last pages are still in its journal).
-std::optional<QStringList> schemaWithoutJournal(const QString& path) {
-  QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
-  url.setQuery(QStringLiteral("immutable=1"));
+std::optional<SchemaSeen> schemaWithoutJournal(const QString& path) {
   sqlite3* db = nullptr;
   try {
-    db = openWith(url.toString(QUrl::FullyEncoded), SQLITE_OPEN_URI, path);
-    const QStringList rows = schemaRows(db, path);
+    db = openFileAlone(path);
+    const SchemaSeen rows = schemaSeen(db, path);
     sqlite3_close_v2(db);
     return rows;
   } catch (const EngineError&) {
@@ -185,15 +207,18 @@ sqlite3* openReadOnly(const QString& path) {
 
 void firstLook(const QString& path) {
   checkDatabaseFile(path);
-  sqlite3* db = openReadOnly(path);
+  // Without a journal beside it, SQLite would make one (and its shared-memory file) even for a
+  // read-only connection; the file alone is all there is to see then.
+  const bool journal = QFileInfo(path + QStringLiteral("-wal")).size() > 0;
+  sqlite3* db = QFileInfo::exists(path + QStringLiteral("-wal")) ? openReadOnly(path)
+                                                                  : openFileAlone(path);
   try {
     sqlite3_busy_timeout(db, 5000);
     checkDatabaseHeader(db, path);
-    const bool journal = QFileInfo(path + QStringLiteral("-wal")).size() > 0;
-    QStringList withJournal;
+    SchemaSeen withJournal;
     try {
       // The first read: a damaged file fails here, before anything can write to it.
-      withJournal = schemaRows(db, path);
+      withJournal = schemaSeen(db, path);
     } catch (const EngineError& error) {
       if (!journal || error.number() != err::NotADatabase || !schemaWithoutJournal(path))
         throw;
@@ -203,17 +228,10 @@ void firstLook(const QString& path) {
       // Read twice: the file alone is read without locks, and the program may be folding its
       // own journal into it at this moment.
       const auto alone = schemaWithoutJournal(path);
-      const auto again = alone && *alone != withJournal ? schemaWithoutJournal(path) : alone;
-      if (alone && again && *alone != withJournal && *again != withJournal)
-        throw strayJournal(path, QStringLiteral("it holds other tables than the database"));
+      const auto again = alone && !withJournal.follows(*alone) ? schemaWithoutJournal(path) : alone;
+      if (alone && again && !withJournal.follows(*alone) && !withJournal.follows(*again))
+        throw strayJournal(path, QStringLiteral("it holds the tables of another database"));
     }
-    const QStringList unsafe = unsafeSchema(db, path);
-    if (!unsafe.isEmpty())
-      throw EngineError(err::UnsafeSchema,
-                        QStringLiteral("The database %1 holds %2. The program does not work on "
-                                       "such a file; nothing was changed. Restore a backup "
-                                       "(tarvello-admin restore FILE).")
-                            .arg(shown(path), unsafe.join(QLatin1String("; "))));
   } catch (...) {
     sqlite3_close_v2(db);
     throw;

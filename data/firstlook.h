@@ -14,11 +14,11 @@ namespace data {
 // the row key (rowid, oid, _rowid_) or a generated column. One sentence each; empty when none.
 QStringList unsafeSchema(sqlite3* db, const QString& path);
 
-// Looks at the file at path read-only: it must be there, be an SQLite file, be readable with
-// its journal, hold nothing unsafeSchema names, and its journal (path-wal) must be its own (a
-// journal that shows other tables than the file itself holds came from another database).
-// Throws EngineError (FileNotFound, NotADatabase, UnsafeSchema, StrayJournal, ...) with what
-// the user can do; the file and its journal are left as they were.
+// Looks at the file at path without writing to it or making any file beside it: it must be
+// there, be an SQLite file and be readable with its journal, and its journal (path-wal) must be
+// its own (a journal whose schema is older than the file's, or that keeps none of the file's
+// tables, came from another database). Throws EngineError (FileNotFound, NotADatabase,
+// StrayJournal, ...) with what the user can do; the file and its journal are left as they were.
 void firstLook(const QString& path);
 
 // Opens path read-only with the safe settings (sqlite::harden); the caller closes it. Throws

@@ -147,10 +147,12 @@ struct Recordset::Impl : ConnectionClient {
 
   void openKeyed(const TableRead& read, Connection::Impl* on, const Params& params) {
     const QString from = QStringLiteral(" from ") + sqlite::quotedName(read.table);
-    statements.fetch =
-        QStringLiteral("select ") + read.columns + from + QStringLiteral(" where rowid = ?");
-    statements.range = QStringLiteral("select rowid, ") + read.columns + from +
-                       QStringLiteral(" where rowid between ? and ? order by rowid");
+    const QString key = on->rowKey(read.table);
+    statements.fetch = QStringLiteral("select ") + read.columns + from + QStringLiteral(" where ") +
+                       key + QStringLiteral(" = ?");
+    statements.range = QStringLiteral("select ") + key + QStringLiteral(", ") + read.columns +
+                       from + QStringLiteral(" where ") + key +
+                       QStringLiteral(" between ? and ? order by ") + key;
     Statement rowStatement(on->db, statements.fetch, on->path, &on->statements);
     readColumns(rowStatement);
 
@@ -158,8 +160,8 @@ struct Recordset::Impl : ConnectionClient {
     // covering index (the groups' index of itemmaster) and give them in its order.
     static const QRegularExpression ordered(QStringLiteral(R"(\b(order\s+by|limit)\b)"),
                                             QRegularExpression::CaseInsensitiveOption);
-    QString keySql = QStringLiteral("select rowid") + from + QLatin1Char(' ') + read.rest;
-    if (!ordered.match(read.rest).hasMatch()) keySql += QStringLiteral(" order by rowid");
+    QString keySql = QStringLiteral("select ") + key + from + QLatin1Char(' ') + read.rest;
+    if (!ordered.match(read.rest).hasMatch()) keySql += QStringLiteral(" order by ") + key;
     Statement keyStatement(on->db, keySql, on->path, &on->statements);
     keyStatement.bind(params);
     auto list = std::make_shared<KeyList>();
@@ -383,8 +385,9 @@ struct Recordset::Impl : ConnectionClient {
                         QStringList(columns.size(), QStringLiteral("?")).join(QLatin1String(", ")));
     } else {
       if (columns.isEmpty()) return dropPending();
-      sql = QStringLiteral("update %1 set %2 = ? where rowid = ?")
-                .arg(sqlite::quotedName(table), columns.join(QLatin1String(" = ?, ")));
+      sql = QStringLiteral("update %1 set %2 = ? where %3 = ?")
+                .arg(sqlite::quotedName(table), columns.join(QLatin1String(" = ?, ")),
+                     connection->rowKey(table));
     }
     Statement statement(connection->db, sql, connection->path, &connection->statements);
     for (int i = 0; i < int(values.size()); ++i) statement.bindAt(i + 1, values[size_t(i)]);

@@ -70,7 +70,7 @@ QByteArray itemFile(const QByteArray& more = {}) {
          "Brush,Tools,C1,2,1,2,3,4,10\r\n"
          "\"Roller\r\nlarge\",Tools,C2,9,,,,,0\r\n"
          "Enamel,Paint,C3,18''X12'',5,5,5,5,7.5\r\n"
-         "Primer,Paint,,,,,,,-2\r\n" +
+         "Primer,Paint,,,,,,,2\r\n" +
          more;
 }
 
