@@ -132,6 +132,8 @@ class GridExportTest : public QObject {
   void failedExportLeavesNoFile_data();
   void failedExportLeavesNoFile();
   void reorderReportExportsItsRows();
+  void exportOverTheDatabaseIsRefused_data();
+  void exportOverTheDatabaseIsRefused();
 
  private:
   // The sale browser in its grid view, its grid focused on the first cell.
@@ -396,6 +398,37 @@ void GridExportTest::reorderReportExportsItsRows() {
   QCOMPARE(records[1].mid(0, 3), (QStringList{"1", "Brush", "Paint"}));
   QCOMPARE(records[2].mid(0, 3), (QStringList{"3", "Tray", "Paint"}));
   QCOMPARE(records[2].last(), QStringLiteral("4.5"));
+}
+
+void GridExportTest::exportOverTheDatabaseIsRefused_data() {
+  QTest::addColumn<QString>("target");  // what the file dialog answers, in the program's folder
+  QTest::newRow("the database") << "database.mdb";
+  QTest::newRow("the database in another case") << "DataBase.MDB";
+  QTest::newRow("its journal") << "database.mdb-wal";
+  QTest::newRow("its shared-memory file in another case") << "Database.mdb-SHM";
+  QTest::newRow("a link to it elsewhere") << "link";
+}
+
+// A hurried Save As onto the shop's own database: refused with a message, every file as it was.
+void GridExportTest::exportOverTheDatabaseIsRefused() {
+  QFETCH(QString, target);
+  exportPath_ = QDir(folder_->path()).filePath(target);
+  if (target == QLatin1String("link")) {
+    exportPath_ = exports_->filePath(QStringLiteral("sales.csv"));
+    QVERIFY(QFile::link(folder_->databasePath(), exportPath_));
+  }
+  MessageLog boxes;
+  showSales();
+  const QStringList before = folderEntries(folder_->path());
+  const QByteArray database = fileBytes(folder_->databasePath());
+  exportFromMenu();
+
+  QCOMPARE(boxes.texts.size(), 1);
+  QVERIFY2(boxes.texts.first().contains(QStringLiteral("is the shop's database")),
+           qPrintable(boxes.texts.first()));
+  QCOMPARE(folderEntries(folder_->path()), before);
+  QCOMPARE(fileBytes(folder_->databasePath()), database);
+  QCOMPARE(folder_->count(QStringLiteral("sale")), 2);
 }
 
 QTEST_MAIN(GridExportTest)

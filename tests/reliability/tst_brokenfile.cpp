@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "browse/screens.h"
 #include "entry/screens.h"
 #include "tests/reliability/screens.h"
+#include "tests/reliability/shop.h"
 #include "tests/support/messagelog.h"
 
 namespace {
@@ -48,6 +50,41 @@ QByteArray realDatabase() {
   source.exec("insert into sale (cname, caddress) values (?, ?)", {"Meena", QString(3000, 'x')});
   source.exec("PRAGMA wal_checkpoint(TRUNCATE)");
   return readAll(source.databasePath());
+}
+
+// The journal of another database, with pages not yet folded into it: what a copy made by hand
+// from another folder brings along.
+QByteArray anotherDatabasesJournal() {
+  QTemporaryDir other;
+  const QString path = other.filePath(QStringLiteral("notes.db"));
+  sqlite3* db = nullptr;
+  sqlite3_open(QFile::encodeName(path).constData(), &db);
+  sqlite3_exec(db,
+               "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; create table notes (line "
+               "text); insert into notes values ('not the shop''s');",
+               nullptr, nullptr, nullptr);
+  const QByteArray journal = readAll(path + QStringLiteral("-wal"));
+  sqlite3_close(db);
+  return journal;
+}
+
+// Logs in, or opens the screen and presses Escape: the message box tells the rest.
+void tryToWork(const QString& screen) {
+  if (screen == QLatin1String("login")) {
+    auto* login = new app::Login;
+    login->showCentred();
+    QVERIFY(QTest::qWaitForWindowActive(login));
+    reliability::typeInto(reliability::control(login, "txtUserName"), "Asha");
+    reliability::typeInto(reliability::control(login, "txtPassword"), "kitchen-door-7");
+    QTest::mouseClick(reliability::control<QPushButton>(login, "cmdOK"), Qt::LeftButton);
+    QVERIFY(login->isVisible());
+    login->close();
+  } else {
+    QPointer<frame::Screen> opened = frame::openScreen(screen);
+    QVERIFY(opened);
+    QVERIFY(QTest::qWaitForWindowActive(opened));
+    reliability::closeWithEscape(opened);
+  }
 }
 
 const QStringList kScreens = {"Itementry",      "Purchaseentry", "Saleentry",   "Billentry",
@@ -185,6 +222,66 @@ class BrokenFileTest : public QObject {
     reliability::closeWithEscape(sale);
     QCOMPARE(copy.count("sale"), 300);
     QCOMPARE(reliability::integrity(copy.databasePath()), QStringLiteral("ok"));
+  }
+  // A copy of the database made by hand beside it, as database.mdb in another case: the login
+  // and every screen refuse both, naming them, until one is moved away.
+  void twoDatabaseFilesAreRefused_data() {
+    QTest::addColumn<QString>("screen");
+    for (const char* screen : {"login", "Saleentry", "Saledetails"}) QTest::newRow(screen) << screen;
+  }
+  void twoDatabaseFilesAreRefused() {
+    QFETCH(QString, screen);
+    testsupport::ProgramFolder folder;
+    reliability::addShopItems(folder);
+    const QString copy = QDir(folder.path()).filePath(QStringLiteral("Database.mdb"));
+    QVERIFY(QFile::copy(folder.databasePath(), copy));
+    const QStringList before = listing(folder.path());
+    const QByteArray bytes = readAll(folder.databasePath());
+
+    tryToWork(screen);
+    QCOMPARE(boxes_->texts.size(), 1);
+    const QString& box = boxes_->texts.first();
+    QVERIFY2(box.startsWith(QStringLiteral("Error 3044: ")) && box.contains("Database.mdb, database.mdb"),
+             qPrintable(box));
+    QCOMPARE(listing(folder.path()), before);
+    QCOMPARE(readAll(folder.databasePath()), bytes);
+    QCOMPARE(readAll(copy), bytes);
+
+    QVERIFY(QFile::remove(copy));  // the user moves one away: the shop works again
+    boxes_->texts.clear();
+    QCOMPARE(folder.count("itemmaster"), qint64(reliability::kItemCount));
+  }
+
+  // Another database's journal beside a sound database.mdb: refused, and neither the file nor
+  // the journal is changed; once the journal is moved away, the shop's rows are all there.
+  void strayJournalIsNeverFoldedIn_data() {
+    QTest::addColumn<QString>("screen");
+    for (const char* screen : {"login", "Saleentry", "Itemdetails"}) QTest::newRow(screen) << screen;
+  }
+  void strayJournalIsNeverFoldedIn() {
+    QFETCH(QString, screen);
+    testsupport::ProgramFolder folder;
+    reliability::addShopItems(folder);
+    folder.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    const QByteArray bytes = readAll(folder.databasePath());
+    const QString journalPath = folder.databasePath() + QStringLiteral("-wal");
+    const QByteArray journal = anotherDatabasesJournal();
+    QVERIFY(!journal.isEmpty());
+    writeFile(journalPath, journal);
+
+    tryToWork(screen);
+    QCOMPARE(boxes_->texts.size(), 1);
+    const QString& box = boxes_->texts.first();
+    QVERIFY2(box.startsWith(QStringLiteral("Error 3046: ")) && box.contains(journalPath) &&
+                 box.contains("Move"),
+             qPrintable(box));
+    QCOMPARE(readAll(folder.databasePath()), bytes);
+    QCOMPARE(readAll(journalPath), journal);
+
+    QVERIFY(QFile::remove(journalPath));
+    QFile::remove(folder.databasePath() + QStringLiteral("-shm"));
+    QCOMPARE(folder.count("itemmaster"), qint64(reliability::kItemCount));
+    QCOMPARE(reliability::integrity(folder.databasePath()), QStringLiteral("ok"));
   }
 };
 
