@@ -66,8 +66,9 @@ class TemporaryCopy {
     lock_ = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_CLOEXEC);
     try {
       if (lock_ < 0 || ::flock(lock_, LOCK_EX | LOCK_NB) != 0)
-        throw EngineError(data::err::Failed,
-                          QStringLiteral("The work file %1 could not be locked.").arg(shown(path_)));
+        throw EngineError(
+            data::err::Failed,
+            QStringLiteral("The work file %1 could not be locked.").arg(shown(path_)));
       data::giveToFolder(int(file.handle()), info.absolutePath());
     } catch (...) {
       removeFiles();
@@ -262,16 +263,18 @@ QString keptName(const QString& path) {
 void copyBytes(const QString& from, const QString& to) {
   QFile source(from), target(to);
   if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    throw EngineError(data::err::Failed, QStringLiteral("%1 could not be copied.").arg(shown(from)));
+    throw EngineError(data::err::Failed,
+                      QStringLiteral("%1 could not be copied.").arg(shown(from)));
   while (!source.atEnd()) {
     const QByteArray block = source.read(1 << 20);
     if (block.isEmpty() || target.write(block) != block.size())
-      throw EngineError(data::err::Failed,
-                        QStringLiteral("%1 could not be copied (%2).")
-                            .arg(shown(from), target.errorString()));
+      throw EngineError(
+          data::err::Failed,
+          QStringLiteral("%1 could not be copied (%2).").arg(shown(from), target.errorString()));
   }
   if (!target.flush())
-    throw EngineError(data::err::Failed, QStringLiteral("%1 could not be copied.").arg(shown(from)));
+    throw EngineError(data::err::Failed,
+                      QStringLiteral("%1 could not be copied.").arg(shown(from)));
 }
 
 // Keeps the old database under its dated name: a copy through SQLite while the tool holds it,
@@ -290,17 +293,18 @@ void keepOldDatabase(SqliteFile* old, const QString& path, const QString& kept) 
     // A second name for the whole copy, never over another file; the work name then goes.
     if (::link(QFile::encodeName(copy.path()).constData(), QFile::encodeName(kept).constData()) !=
         0) {
-      if (errno == EEXIST || QFileInfo::exists(kept)) throw EngineError(data::err::Failed, QString());
+      if (errno == EEXIST || QFileInfo::exists(kept))
+        throw EngineError(data::err::Failed, QString());
       renameOver(copy.path(), kept);
       copy.keep();
     }
   } catch (const EngineError& error) {
-    throw EngineError(data::err::Failed,
-                      QStringLiteral("The old database %1 could not be kept as %2%3. Nothing was "
-                                     "restored.")
-                          .arg(shown(path), shown(kept),
-                               error.text().isEmpty() ? QString()
-                                                      : QStringLiteral(" (%1)").arg(error.text())));
+    throw EngineError(
+        data::err::Failed,
+        QStringLiteral("The old database %1 could not be kept as %2%3. Nothing was "
+                       "restored.")
+            .arg(shown(path), shown(kept),
+                 error.text().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(error.text())));
   }
 }
 

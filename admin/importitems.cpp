@@ -155,7 +155,8 @@ ImportResult importItems(const QString& folder, const QString& csvFile, const Pr
         values[size_t(c)] = text;
       } else if (!text.isEmpty()) {
         const auto number = data::fileNumber(text, decimalComma);
-        const QString fault = number ? itemNumberFault(column.name, column.what, *number) : QString();
+        const QString fault =
+            number ? itemNumberFault(column.name, column.what, *number) : QString();
         if (!fault.isEmpty())
           faults << fault;
         else if (number)

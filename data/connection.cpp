@@ -52,11 +52,12 @@ QString Connection::Impl::rowKey(const QString& table) {
     rowKeys.emplace_back(table, key);
     return key;
   }
-  throw EngineError(err::UnsafeSchema,
-                    QStringLiteral("The table %1 has columns named rowid, _rowid_ and oid; its rows "
-                                   "cannot be told apart. Restore a backup "
-                                   "(tarvello-admin restore FILE).")
-                        .arg(table));
+  throw EngineError(
+      err::UnsafeSchema,
+      QStringLiteral("The table %1 has columns named rowid, _rowid_ and oid; its rows "
+                     "cannot be told apart. Restore a backup "
+                     "(tarvello-admin restore FILE).")
+          .arg(table));
 }
 
 void Connection::Impl::requireWritable() const {

@@ -18,12 +18,12 @@ inline constexpr int NoSuchTable = 3078;      // a table the statement names is 
 inline constexpr int NoSuchColumn = 3265;     // a column the caller names is missing
 inline constexpr int DiskFull = 3026;         // no room left on the disk
 inline constexpr int BadConnectionText = 3706;
-inline constexpr int NotOpen = 3704;       // operation on a closed connection or result set
-inline constexpr int NotUpdatable = 3251;  // the result set cannot change rows
+inline constexpr int NotOpen = 3704;        // operation on a closed connection or result set
+inline constexpr int NotUpdatable = 3251;   // the result set cannot change rows
 inline constexpr int AmbiguousFile = 3044;  // more than one file answers to the database's name
 inline constexpr int UnsafeSchema = 3045;   // the file holds what runs code or redirects rows
 inline constexpr int StrayJournal = 3046;   // a journal beside the file that is not its own
-inline constexpr int Failed = 3000;        // any other failure; the text says which
+inline constexpr int Failed = 3000;         // any other failure; the text says which
 }  // namespace err
 
 class EngineError : public std::runtime_error {

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
-#include <optional>
 #include <cstring>
+#include <optional>
 
 #include "data/error.h"
 #include "data/schema.h"
@@ -161,8 +161,9 @@ QStringList unsafeSchema(sqlite3* db, const QString& path) {
   QStringList found;
   sqlite::Statement objects(
       db,
-      QStringLiteral("select type, name, tbl_name, ifnull(sql, '') from sqlite_master where "
-                     "type in ('trigger', 'view') or (type = 'table' and sql like 'create virtual%')"),
+      QStringLiteral(
+          "select type, name, tbl_name, ifnull(sql, '') from sqlite_master where "
+          "type in ('trigger', 'view') or (type = 'table' and sql like 'create virtual%')"),
       path);
   while (objects.step()) {
     const QString type = objects.value(0, ColumnType::Text).text();
@@ -177,16 +178,17 @@ QStringList unsafeSchema(sqlite3* db, const QString& path) {
       found << QStringLiteral("a virtual table %1, which runs code of its own").arg(name);
   }
   sqlite::Statement tables(
-      db, QStringLiteral("select name, wr from pragma_table_list where schema = 'main' and "
-                         "type = 'table'"),
+      db,
+      QStringLiteral("select name, wr from pragma_table_list where schema = 'main' and "
+                     "type = 'table'"),
       path);
   while (tables.step()) {
     const QString table = tables.value(0, ColumnType::Text).text();
     if (!isProgramTable(table)) continue;
     if (tables.value(1, ColumnType::Number).number() != 0)
       found << QStringLiteral("the table %1 is made WITHOUT ROWID").arg(table);
-    sqlite::Statement columns(
-        db, QStringLiteral("select name, hidden from pragma_table_xinfo(?)"), path);
+    sqlite::Statement columns(db, QStringLiteral("select name, hidden from pragma_table_xinfo(?)"),
+                              path);
     columns.bind({table});
     while (columns.step()) {
       const QString column = columns.value(0, ColumnType::Text).text();
@@ -210,8 +212,8 @@ void firstLook(const QString& path) {
   // Without a journal beside it, SQLite would make one (and its shared-memory file) even for a
   // read-only connection; the file alone is all there is to see then.
   const bool journal = QFileInfo(path + QStringLiteral("-wal")).size() > 0;
-  sqlite3* db = QFileInfo::exists(path + QStringLiteral("-wal")) ? openReadOnly(path)
-                                                                  : openFileAlone(path);
+  sqlite3* db =
+      QFileInfo::exists(path + QStringLiteral("-wal")) ? openReadOnly(path) : openFileAlone(path);
   try {
     sqlite3_busy_timeout(db, 5000);
     checkDatabaseHeader(db, path);
@@ -220,8 +222,7 @@ void firstLook(const QString& path) {
       // The first read: a damaged file fails here, before anything can write to it.
       withJournal = schemaSeen(db, path);
     } catch (const EngineError& error) {
-      if (!journal || error.number() != err::NotADatabase || !schemaWithoutJournal(path))
-        throw;
+      if (!journal || error.number() != err::NotADatabase || !schemaWithoutJournal(path)) throw;
       throw strayJournal(path, QStringLiteral("with it the file cannot be read"));
     }
     if (journal) {

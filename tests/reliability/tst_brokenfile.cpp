@@ -227,7 +227,8 @@ class BrokenFileTest : public QObject {
   // and every screen refuse both, naming them, until one is moved away.
   void twoDatabaseFilesAreRefused_data() {
     QTest::addColumn<QString>("screen");
-    for (const char* screen : {"login", "Saleentry", "Saledetails"}) QTest::newRow(screen) << screen;
+    for (const char* screen : {"login", "Saleentry", "Saledetails"})
+      QTest::newRow(screen) << screen;
   }
   void twoDatabaseFilesAreRefused() {
     QFETCH(QString, screen);
@@ -241,7 +242,8 @@ class BrokenFileTest : public QObject {
     tryToWork(screen);
     QCOMPARE(boxes_->texts.size(), 1);
     const QString& box = boxes_->texts.first();
-    QVERIFY2(box.startsWith(QStringLiteral("Error 3044: ")) && box.contains("Database.mdb, database.mdb"),
+    QVERIFY2(box.startsWith(QStringLiteral("Error 3044: ")) &&
+                 box.contains("Database.mdb, database.mdb"),
              qPrintable(box));
     QCOMPARE(listing(folder.path()), before);
     QCOMPARE(readAll(folder.databasePath()), bytes);
@@ -256,7 +258,8 @@ class BrokenFileTest : public QObject {
   // the journal is changed; once the journal is moved away, the shop's rows are all there.
   void strayJournalIsNeverFoldedIn_data() {
     QTest::addColumn<QString>("screen");
-    for (const char* screen : {"login", "Saleentry", "Itemdetails"}) QTest::newRow(screen) << screen;
+    for (const char* screen : {"login", "Saleentry", "Itemdetails"})
+      QTest::newRow(screen) << screen;
   }
   void strayJournalIsNeverFoldedIn() {
     QFETCH(QString, screen);
