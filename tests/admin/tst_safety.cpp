@@ -166,23 +166,38 @@ class SafetyTest : public QObject {
   }
 
   // The program's folder holding a link to the database elsewhere (as a package installs it):
-  // the tool works through the link, and still refuses to write the real file.
+  // the tool works through the link, never writes the real file or its journals, and a second
+  // database file where the link leads stops it as one in the program's folder would.
   void aDatabaseLinkedFromElsewhereWorks() {
     QTemporaryDir real, program;
-    admin::createDatabase(real.path());
-    addSales(real.path(), 5);
     QVERIFY(QFile::link(real.filePath("database.mdb"), program.filePath("database.mdb")));
-    ToolRun run = runTool({"check", "--folder", program.path()});
+    ToolRun run = runTool({"init", program.path()});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    addSales(real.path(), 5);
+    run = runTool({"check", "--folder", program.path()});
     QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
     run = runTool({"backup", program.filePath("copy.mdb"), "--folder", program.path()});
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     const auto before = snapshot(real.path());
-    run =
-        runTool({"export", "sale", real.filePath("database.mdb-wal"), "--folder", program.path()});
-    QCOMPARE(run.exitCode, 1);
+    for (const QString& target :
+         {program.filePath("database.mdb"), real.filePath("database.mdb"),
+          real.filePath("database.mdb-wal"), real.filePath("DATABASE.mdb-shm")}) {
+      run = runTool({"export", "sale", target, "--force", "--folder", program.path()});
+      QCOMPARE(run.exitCode, 1);
+      QVERIFY2(run.err.contains("is the shop's database"), qPrintable(run.err));
+    }
     QCOMPARE(snapshot(real.path()), before);
     run = runTool({"restore", program.filePath("copy.mdb"), "--folder", program.path()});
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QVERIFY(QFileInfo(program.filePath("database.mdb")).isSymLink());
+
+    QVERIFY(QFile::copy(real.filePath("database.mdb"), real.filePath("Database.mdb")));
+    const auto twoThere = snapshot(real.path());
+    run = runTool({"users", "--folder", program.path()});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("more than one database file: Database.mdb, database.mdb"),
+             qPrintable(run.err));
+    QCOMPARE(snapshot(real.path()), twoThere);
   }
 
   // 2. One folder, one database: a second file of the name in another case stops every command.
