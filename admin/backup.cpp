@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryFile>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "admin/check.h"
@@ -45,6 +46,15 @@ const QRegularExpression& workFileName() {
   static const QRegularExpression name(
       QStringLiteral(R"(^\..+\.copy-[A-Za-z0-9]{6}(-journal|-wal|-shm)?$)"));
   return name;
+}
+
+// What the tool's work files hold: nothing yet, or a database on its way.
+bool isWorkCopy(int fd) {
+  static const char header[] = "SQLite format 3";
+  char start[sizeof header] = {};
+  const ssize_t got = ::pread(fd, start, sizeof header, 0);
+  return got == 0 ||
+         (got == ssize_t(sizeof header) && std::memcmp(start, header, sizeof header) == 0);
 }
 
 // A new empty file beside target, hidden (the program's clean-up of temporary files passes over
@@ -98,7 +108,7 @@ class TemporaryCopy {
       }
       const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
       if (fd < 0) continue;
-      const bool unused = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+      const bool unused = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && isWorkCopy(fd);
       if (unused)
         for (const char* suffix : {"-journal", "-wal", "-shm", ""})
           QFile::remove(path + QLatin1String(suffix));
@@ -336,6 +346,7 @@ Outcome backupDatabase(const QString& folder, const QString& dest, bool replace,
                           .arg(shown(dest)));
 
   SqliteFile from(database, SqliteFile::Mode::ReadWrite);
+  TemporaryCopy::removeLeftOver(QFileInfo(database).absolutePath());  // of a killed restore
   TemporaryCopy copy(dest);
   // A backup is one file by itself, which can be read without leaving journal files beside it.
   if (copyDatabase(from, copy.path(), "PRAGMA journal_mode=DELETE", progress, pagesPerStep) ==

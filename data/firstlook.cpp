@@ -1,5 +1,8 @@
 #include "data/firstlook.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -207,11 +210,26 @@ sqlite3* openReadOnly(const QString& path) {
   return openWith(path, 0, path);
 }
 
+// Removes the shared-memory file a read-only look made beside a file it then refused, unless a
+// connection took it up meanwhile: each holds a lock on it while it is open.
+void removeShmMadeByTheLook(const QString& path) {
+  const QByteArray name = QFile::encodeName(path + QStringLiteral("-shm"));
+  const int fd = ::open(name.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return;
+  struct flock whole {};
+  whole.l_type = F_WRLCK;
+  whole.l_whence = SEEK_SET;
+  if (::fcntl(fd, F_SETLK, &whole) == 0) ::unlink(name.constData());
+  ::close(fd);
+}
+
 void firstLook(const QString& path) {
   checkDatabaseFile(path);
   // Without a journal beside it, SQLite would make one (and its shared-memory file) even for a
   // read-only connection; the file alone is all there is to see then.
   const bool journal = QFileInfo(path + QStringLiteral("-wal")).size() > 0;
+  const QFileInfo shm(path + QStringLiteral("-shm"));
+  const bool shmThere = shm.exists() || shm.isSymLink();
   sqlite3* db =
       QFileInfo::exists(path + QStringLiteral("-wal")) ? openReadOnly(path) : openFileAlone(path);
   try {
@@ -235,6 +253,7 @@ void firstLook(const QString& path) {
     }
   } catch (...) {
     sqlite3_close_v2(db);
+    if (!shmThere) removeShmMadeByTheLook(path);
     throw;
   }
   sqlite3_close_v2(db);

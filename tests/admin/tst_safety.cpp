@@ -345,8 +345,7 @@ class SafetyTest : public QObject {
     admin::createDatabase(elsewhere.path());
     const QString journal = folder.databasePath() + "-wal";
     writeAll(journal, anotherDatabasesJournal());
-    const QByteArray databaseBefore = readAll(folder.databasePath());
-    const QByteArray journalBefore = readAll(journal);
+    const auto before = snapshot(folder.path());
 
     QStringList arguments{command};
     if (command == "backup") arguments << elsewhere.filePath("copy.mdb");
@@ -359,14 +358,12 @@ class SafetyTest : public QObject {
                  said.contains("Move " + journal + " out of the folder"),
              qPrintable(said));
     QVERIFY2(!said.contains("DAMAGED"), qPrintable(said));
-    QCOMPARE(readAll(folder.databasePath()), databaseBefore);
-    QCOMPARE(readAll(journal), journalBefore);
+    QCOMPARE(snapshot(folder.path()), before);  // no shared-memory file made beside them either
     QVERIFY(!QFile::exists(elsewhere.filePath("copy.mdb")));
     QVERIFY(!QFile::exists(elsewhere.filePath("sale.csv")));
 
     // Moved away as told: the shop's own sales are all there.
     QVERIFY(QFile::remove(journal));
-    QFile::remove(folder.databasePath() + "-shm");
     QCOMPARE(runTool({"check", "--folder", folder.path()}).exitCode, 0);
     QCOMPARE(folder.count("sale"), qint64(10));
   }
@@ -440,16 +437,20 @@ class SafetyTest : public QObject {
     QFile held(inUse);
     QVERIFY(held.open(QIODevice::ReadOnly));
     QCOMPARE(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
-    // Not the tool's, though near its names.
+    // Not the tool's, though near or at its names.
     writeAll(folder.path() + "/.database.mdb.copy-notmine", "keep");
+    writeAll(folder.path() + "/.database.mdb.copy-Notes1", "the shop's own notes");
 
-    ToolRun run = runTool({"restore", backup, "--folder", folder.path()});
-    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
-    run = runTool({"backup", elsewhere.filePath("backup2.mdb"), "--folder", folder.path()});
+    // A backup removes what a killed restore left beside the database, and its own kind.
+    ToolRun run = runTool({"backup", elsewhere.filePath("backup2.mdb"), "--folder", folder.path()});
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     QCOMPARE(entries(elsewhere.path()), QStringList({"backup.mdb", "backup2.mdb"}));
     const QStringList left = entries(folder.path()).filter(".copy-");
-    QCOMPARE(left, QStringList({".database.mdb.copy-InUse1", ".database.mdb.copy-notmine"}));
+    QCOMPARE(left, QStringList({".database.mdb.copy-InUse1", ".database.mdb.copy-Notes1",
+                                ".database.mdb.copy-notmine"}));
+    run = runTool({"restore", backup, "--folder", folder.path()});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QCOMPARE(entries(folder.path()).filter(".copy-"), left);
   }
 
   // A restore killed at each step it shows in the folder leaves the old database or the new one,

@@ -271,6 +271,7 @@ class BrokenFileTest : public QObject {
     const QByteArray journal = anotherDatabasesJournal();
     QVERIFY(!journal.isEmpty());
     writeFile(journalPath, journal);
+    const QStringList before = listing(folder.path());
 
     tryToWork(screen);
     QCOMPARE(boxes_->texts.size(), 1);
@@ -280,9 +281,9 @@ class BrokenFileTest : public QObject {
              qPrintable(box));
     QCOMPARE(readAll(folder.databasePath()), bytes);
     QCOMPARE(readAll(journalPath), journal);
+    QCOMPARE(listing(folder.path()), before);
 
     QVERIFY(QFile::remove(journalPath));
-    QFile::remove(folder.databasePath() + QStringLiteral("-shm"));
     QCOMPARE(folder.count("itemmaster"), qint64(reliability::kItemCount));
     QCOMPARE(reliability::integrity(folder.databasePath()), QStringLiteral("ok"));
   }
