@@ -189,7 +189,8 @@ QStringList unsafeSchema(sqlite3* db, const QString& path) {
     const QString table = tables.value(0, ColumnType::Text).text();
     if (!isProgramTable(table)) continue;
     if (tables.value(1, ColumnType::Number).number() != 0)
-      found << QStringLiteral("the table %1 is made WITHOUT ROWID").arg(table);
+      found
+          << QStringLiteral("a table %1 made WITHOUT ROWID, whose rows have no row key").arg(table);
     sqlite::Statement columns(db, QStringLiteral("select name, hidden from pragma_table_xinfo(?)"),
                               path);
     columns.bind({table});
@@ -198,9 +199,10 @@ QStringList unsafeSchema(sqlite3* db, const QString& path) {
       const double hidden = columns.value(1, ColumnType::Number).number();
       for (const char* key : {"rowid", "oid", "_rowid_"})
         if (column.compare(QLatin1String(key), Qt::CaseInsensitive) == 0)
-          found << QStringLiteral("the column %1.%2 hides the row key").arg(table, column);
+          found << QStringLiteral("a column %1.%2, which hides the row key").arg(table, column);
       if (hidden == 2 || hidden == 3)
-        found << QStringLiteral("the column %1.%2 is generated").arg(table, column);
+        found << QStringLiteral("a generated column %1.%2, which no save can write")
+                     .arg(table, column);
     }
   }
   return found;

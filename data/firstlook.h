@@ -11,7 +11,8 @@ namespace data {
 
 // What in the file runs code or changes which rows a statement touches: triggers, views,
 // virtual tables, and in the program's six tables a WITHOUT ROWID table, a column that hides
-// the row key (rowid, oid, _rowid_) or a generated column. One sentence each; empty when none.
+// the row key (rowid, oid, _rowid_) or a generated column. One phrase each, naming what it
+// found ("a trigger wipe on the table sale, ..."); empty when none.
 QStringList unsafeSchema(sqlite3* db, const QString& path);
 
 // Looks at the file at path without writing to it or making any file beside it: it must be

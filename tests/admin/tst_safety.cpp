@@ -257,16 +257,16 @@ class SafetyTest : public QObject {
         << "a trigger wipe on the table sale";
     QTest::newRow("a column that hides the row key")
         << "alter table itemmaster add column rowid text"
-        << "the column itemmaster.rowid hides the row key";
+        << "The file holds a column itemmaster.rowid, which hides the row key.";
     QTest::newRow("a WITHOUT ROWID table")
         << "drop table expense; create table expense (edate DATE, detail TEXT, amount REAL, "
            "primary key (edate, detail)) without rowid"
-        << "the table expense is made WITHOUT ROWID";
+        << "The file holds a table expense made WITHOUT ROWID";
     QTest::newRow("a view") << "create view cheap as select * from itemmaster where qty < 5"
                             << "a view cheap";
     QTest::newRow("a generated column")
         << "alter table sale add column doubled REAL generated always as (qty * 2) virtual"
-        << "the column sale.doubled is generated";
+        << "The file holds a generated column sale.doubled";
     QTest::newRow("an index of someone else's")
         << "create index sale_by_name on sale (cname)"
         << "The index sale_by_name on the table sale is not one the set-up tool makes.";
