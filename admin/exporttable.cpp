@@ -8,50 +8,13 @@
 #include "data/database.h"
 #include "data/folder.h"
 #include "data/schema.h"
-#include "data/sqlite_util.h"
+#include "data/store/tables.h"
 
 namespace admin {
 
 namespace {
 
 using data::EngineError;
-
-// The rows of one of the program's tables, read one at a time from a single statement.
-class TableRows : public data::csv::RowStream {
- public:
-  TableRows(data::Connection& connection, const data::TableDef& table) {
-    QStringList columns;
-    for (const data::ColumnDef& column : table.columns) {
-      names_ << QLatin1String(column.name);
-      types_.push_back(column.type);
-      columns << data::sqlite::quotedName(QLatin1String(column.name));
-    }
-    // Names from the program's own list of tables, never from the command line.
-    const QString from = data::sqlite::quotedName(QLatin1String(table.name));
-    data::sqlite::Statement count(
-        connection.handle(), QStringLiteral("select count(*) from ") + from, connection.path());
-    count.step();
-    count_ = qint64(count.value(0, data::ColumnType::Number).number());
-    rows_ = data::sqlite::Statement(connection.handle(),
-                                    QStringLiteral("select %1 from %2 order by rowid")
-                                        .arg(columns.join(QLatin1String(", ")), from),
-                                    connection.path());
-  }
-  QStringList columnNames() const override { return names_; }
-  qint64 rowCount() const override { return count_; }
-  bool next(std::vector<data::Value>& row) override {
-    if (!rows_.step()) return false;
-    row.resize(types_.size());
-    for (size_t i = 0; i < types_.size(); ++i) row[i] = rows_.value(int(i), types_[i]);
-    return true;
-  }
-
- private:
-  QStringList names_;
-  std::vector<data::ColumnType> types_;
-  qint64 count_ = 0;
-  data::sqlite::Statement rows_;
-};
 
 QString tableNames() {
   QStringList names;
@@ -81,9 +44,7 @@ Outcome exportTable(const QString& folder, const QString& table, const QString& 
 
   data::Connection connection;
   connection.open(QStringLiteral("data source=") + database);
-  // One read of one moment: the count and the rows agree while the program goes on saving.
-  data::sqlite::run(connection.handle(), "BEGIN", connection.path());
-  TableRows rows(connection, *found);
+  data::tables::ExportRows rows(connection, *found);
   const data::csv::Outcome outcome = data::csv::writeFile(csvFile, rows, progress);
   return outcome == data::csv::Outcome::Written ? Outcome::Done : Outcome::Cancelled;
 }

@@ -9,8 +9,7 @@
 #include "data/convert.h"
 #include "data/csv.h"
 #include "data/database.h"
-#include "data/serials.h"
-#include "data/sqlite_util.h"
+#include "data/store/items.h"
 
 namespace admin {
 
@@ -25,7 +24,7 @@ struct ItemColumn {
   bool required;
 };
 
-// In the order of the insert below.
+// In the order data::items::addImported takes them.
 const ItemColumn kColumns[] = {
     {"itemname", "the item's name", false, true},
     {"groupname", "the group", false, true},
@@ -38,10 +37,6 @@ const ItemColumn kColumns[] = {
     {"qty", "the quantity", true, true},
 };
 constexpr int kColumnCount = int(std::size(kColumns));
-
-const char* const kInsert =
-    "insert into itemmaster (serial_no, itemname, groupname, codeno, itemSize, whitestd, Redstd, "
-    "spstd, Deluxstd, qty) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
 constexpr int kProblemsShown = 20;
 
@@ -122,9 +117,7 @@ ImportResult importItems(const QString& folder, const QString& csvFile, const Pr
   data::Connection connection;
   connection.open(QStringLiteral("data source=") + databaseFileOf(folder));
   data::Transaction save(connection);
-  const double first = data::numberFromText(data::serialToGive(connection));
-  data::sqlite::Statement insert(connection.handle(), QString::fromLatin1(kInsert),
-                                 connection.path());
+  const double first = data::numberFromText(data::items::serialToGive(connection));
 
   ImportResult result;
   QStringList problems;
@@ -176,10 +169,7 @@ ImportResult importItems(const QString& folder, const QString& csvFile, const Pr
     if (!problems.isEmpty()) continue;  // nothing more is written; the rest is only checked
 
     const QString serial = data::plainDecimal(first + double(result.added));
-    insert.reset();
-    insert.bindAt(1, serial);
-    for (int c = 0; c < kColumnCount; ++c) insert.bindAt(c + 2, values[size_t(c)]);
-    insert.step();
+    data::items::addImported(connection, serial, values);
     if (result.added == 0) result.firstSerial = serial;
     result.lastSerial = serial;
     ++result.added;
@@ -193,7 +183,6 @@ ImportResult importItems(const QString& folder, const QString& csvFile, const Pr
                       QStringLiteral("Nothing was imported from %1:\n  %2")
                           .arg(shown(csvFile), problems.join(QLatin1String("\n  "))));
   }
-  insert.finalize();
   save.commit();
   return result;
 }

@@ -12,9 +12,9 @@
 
 #include "data/database.h"
 #include "data/folder.h"
-#include "data/password.h"
 #include "data/schema.h"
 #include "data/sqlite_util.h"
+#include "data/store/users.h"
 
 namespace admin {
 
@@ -186,45 +186,28 @@ QString createDatabase(const QString& folder) {
 
 void addUser(const QString& folder, const QString& name, const QString& password) {
   requirePassword(password);
-  const QString hash = data::hashPassword(password);
   data::Connection connection;
   openDatabase(connection, folder);
-  connection.execute(QStringLiteral("insert into userlog (Name, password) values (?, ?)"),
-                     {name, hash});
+  data::users::add(connection, name, password);
 }
 
 void setPassword(const QString& folder, const QString& name, const QString& password) {
   requirePassword(password);
-  const QString hash = data::hashPassword(password);
   data::Connection connection;
   openDatabase(connection, folder);
-  data::Transaction save(connection);
-  connection.execute(QStringLiteral("update userlog set password = ? where Name = ?"),
-                     {hash, name});
-  if (sqlite3_changes(connection.handle()) == 0) throw unknownUser(name);
-  save.commit();
+  if (!data::users::setPassword(connection, name, password)) throw unknownUser(name);
 }
 
 void deleteUser(const QString& folder, const QString& name) {
   data::Connection connection;
   openDatabase(connection, folder);
-  data::Transaction save(connection);
-  connection.execute(QStringLiteral("delete from userlog where Name = ?"), {name});
-  if (sqlite3_changes(connection.handle()) == 0) throw unknownUser(name);
-  save.commit();
+  if (!data::users::remove(connection, name)) throw unknownUser(name);
 }
 
 QStringList users(const QString& folder) {
   data::Connection connection;
   openDatabase(connection, folder);
-  data::Recordset rows;
-  rows.open(QStringLiteral("select Name from userlog"), connection);
-  QStringList names;
-  for (; !rows.eof(); rows.moveNext()) {
-    const data::Value name = rows.field(0);
-    if (name.isText()) names << name.text();
-  }
-  return names;
+  return data::users::names(connection);
 }
 
 }  // namespace admin

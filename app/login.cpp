@@ -7,7 +7,7 @@
 
 #include "app/welcome.h"
 #include "data/database.h"
-#include "data/password.h"
+#include "data/store/users.h"
 #include "frame/messagebox.h"
 #include "frame/screen.h"
 
@@ -77,18 +77,8 @@ Login::Login() : Box(QStringLiteral("frmLogin"), 4200, 1950) {
 bool Login::accepts(const QString& name, const QString& password) const {
   data::Connection connection;
   connection.open(data::loginConnectionText());
-  data::Recordset users;
-  users.open(QStringLiteral("select * from userlog"), connection);
-  // Row by row, in the order the engine gives them; the first row that holds both ends the scan.
-  // Case and blanks count; a row without a value matches nothing.
-  bool found = false;
-  while (!users.eof() && !found) {
-    const data::Value storedName = users.field(QStringLiteral("Name"));
-    const data::Value storedPassword = users.field(QStringLiteral("password"));
-    found = storedName.isText() && storedName.text() == name && storedPassword.isText() &&
-            data::verifyPassword(storedPassword.text(), password);
-    if (!found) users.moveNext();
-  }
+  // Row by row, in the order the engine gives them; case and blanks count.
+  const bool found = data::users::accepts(connection, name, password);
   connection.close();
   return found;
 }

@@ -14,9 +14,6 @@ namespace {
 constexpr int kBoxWidth = 2172;
 constexpr int kBoxHeight = 372;
 constexpr int kMemoHeight = 975;
-constexpr int kGridTop = 2760;
-constexpr int kGridWidth = 10095;
-constexpr int kGridHeight = 3975;
 
 const QString kNoCurrentRecord = QStringLiteral("NO CURRENT RECORD");
 const QString kReturnHint = QStringLiteral("Press Baskspace to return back");
@@ -40,10 +37,7 @@ QString boxText(const data::Value& value) {
 Browser::Browser(const frame::FrameSettings& frame, const BrowserSettings& settings,
                  QWidget* parent)
     : frame::Screen(frame, parent), settings_(settings) {
-  grid_ = new Grid(this);
-  grid_->setGeometry(frame::twips(settings_.gridLeft, kGridTop, kGridWidth, kGridHeight));
-  grid_->setAccessibleName(frame.title);  // the grid has no caption: a screen reader names the list
-  grid_->hide();
+  grid_ = placeGrid(this, settings_.gridLeft, frame.title);
   cmdfirst_ =
       addButton(QStringLiteral("cmdfirst"), QStringLiteral("|<<"), QRect(5760, 6240, 852, 372));
   cmdprev_ = addButton(QStringLiteral("cmdprev"), QStringLiteral("<"), QRect(6600, 6240, 852, 372));
@@ -106,7 +100,7 @@ void Browser::setBrowserTabOrder(const QStringList& first, const QStringList& la
 
 void Browser::openData() {
   openConnection();
-  records_.open(settings_.source, connection());
+  settings_.openRows(records_, connection());
   // Each box's column is looked up once, not at every step; a column the result set lacks is
   // still asked for by name, so that its error shows.
   for (RecordBox& box : boxes_) {

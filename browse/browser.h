@@ -20,7 +20,8 @@ namespace browse {
 
 // What a list screen tells the browser frame.
 struct BrowserSettings {
-  QString source;         // the browsing statement: "select * from sale order by sdate"
+  // Opens the browsing result set (data::sales::openList ...).
+  void (*openRows)(data::Recordset& rows, data::Connection& connection) = nullptr;
   QString statusLiteral;  // shown before the status column's text: "Item  is "
   QString statusColumn;   // "itemname"
   int gridLeft = 0;       // MSHFlexGrid1 stands at gridLeft,2760

@@ -1,5 +1,7 @@
 #include "browse/expensedetails.h"
 
+#include "data/store/expenses.h"
+
 namespace browse {
 
 namespace {
@@ -16,7 +18,7 @@ frame::FrameSettings frameSettings() {
 
 BrowserSettings browserSettings() {
   BrowserSettings settings;
-  settings.source = QStringLiteral("select * from expense order by edate");
+  settings.openRows = data::expenses::openList;
   settings.statusLiteral = QStringLiteral("Date  is ");
   settings.statusColumn = QStringLiteral("edate");
   settings.gridLeft = 600;

@@ -20,11 +20,8 @@ qint64 roundedTotal(const data::Value& sum) {
   return qint64(rounded);
 }
 
-void showGrandTotal(QLineEdit* box, data::Connection& connection, const QString& statement) {
-  data::Recordset sum;
-  sum.open(statement, connection);
-  box->setText(QString::number(roundedTotal(sum.field(0))));
-  sum.close();
+void showGrandTotal(QLineEdit* box, const data::Value& sum) {
+  box->setText(QString::number(roundedTotal(sum)));
 }
 
 }  // namespace browse

@@ -10,7 +10,6 @@
 class QLineEdit;
 
 namespace data {
-class Connection;
 class Value;
 }  // namespace data
 
@@ -22,7 +21,7 @@ class Browser;
 // range of a whole number is an overflow (data::EngineError).
 qint64 roundedTotal(const data::Value& sum);
 
-// Reads the sum with the statement and shows it in the box as plain digits.
-void showGrandTotal(QLineEdit* box, data::Connection& connection, const QString& statement);
+// Shows the rounded sum in the box as plain digits.
+void showGrandTotal(QLineEdit* box, const data::Value& sum);
 
 }  // namespace browse

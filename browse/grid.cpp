@@ -198,4 +198,12 @@ void Grid::keyPressEvent(QKeyEvent* event) {
   QTableView::keyPressEvent(event);
 }
 
+Grid* placeGrid(QWidget* screen, int leftTwips, const QString& title) {
+  auto* grid = new Grid(screen);
+  grid->setGeometry(frame::twips(leftTwips, 2760, 10095, 3975));
+  grid->setAccessibleName(title);
+  grid->hide();
+  return grid;
+}
+
 }  // namespace browse

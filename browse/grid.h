@@ -87,4 +87,8 @@ class Grid : public QTableView {
   QAction* exportAction_ = nullptr;
 };
 
+// Places a new, hidden grid on a list screen at left,2760 twips, 10095 x 3975, named for a screen
+// reader by the screen's title (the grid has no caption of its own).
+Grid* placeGrid(QWidget* screen, int leftTwips, const QString& title);
+
 }  // namespace browse

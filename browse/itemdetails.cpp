@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "data/convert.h"
+#include "data/store/items.h"
 #include "frame/messagebox.h"
 
 namespace browse {
@@ -22,7 +23,7 @@ frame::FrameSettings frameSettings() {
 
 BrowserSettings browserSettings() {
   BrowserSettings settings;
-  settings.source = QStringLiteral("select * from itemmaster order by serial_no");
+  settings.openRows = data::items::openList;
   settings.statusLiteral = QStringLiteral("Item  is ");
   settings.statusColumn = QStringLiteral("itemname");
   settings.gridLeft = 840;
@@ -43,10 +44,6 @@ const std::vector<RecordBoxSettings> kRecordBoxes = {
     {"txtdeluxstd", "Deluxstd", "Delux Colour Std.", {3480, 5160}, {1440, 5160}, 3},
     {"Txtqty", "qty", "Quantity", {7920, 5160}, {5880, 5280}},
 };
-
-const QString kUpdateStatement = QStringLiteral(
-    "update itemmaster set itemname = ?, groupname = ?, whitestd = ?, redstd = ?, spstd = ?, "
-    "Deluxstd = ?, qty = ? where serial_no = ?");
 
 }  // namespace
 
@@ -70,55 +67,41 @@ QString Itemdetails::text(const char* box) const {
 }
 
 void Itemdetails::updateItem() {
-  const QString size = text("txtSize");
-  const QString itemName = text("txtitemname");
-  const QString groupName = text("txtGroupname");
-  const QString serialNo = text("txtSerialNo");
   // The colour standards and the quantity are read by the number-from-text rule.
-  struct Number {
+  data::items::ItemChange change;
+  change.serialNo = text("txtSerialNo");
+  change.itemName = text("txtitemname");
+  change.groupName = text("txtGroupname");
+  change.size = text("txtSize");
+  const struct {
     const char* column;
-    double value;
+    const char* box;
+    double* value;
+  } numbers[] = {
+      {"whitestd", "txtwhitestd", &change.whiteStd},
+      {"redstd", "txtredstd", &change.redStd},
+      {"spstd", "txtspstd", &change.spStd},
+      {"Deluxstd", "txtdeluxstd", &change.deluxStd},
+      {"qty", "Txtqty", &change.qty},
   };
-  const Number numbers[] = {
-      {"whitestd", data::checkedNumberFromText(text("txtwhitestd"))},
-      {"redstd", data::checkedNumberFromText(text("txtredstd"))},
-      {"spstd", data::checkedNumberFromText(text("txtspstd"))},
-      {"Deluxstd", data::checkedNumberFromText(text("txtdeluxstd"))},
-      {"qty", data::checkedNumberFromText(text("Txtqty"))},
-  };
-  data::Params params = {itemName, groupName};
-  QString shown =
-      QStringLiteral("Update itemmaster: itemname = %1, groupname = %2").arg(itemName, groupName);
-  for (const Number& number : numbers) {
-    params.push_back(number.value);
+  for (const auto& number : numbers) *number.value = data::checkedNumberFromText(text(number.box));
+
+  // The box tells the user the change about to be made; it goes on when the box is closed.
+  QString shown = QStringLiteral("Update itemmaster: itemname = %1, groupname = %2")
+                      .arg(change.itemName, change.groupName);
+  for (const auto& number : numbers)
     shown += QStringLiteral(", %1 = %2")
-                 .arg(QLatin1String(number.column), data::plainDecimal(number.value));
-  }
-  params.push_back(serialNo);
-  shown += QStringLiteral("; serial_no = %1").arg(serialNo);
+                 .arg(QLatin1String(number.column), data::plainDecimal(*number.value));
+  shown += QStringLiteral("; serial_no = %1").arg(change.serialNo);
   frame::MessageBox::show(this, shown);
 
-  // The size through the item's record, then the statement: one save, all or nothing.
-  {
-    data::Transaction save(connection());
-    data::Recordset item;
-    item.open(QStringLiteral("select * from itemmaster where serial_no = ?"), connection(),
-              {serialNo});
-    if (!item.eof()) {
-      item.setField(QStringLiteral("itemSize"), size);
-      item.update();
-    }
-    item.close();
-    connection().execute(kUpdateStatement, params);
-    save.commit();
-  }
+  data::items::update(connection(), change);
   reopen();
   setStatus(QStringLiteral("The record has updated. Press escape to exit"));
 }
 
 void Itemdetails::deleteItem() {
-  const QString serialNo = text("txtSerialNo");
-  connection().execute(QStringLiteral("delete from itemmaster where serial_no = ?"), {serialNo});
+  data::items::remove(connection(), text("txtSerialNo"));
   reopen();
   setStatus(QStringLiteral("The record has deleted. Press escape to exit"));
 }

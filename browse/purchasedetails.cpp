@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "browse/grandtotal.h"
+#include "data/store/lines.h"
 
 namespace browse {
 
@@ -20,7 +21,7 @@ frame::FrameSettings frameSettings() {
 
 BrowserSettings browserSettings() {
   BrowserSettings settings;
-  settings.source = QStringLiteral("select * from purchase order by pdate");
+  settings.openRows = data::purchases::openList;
   settings.statusLiteral = QStringLiteral("Item  is ");
   settings.statusColumn = QStringLiteral("itemname");
   settings.gridLeft = 480;
@@ -56,10 +57,7 @@ purchasedetails::purchasedetails(QWidget* parent)
 }
 
 void purchasedetails::dataOpened() {
-  run([this] {
-    showGrandTotal(txtgtotal_, connection(),
-                   QStringLiteral("select sum(totalamount) from purchase"));
-  });
+  run([this] { showGrandTotal(txtgtotal_, data::purchases::total(connection())); });
 }
 
 }  // namespace browse

@@ -7,6 +7,7 @@
 
 #include "browse/browser.h"
 #include "data/convert.h"
+#include "data/store/items.h"
 
 namespace browse {
 
@@ -31,10 +32,7 @@ Reorder::Reorder(QWidget* parent) : frame::Screen(frameSettings(), parent) {
   addCaption(QStringLiteral("Quantity Less Than"), 3600, 3600, txtqty_);
   cmdshowall_ =
       addButton(QStringLiteral("cmdshowall"), QStringLiteral("Show"), QRect(6120, 4080, 1212, 372));
-  grid_ = new Grid(this);
-  grid_->setGeometry(frame::twips(1080, 2760, 10095, 3975));
-  grid_->setAccessibleName(frameSettings().title);  // no caption of its own
-  grid_->hide();
+  grid_ = placeGrid(this, 1080, frameSettings().title);
 
   connect(cmdshowall_, &QPushButton::clicked, this, [this] { run([this] { showReport(); }); });
   setTabOrder({cmdshowall_, escapeButton(), grid_, txtqty_, combo1_});
@@ -48,13 +46,8 @@ void Reorder::load() {
   // No activation focus on this screen: it starts on "Show", so Enter runs the report at once.
   cmdshowall_->setFocus(Qt::OtherFocusReason);
   openConnection();
-  reorder_.open(QStringLiteral("select * from itemMaster"), connection());
   // One entry per item, in the table's order; a row without a group has nothing to list.
-  for (; !reorder_.eof(); reorder_.moveNext()) {
-    const data::Value group = reorder_.field(QStringLiteral("groupname"));
-    if (const auto text = data::textForm(group)) combo1_->addItem(*text);
-  }
-  reorder_.close();
+  combo1_->addItems(data::items::groupOfEveryItem(connection()));
   combo1_->setCurrentIndex(-1);
   combo1_->setEditText(QString());
   grid_->hide();
@@ -64,11 +57,9 @@ void Reorder::showReport() {
   const double threshold = data::checkedNumberFromText(txtqty_->text());
   const QString group = combo1_->currentText();
   if (group.isEmpty())
-    reorder_.open(QStringLiteral("select * from itemMaster where qty < ?"), connection(),
-                  {threshold});
+    data::items::openShort(reorder_, connection(), threshold);
   else
-    reorder_.open(QStringLiteral("select * from itemMaster where groupname = ? and qty < ?"),
-                  connection(), {group, threshold});
+    data::items::openShortInGroup(reorder_, connection(), group, threshold);
   setQueryVisible(false);
   grid_->bind(reorder_);
   grid_->raise();

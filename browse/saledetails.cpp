@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "browse/grandtotal.h"
+#include "data/store/lines.h"
 
 namespace browse {
 
@@ -20,7 +21,7 @@ frame::FrameSettings frameSettings() {
 
 BrowserSettings browserSettings() {
   BrowserSettings settings;
-  settings.source = QStringLiteral("select * from sale order by sdate");
+  settings.openRows = data::sales::openList;
   settings.statusLiteral = QStringLiteral("Item  is ");
   settings.statusColumn = QStringLiteral("itemname");
   settings.gridLeft = 960;
@@ -56,9 +57,7 @@ Saledetails::Saledetails(QWidget* parent) : Browser(frameSettings(), browserSett
 }
 
 void Saledetails::dataOpened() {
-  run([this] {
-    showGrandTotal(txtgtotal_, connection(), QStringLiteral("select sum(totalamount) from sale "));
-  });
+  run([this] { showGrandTotal(txtgtotal_, data::sales::total(connection())); });
 }
 
 }  // namespace browse

@@ -67,42 +67,11 @@ void Connection::Impl::requireWritable() const {
                           .arg(shown(path)));
 }
 
-void Connection::Impl::lockForChange(const void* holder) {
-  requireWritable();
-  if (inSave()) return;
-  if (!ownLock) {
-    sqlite::run(db, "BEGIN IMMEDIATE", path);
-    ownLock = true;
-  }
-  if (std::find(lockHolders.begin(), lockHolders.end(), holder) == lockHolders.end())
-    lockHolders.push_back(holder);
-}
-
-void Connection::Impl::releaseLock(const void* holder) {
-  lockHolders.erase(std::remove(lockHolders.begin(), lockHolders.end(), holder), lockHolders.end());
-  if (ownLock && lockHolders.empty() && !inSave()) {
-    ownLock = false;
-    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-  }
-}
-
-void Connection::Impl::commitPoint() {
-  if (inSave() || !ownLock) return;
-  ownLock = false;
-  const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) {
-    EngineError error = errorFor(db, rc, path);
-    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    lockHolders.clear();
-    throw error;
-  }
-  // Other result sets still hold pending changes: they keep the lock if it can be had again.
-  if (!lockHolders.empty()) {
-    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK)
-      ownLock = true;
-    else
-      lockHolders.clear();
-  }
+void Connection::Impl::requireSave() const {
+  if (!inSave())
+    throw EngineError(err::NotInSave,
+                      QStringLiteral("Rows of the database change only inside a save; nothing "
+                                     "was written."));
 }
 
 Connection::Connection() : impl_(std::make_unique<Impl>()) {}
@@ -117,14 +86,8 @@ void Connection::open(const QString& connectionText) {
   // A file refused here is left as it was: nothing has had a chance to write to it.
   firstLook(path);
 
-  sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  sqlite3* db = sqlite::openFile(path, sqlite::OpenMode::ReadWrite, impl_->busyTimeoutMs);
   try {
-    check(db, rc, path);
-    sqlite3_extended_result_codes(db, 1);
-    sqlite::harden(db, path);
-    sqlite3_busy_timeout(db, impl_->busyTimeoutMs);
     // The first read: a damaged file fails here, before any screen works with it.
     sqlite::run(db, "select count(*) from sqlite_master", path);
     sqlite::run(db, "PRAGMA synchronous=FULL", path);
@@ -156,8 +119,6 @@ void Connection::close() {
   impl_->readOnly = false;
   impl_->transactionDepth = 0;
   impl_->innerFailed = false;
-  impl_->ownLock = false;
-  impl_->lockHolders.clear();
   ++impl_->generation;
 }
 
@@ -169,10 +130,6 @@ QString Connection::path() const {
   return impl_->path;
 }
 
-sqlite3* Connection::handle() const {
-  return impl_->db;
-}
-
 bool Connection::inTransaction() const {
   return impl_->inSave();
 }
@@ -182,21 +139,23 @@ void Connection::setBusyTimeout(int milliseconds) {
   if (impl_->db) sqlite3_busy_timeout(impl_->db, milliseconds);
 }
 
-void Connection::execute(const QString& sql, const Params& params) {
+int Connection::execute(const QString& sql, const Params& params) {
   if (!impl_->db)
     throw EngineError(err::NotOpen, QStringLiteral("The connection to the database is closed."));
-  sqlite::Statement statement(impl_->db, sql, impl_->path);
+  sqlite::Statement statement(impl_->db, sql, impl_->path, &impl_->statements);
   if (statement.hasTail())
     throw EngineError(err::Failed, QStringLiteral("Only one statement can be run at a time."));
-  if (!sqlite3_stmt_readonly(statement.get())) {
+  const bool writes = statement.changesRows();
+  if (writes) {
     impl_->requireWritable();
+    impl_->requireSave();
     impl_->aboutToWrite(nullptr);
   }
   statement.bind(params);
   while (statement.step()) {
   }
   statement.finalize();
-  impl_->commitPoint();
+  return writes ? sqlite3_changes(impl_->db) : 0;
 }
 
 Transaction::Transaction(Connection& connection) : connection_(connection) {
@@ -205,13 +164,7 @@ Transaction::Transaction(Connection& connection) : connection_(connection) {
     throw EngineError(err::NotOpen, QStringLiteral("The connection to the database is closed."));
   c->requireWritable();
   if (c->transactionDepth == 0) {
-    if (c->ownLock) {
-      // Changes made pending before the save began become part of it.
-      c->ownLock = false;
-      c->lockHolders.clear();
-    } else {
-      sqlite::run(c->db, "BEGIN IMMEDIATE", c->path);
-    }
+    sqlite::run(c->db, "BEGIN IMMEDIATE", c->path);
     outermost_ = true;
     c->innerFailed = false;
   }
@@ -260,6 +213,76 @@ void Transaction::commit() {
     if (!sqlite3_get_autocommit(c->db)) sqlite3_exec(c->db, "ROLLBACK", nullptr, nullptr, nullptr);
     throw error;
   }
+}
+
+ReadSnapshot::ReadSnapshot(Connection& connection) : connection_(connection) {
+  Connection::Impl* c = connection.impl();
+  if (!c->db)
+    throw EngineError(err::NotOpen, QStringLiteral("The connection to the database is closed."));
+  if (c->inSave())
+    throw EngineError(err::Failed, QStringLiteral("A read of one moment cannot begin in a save."));
+  sqlite::run(c->db, "BEGIN", c->path);
+  // The moment is taken at the first read, not at BEGIN.
+  sqlite::run(c->db, "select count(*) from sqlite_master", c->path);
+  generation_ = c->generation;
+}
+
+ReadSnapshot::~ReadSnapshot() {
+  Connection::Impl* c = connection_.impl();
+  if (c->db && c->generation == generation_ && !sqlite3_get_autocommit(c->db))
+    sqlite3_exec(c->db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+struct RowReader::Impl : ConnectionClient {
+  Connection::Impl* connection = nullptr;
+  sqlite::Statement statement;
+  std::vector<ColumnType> types;
+  QStringList names;
+
+  ~Impl() {
+    if (connection) connection->detach(this);
+  }
+  void connectionClosing() override {
+    statement.finalize();
+    connection = nullptr;
+  }
+};
+
+RowReader::RowReader(Connection& connection, const QString& sql, const Params& params)
+    : impl_(std::make_unique<Impl>()) {
+  Connection::Impl* c = connection.impl();
+  if (!c->db)
+    throw EngineError(err::NotOpen, QStringLiteral("The connection to the database is closed."));
+  impl_->statement = sqlite::Statement(c->db, sql, c->path);
+  if (impl_->statement.changesRows())
+    throw EngineError(err::Failed, QStringLiteral("A row reader only reads."));
+  impl_->statement.bind(params);
+  for (int i = 0; i < impl_->statement.columnCount(); ++i) {
+    impl_->names << impl_->statement.columnName(i);
+    impl_->types.push_back(impl_->statement.columnType(i));
+  }
+  impl_->connection = c;
+  c->attach(impl_.get());
+}
+
+RowReader::~RowReader() = default;
+
+int RowReader::columnCount() const {
+  return int(impl_->names.size());
+}
+
+QString RowReader::columnName(int column) const {
+  return impl_->names.value(column);
+}
+
+bool RowReader::next(std::vector<Value>& row) {
+  if (!impl_->connection)
+    throw EngineError(err::NotOpen, QStringLiteral("The connection to the database is closed."));
+  if (!impl_->statement.step()) return false;
+  row.resize(impl_->types.size());
+  for (size_t i = 0; i < impl_->types.size(); ++i)
+    row[i] = impl_->statement.value(int(i), impl_->types[i]);
+  return true;
 }
 
 }  // namespace data

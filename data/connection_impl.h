@@ -35,11 +35,6 @@ struct Connection::Impl {
   // Saves: the depth of Transaction objects, and whether an inner one ended without commit.
   int transactionDepth = 0;
   bool innerFailed = false;
-  // A write lock taken for pending changes of result sets outside any Transaction, and the
-  // result sets that wait on it. Every store outside a Transaction commits at once, so this lock
-  // never covers anything written but not committed.
-  bool ownLock = false;
-  std::vector<const void*> lockHolders;
 
   void attach(ConnectionClient* client);
   void detach(ConnectionClient* client);
@@ -53,12 +48,8 @@ struct Connection::Impl {
   std::vector<std::pair<QString, QString>> rowKeys;  // table, its key name
 
   void requireWritable() const;
-  // Before a change is made pending: joins an open Transaction, or takes the write lock.
-  void lockForChange(const void* holder);
-  // The change of holder was stored or dropped; releases the lock when nobody waits on it.
-  void releaseLock(const void* holder);
-  // After a write outside a Transaction: commits it, and keeps the lock for other holders.
-  void commitPoint();
+  // Before rows change: a Transaction must be open on the connection (NotInSave).
+  void requireSave() const;
   bool inSave() const { return transactionDepth > 0; }
 };
 

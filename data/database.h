@@ -1,13 +1,16 @@
 #pragma once
-// The engine layer the screens speak to: a connection to the shop's database file, result sets
-// with a current row, and all-or-nothing saves. Underneath is SQLite; no screen sees it.
+// The engine beneath the store layer (data/store/): a connection to the shop's database file,
+// result sets with a current row, and all-or-nothing saves. Underneath is SQLite; nothing outside
+// data/ sees it. Screens do not use these classes to reach rows: they call the store's named
+// operations, which choose how each result is read.
 //
-// Usage, as a screen does it:
-//   data::Connection conn;
-//   conn.open(data::screenConnectionText());          // throws data::EngineError
+// Usage, as an operation of the store does it:
+//   data::Transaction save(connection);               // every change of rows happens in one
 //   data::Recordset rs;
-//   rs.open("select qty from itemmaster where groupname = ?", conn, {groupText});
-//   if (!rs.eof()) { rs.setField("qty", rs.field("qty").number() - 4); rs.update(); }
+//   rs.openTable({QStringLiteral("itemmaster"), QStringLiteral("qty"),
+//                 QStringLiteral("groupname = ?")}, connection, {groupText});
+//   if (!rs.eof()) { rs.setField(u"qty"_s, rs.field(u"qty"_s).number() - 4); rs.update(); }
+//   save.commit();
 //
 // Every failure throws data::EngineError (data/error.h).
 
@@ -19,8 +22,6 @@
 #include "data/error.h"
 #include "data/folder.h"
 #include "data/value.h"
-
-struct sqlite3;
 
 namespace data {
 
@@ -46,16 +47,15 @@ class Connection {
   QString path() const;  // the database file's path, empty while closed
 
   // Runs a statement that returns no rows: a parameterised delete or update, "Delete From Bill".
-  void execute(const QString& sql, const Params& params = {});
+  // Returns how many rows it changed. A statement that changes rows runs only inside a
+  // Transaction; outside one it is NotInSave and nothing is written.
+  int execute(const QString& sql, const Params& params = {});
 
   bool inTransaction() const;
 
   // How long a statement waits for another program's lock before Busy (about five seconds
   // unless set; tests shorten it).
   void setBusyTimeout(int milliseconds);
-
-  // The SQLite handle, for the engine's own parts, the set-up tool and the benchmark.
-  sqlite3* handle() const;
 
   struct Impl;
   Impl* impl() const { return impl_.get(); }
@@ -64,9 +64,10 @@ class Connection {
   std::unique_ptr<Impl> impl_;
 };
 
-// One save as one transaction: begins with BEGIN IMMEDIATE (waiting up to about five seconds for
-// another program's write lock, then Busy), rolls back in its destructor unless commit() ran.
-// Nested transactions on one connection join the outermost one, which alone commits.
+// One save as one transaction, and the only way rows change: begins with BEGIN IMMEDIATE (waiting
+// up to about five seconds for another program's write lock, then Busy), rolls back in its
+// destructor unless commit() ran. Nested transactions on one connection join the outermost one,
+// which alone commits. Keep a save short: nothing waits for the user while one is open.
 class Transaction {
  public:
   explicit Transaction(Connection& connection);
@@ -82,15 +83,63 @@ class Transaction {
   quint64 generation_ = 0;  // which opening of the connection this save began on
 };
 
-// A result set: a cursor with a current row over the rows of one statement.
-//
-// A statement on one table without grouping ("select * from sale order by sdate", "select qty
-// from itemmaster where ...") is read as a keyset: only the row keys are read, each row is
-// fetched when it is needed, and its rows can be changed and added. The keys are those of the
-// rows as they were at open; the first is read at open, the rest when a move, a count or a grid
-// first needs them or before anything else on the connection changes rows, so a result set
-// opened only to add a row costs no more on a million rows than on ten. Any other statement
-// (grouping, sums) is read whole at open and is read-only.
+// A read of one moment: every statement run on the connection while it lives sees the database
+// as it was when the first of them began, while other programs go on saving. Not inside a save.
+class ReadSnapshot {
+ public:
+  explicit ReadSnapshot(Connection& connection);
+  ~ReadSnapshot();
+  ReadSnapshot(const ReadSnapshot&) = delete;
+  ReadSnapshot& operator=(const ReadSnapshot&) = delete;
+
+ private:
+  Connection& connection_;
+  quint64 generation_ = 0;
+};
+
+// The rows of a statement read one at a time, forward only, none kept: for reading a whole
+// table out. It ends when its connection closes.
+class RowReader {
+ public:
+  RowReader(Connection& connection, const QString& sql, const Params& params = {});
+  ~RowReader();
+  RowReader(const RowReader&) = delete;
+  RowReader& operator=(const RowReader&) = delete;
+
+  int columnCount() const;
+  QString columnName(int column) const;
+  // The next row into row; false when there is none left.
+  bool next(std::vector<Value>& row);
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+// The plain columns of one table's rows, those that match a condition, in an order: what
+// Recordset::openTable reads by row keys. The parts are those of the statement
+// "select <columns> from <table> [where <where>] [order by <orderBy>]".
+struct TableRead {
+  QString table;                          // "itemmaster"
+  QString columns = QStringLiteral("*");  // "*", "qty", "groupname, itemname"
+  QString where;                          // "groupname = ? and qty < ?", or empty for every row
+  QString orderBy;                        // "sdate", or empty for the table's own order
+  // The statement the parts spell: "select * from sale order by sdate".
+  QString statement() const;
+};
+
+// The values of one column, one row per value as grouping by it gives them: what
+// Recordset::openGroups reads.
+struct GroupRead {
+  QString statement;  // the statement as the screens have always run it
+  QString table;      // its table and column, for seeking through an index of the column
+  QString column;
+};
+
+// A result set: a cursor with a current row. How its rows are read is chosen by the caller:
+// openTable (by row keys, rows can change and be added), openWhole (every row read at once,
+// read-only) or openGroups (seeking from one value to the next in an index).
 class Recordset {
  public:
   Recordset();
@@ -98,9 +147,20 @@ class Recordset {
   Recordset(const Recordset&) = delete;
   Recordset& operator=(const Recordset&) = delete;
 
-  // Opens on a statement; stands on the first row, or at both BOF and EOF when there is none.
-  // Opening an open result set closes it first.
-  void open(const QString& sql, Connection& connection, const Params& params = {});
+  // Each open stands on the first row, or at both BOF and EOF when there is none; opening an
+  // open result set closes it first.
+  //
+  // The rows of one table by their keys: only the keys are read, each row is fetched when it is
+  // needed, and its rows can be changed and added. The keys are those of the rows as they were
+  // at open; the first is read at open, the rest when a move, a count or a grid first needs them
+  // or before anything else on the connection changes rows, so a result set opened only to add
+  // a row costs no more on a million rows than on ten.
+  void openTable(const TableRead& read, Connection& connection, const Params& params = {});
+  // Any statement that returns rows (sums, grouping), read whole at open; read-only.
+  void openWhole(const QString& sql, Connection& connection, const Params& params = {});
+  // The statement's rows, found by one seek per value where an index of the column serves, else
+  // read whole; read-only. The same rows in the same order either way.
+  void openGroups(const GroupRead& read, Connection& connection);
   // Ends the result set; a pending change is dropped, with nothing written.
   void close();
   bool isOpen() const;
@@ -122,10 +182,11 @@ class Recordset {
   Value field(const QString& name) const;
   Value field(int index) const;
 
-  // Makes a change pending and locks the database for writing until the row is stored or the
-  // change dropped (it joins a Transaction that is open on the connection).
+  // Makes a change pending, inside the Transaction open on the connection: outside one it is
+  // NotInSave and nothing changes.
   void setField(const QString& name, const Value& value);
   // Starts a new row; set its columns with setField, then update(). Drops a pending change.
+  // Only inside a Transaction, as setField.
   void addNew();
   // Stores the pending change or the new row. Texts handed to number or date columns are
   // converted by the engine; a text it cannot convert is TypeMismatch and nothing is stored.

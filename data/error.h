@@ -23,6 +23,8 @@ inline constexpr int NotUpdatable = 3251;   // the result set cannot change rows
 inline constexpr int AmbiguousFile = 3044;  // more than one file answers to the database's name
 inline constexpr int UnsafeSchema = 3045;   // the file holds what runs code or redirects rows
 inline constexpr int StrayJournal = 3046;   // a journal beside the file that is not its own
+inline constexpr int NotInSave = 3709;      // a change of rows begun outside a Transaction
+inline constexpr int StockChanged = 3197;   // another program changed the row since it was read
 inline constexpr int Failed = 3000;         // any other failure; the text says which
 }  // namespace err
 

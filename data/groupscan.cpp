@@ -1,7 +1,5 @@
 #include "data/groupscan.h"
 
-#include <QRegularExpression>
-
 #include "data/sqlite_util.h"
 
 namespace data {
@@ -47,16 +45,8 @@ bool indexLeadsWith(sqlite3* db, const QString& table, const QString& column) {
 
 }  // namespace
 
-std::optional<QString> groupSeekStatement(sqlite3* db, const QString& sql) {
-  static const QRegularExpression shape(
-      QStringLiteral(R"(^\s*select\s+([A-Za-z_][A-Za-z0-9_]*)\s+from\s+([A-Za-z_][A-Za-z0-9_]*))"
-                     R"(\s+group\s+by\s+([A-Za-z_][A-Za-z0-9_]*)\s*$)"),
-      QRegularExpression::CaseInsensitiveOption);
-  const QRegularExpressionMatch match = shape.match(sql);
-  if (!match.hasMatch() || match.captured(1).compare(match.captured(3), Qt::CaseInsensitive) != 0)
-    return std::nullopt;
-  const QString column = match.captured(1);
-  const QString table = match.captured(2);
+std::optional<QString> groupSeekStatement(sqlite3* db, const QString& table,
+                                          const QString& column) {
   if (!indexLeadsWith(db, table, column)) return std::nullopt;
 
   // The groups come in the column's order, a group without a value first, as grouping gives

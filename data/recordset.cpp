@@ -1,4 +1,3 @@
-#include <QRegularExpression>
 #include <optional>
 
 #include "data/connection_impl.h"
@@ -18,35 +17,6 @@ EngineError noCurrentRecord() {
 
 EngineError notOpen() {
   return EngineError(err::NotOpen, QStringLiteral("The result set is not open."));
-}
-
-// A statement that reads plain columns of one table: its rows can be keyed and changed.
-struct TableRead {
-  QString columns;  // "*" or "qty" or "groupname, itemname"
-  QString table;
-  QString rest;  // "where ...", "order by ..." or nothing
-};
-
-std::optional<TableRead> tableRead(const QString& sql) {
-  static const QRegularExpression shape(
-      QStringLiteral(R"(^\s*select\s+(.+?)\s+from\s+([A-Za-z_][A-Za-z0-9_]*)(?:\s+(.*?))?\s*$)"),
-      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-  static const QRegularExpression plainColumns(
-      QStringLiteral(R"(^(\*|[A-Za-z_][A-Za-z0-9_]*(\s*,\s*[A-Za-z_][A-Za-z0-9_]*)*)$)"));
-  static const QRegularExpression plainRest(
-      QStringLiteral(R"(^((where|order\s+by)\b.*)?$)"),
-      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-  static const QRegularExpression grouping(
-      QStringLiteral(R"(\b(group\s+by|having|union|intersect|except|join|distinct)\b|;)"),
-      QRegularExpression::CaseInsensitiveOption);
-  const QRegularExpressionMatch match = shape.match(sql);
-  if (!match.hasMatch()) return std::nullopt;
-  TableRead read{match.captured(1).trimmed(), match.captured(2), match.captured(3)};
-  if (!plainColumns.match(read.columns).hasMatch() ||
-      read.columns.startsWith(QLatin1String("distinct"), Qt::CaseInsensitive) ||
-      !plainRest.match(read.rest).hasMatch() || grouping.match(read.rest).hasMatch())
-    return std::nullopt;
-  return read;
 }
 
 EngineError mismatch(const QString& text, const char* kind, const QString& column) {
@@ -133,16 +103,15 @@ struct Recordset::Impl : ConnectionClient {
                       QStringLiteral("There is no column %1 in this result.").arg(name));
   }
 
-  void open(const QString& sql, Connection::Impl* on, const Params& params) {
-    if (!on->db)
-      throw EngineError(err::NotOpen, QStringLiteral("The connection to the database is closed."));
-    if (const auto read = tableRead(sql))
-      openKeyed(*read, on, params);
-    else
-      openWhole(sql, on, params);
+  void opened(Connection::Impl* on) {
     connection = on;
     connection->attach(this);
     position = count() > 0 ? 0 : -1;
+  }
+
+  static void requireLive(Connection::Impl* on) {
+    if (!on->db)
+      throw EngineError(err::NotOpen, QStringLiteral("The connection to the database is closed."));
   }
 
   void openKeyed(const TableRead& read, Connection::Impl* on, const Params& params) {
@@ -158,10 +127,9 @@ struct Recordset::Impl : ConnectionClient {
 
     // Without an ordering the rows come in the table's order: SQLite would otherwise walk a
     // covering index (the groups' index of itemmaster) and give them in its order.
-    static const QRegularExpression ordered(QStringLiteral(R"(\b(order\s+by|limit)\b)"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    QString keySql = QStringLiteral("select ") + key + from + QLatin1Char(' ') + read.rest;
-    if (!ordered.match(read.rest).hasMatch()) keySql += QStringLiteral(" order by ") + key;
+    QString keySql = QStringLiteral("select ") + key + from;
+    if (!read.where.isEmpty()) keySql += QStringLiteral(" where ") + read.where;
+    keySql += QStringLiteral(" order by ") + (read.orderBy.isEmpty() ? key : read.orderBy);
     Statement keyStatement(on->db, keySql, on->path, &on->statements);
     keyStatement.bind(params);
     auto list = std::make_shared<KeyList>();
@@ -236,14 +204,21 @@ struct Recordset::Impl : ConnectionClient {
     if (writer != this) completeKeys();
   }
 
-  void openWhole(const QString& sql, Connection::Impl* on, const Params& params) {
+  void openWhole(const QString& sql, Connection::Impl* on, const Params& params,
+                 const GroupRead* groups = nullptr) {
     Statement statement(on->db, sql, on->path, &on->statements);
     if (statement.hasTail())
       throw EngineError(err::Failed, QStringLiteral("Only one statement can be run at a time."));
+    if (statement.changesRows()) {
+      on->requireWritable();
+      on->requireSave();
+      on->aboutToWrite(nullptr);
+    }
     statement.bind(params);
     readColumns(statement);
     // The groups of an indexed column are sought one by one; the columns stay the statement's.
-    if (const auto seek = params.empty() ? groupSeekStatement(on->db, sql) : std::nullopt)
+    if (const auto seek =
+            groups ? groupSeekStatement(on->db, groups->table, groups->column) : std::nullopt)
       statement = Statement(on->db, *seek, on->path, &on->statements);
     auto list = std::make_shared<RowList>();
     while (statement.step()) {
@@ -293,10 +268,8 @@ struct Recordset::Impl : ConnectionClient {
   }
 
   void dropPending() {
-    if (!editing && !adding) return;
     editing = adding = false;
     pending.clear();
-    connection->releaseLock(this);
   }
 
   const std::vector<Value>& currentRow() {
@@ -338,7 +311,8 @@ struct Recordset::Impl : ConnectionClient {
     if (!adding && !editing) {
       if (!onRow()) throw noCurrentRecord();
       currentRow();  // a row deleted since it was keyed cannot be changed
-      connection->lockForChange(this);
+      connection->requireWritable();
+      connection->requireSave();
       editing = true;
       pending.assign(names.size(), std::nullopt);
     }
@@ -348,7 +322,8 @@ struct Recordset::Impl : ConnectionClient {
   void addNew() {
     requireUpdatable();
     dropPending();
-    connection->lockForChange(this);
+    connection->requireWritable();
+    connection->requireSave();
     adding = true;
     pending.assign(names.size(), std::nullopt);
   }
@@ -364,7 +339,7 @@ struct Recordset::Impl : ConnectionClient {
         values.push_back(forColumn(*pending[size_t(i)], types[size_t(i)], names[i]));
         columns.push_back(sqlite::quotedName(names[i]));
       }
-      if (!connection->inSave()) connection->lockForChange(this);  // a save that held it ended
+      connection->requireSave();  // the save the change was begun in has ended
       store(columns, values);
     } catch (...) {
       dropPending();
@@ -403,10 +378,6 @@ struct Recordset::Impl : ConnectionClient {
 
     editing = adding = false;
     pending.clear();
-    connection->lockHolders.erase(
-        std::remove(connection->lockHolders.begin(), connection->lockHolders.end(), this),
-        connection->lockHolders.end());
-    connection->commitPoint();
 
     cachedKey = -1;
     if (wasAdding) {
@@ -427,9 +398,32 @@ Recordset::Recordset() : impl_(std::make_unique<Impl>()) {}
 
 Recordset::~Recordset() = default;
 
-void Recordset::open(const QString& sql, Connection& connection, const Params& params) {
+QString TableRead::statement() const {
+  QString text = QStringLiteral("select %1 from %2").arg(columns, table);
+  if (!where.isEmpty()) text += QStringLiteral(" where ") + where;
+  if (!orderBy.isEmpty()) text += QStringLiteral(" order by ") + orderBy;
+  return text;
+}
+
+void Recordset::openTable(const TableRead& read, Connection& connection, const Params& params) {
   impl_->close();
-  impl_->open(sql, connection.impl(), params);
+  Impl::requireLive(connection.impl());
+  impl_->openKeyed(read, connection.impl(), params);
+  impl_->opened(connection.impl());
+}
+
+void Recordset::openWhole(const QString& sql, Connection& connection, const Params& params) {
+  impl_->close();
+  Impl::requireLive(connection.impl());
+  impl_->openWhole(sql, connection.impl(), params);
+  impl_->opened(connection.impl());
+}
+
+void Recordset::openGroups(const GroupRead& read, Connection& connection) {
+  impl_->close();
+  Impl::requireLive(connection.impl());
+  impl_->openWhole(read.statement, connection.impl(), {}, &read);
+  impl_->opened(connection.impl());
 }
 
 void Recordset::close() {

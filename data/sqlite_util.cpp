@@ -1,6 +1,7 @@
 #include "data/sqlite_util.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <utility>
 
@@ -33,6 +34,16 @@ QDate isoDate(const char* bytes) {
   if (bytes[4] != '-' || bytes[7] != '-' || year < 0 || month < 0 || day < 0)
     return QDate::fromString(QString::fromLatin1(bytes, 10), Qt::ISODate);
   return QDate(year, month, day);
+}
+
+// What the authorizer saw while the statement being prepared on this thread was prepared.
+thread_local bool preparedChangesRows = false;
+
+int noteRowChanges(void*, int action, const char* table, const char*, const char*, const char*) {
+  if ((action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE) && table &&
+      qstrnicmp(table, "sqlite_", 7) != 0)
+    preparedChangesRows = true;
+  return SQLITE_OK;
 }
 
 }  // namespace
@@ -94,6 +105,38 @@ EngineError errorFor(sqlite3* db, int rc, const QString& path) {
   return EngineError(err::Failed, message);
 }
 
+sqlite3* openFile(const QString& path, OpenMode mode, int busyTimeoutMs) {
+  int flags = SQLITE_OPEN_NOMUTEX;
+  switch (mode) {
+    case OpenMode::ReadOnly:
+      flags |= SQLITE_OPEN_READONLY;
+      break;
+    case OpenMode::ReadWrite:
+      flags |= SQLITE_OPEN_READWRITE;
+      break;
+    case OpenMode::Create:
+      flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+      break;
+  }
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    const EngineError error = errorFor(db, rc, path);
+    sqlite3_close_v2(db);
+    throw error;
+  }
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, busyTimeoutMs);
+  sqlite3_set_authorizer(db, noteRowChanges, nullptr);
+  try {
+    harden(db, path);
+  } catch (...) {
+    sqlite3_close_v2(db);
+    throw;
+  }
+  return db;
+}
+
 void check(sqlite3* db, int rc, const QString& path) {
   if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE) throw errorFor(db, rc, path);
 }
@@ -131,28 +174,29 @@ StatementCache::~StatementCache() {
   clear();
 }
 
-sqlite3_stmt* StatementCache::take(const QByteArray& sql) {
+sqlite3_stmt* StatementCache::take(const QByteArray& sql, bool* changesRows) {
   for (auto it = kept_.rbegin(); it != kept_.rend(); ++it) {
-    if (it->first != sql) continue;
-    sqlite3_stmt* statement = it->second;
+    if (it->sql != sql) continue;
+    sqlite3_stmt* statement = it->statement;
+    *changesRows = it->changesRows;
     kept_.erase(std::next(it).base());
     return statement;
   }
   return nullptr;
 }
 
-void StatementCache::keep(const QByteArray& sql, sqlite3_stmt* statement) {
+void StatementCache::keep(const QByteArray& sql, sqlite3_stmt* statement, bool changesRows) {
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
   if (kept_.size() >= kLimit) {
-    sqlite3_finalize(kept_.front().second);
+    sqlite3_finalize(kept_.front().statement);
     kept_.erase(kept_.begin());
   }
-  kept_.emplace_back(sql, statement);
+  kept_.push_back({sql, statement, changesRows});
 }
 
 void StatementCache::clear() {
-  for (auto& [sql, statement] : kept_) sqlite3_finalize(statement);
+  for (Kept& kept : kept_) sqlite3_finalize(kept.statement);
   kept_.clear();
 }
 
@@ -163,7 +207,7 @@ Statement::Statement(sqlite3* db, const QString& sql, const QString& path) : db_
 Statement::Statement(sqlite3* db, const QString& sql, const QString& path, StatementCache* cache)
     : db_(db), path_(path) {
   const QByteArray utf8 = sql.toUtf8();
-  if (cache) stmt_ = cache->take(utf8);
+  if (cache) stmt_ = cache->take(utf8, &changesRows_);
   if (!stmt_) prepare(utf8);
   if (cache && !hasTail_) {
     cache_ = cache;
@@ -173,7 +217,9 @@ Statement::Statement(sqlite3* db, const QString& sql, const QString& path, State
 
 void Statement::prepare(const QByteArray& utf8) {
   const char* tail = nullptr;
+  preparedChangesRows = false;
   const int rc = sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &stmt_, &tail);
+  changesRows_ = preparedChangesRows;
   if (rc != SQLITE_OK) {
     sqlite3_finalize(stmt_);
     stmt_ = nullptr;
@@ -197,6 +243,7 @@ Statement::Statement(Statement&& other) noexcept
       stmt_(std::exchange(other.stmt_, nullptr)),
       path_(std::move(other.path_)),
       hasTail_(other.hasTail_),
+      changesRows_(other.changesRows_),
       cache_(std::exchange(other.cache_, nullptr)),
       sql_(std::move(other.sql_)) {}
 
@@ -207,6 +254,7 @@ Statement& Statement::operator=(Statement&& other) noexcept {
     stmt_ = std::exchange(other.stmt_, nullptr);
     path_ = std::move(other.path_);
     hasTail_ = other.hasTail_;
+    changesRows_ = other.changesRows_;
     cache_ = std::exchange(other.cache_, nullptr);
     sql_ = std::move(other.sql_);
   }
@@ -215,7 +263,7 @@ Statement& Statement::operator=(Statement&& other) noexcept {
 
 void Statement::finalize() {
   if (stmt_ && cache_)
-    cache_->keep(sql_, stmt_);
+    cache_->keep(sql_, stmt_, changesRows_);
   else if (stmt_)
     sqlite3_finalize(stmt_);
   stmt_ = nullptr;

@@ -26,6 +26,18 @@ void check(sqlite3* db, int rc, const QString& path);
 // (trusted_schema off). Throws when SQLite refuses them.
 void harden(sqlite3* db, const QString& path);
 
+// How a database file is opened.
+enum class OpenMode {
+  ReadOnly,   // never writes the file
+  ReadWrite,  // the file must exist
+  Create,     // an empty or missing file becomes a new database
+};
+// The one place SQLite opens a file: extended result codes on, waiting up to busyTimeoutMs for
+// another program's lock, with the safe settings (harden). Throws errorFor(...) when it cannot be
+// opened; nothing is read yet, so a file that is no database fails at the first statement.
+// Statements prepared on it tell whether they change rows (Statement::changesRows).
+sqlite3* openFile(const QString& path, OpenMode mode, int busyTimeoutMs = 5000);
+
 // Runs statements that take no values and return no rows (BEGIN, COMMIT, PRAGMA ...).
 void run(sqlite3* db, const char* sql, const QString& path);
 
@@ -44,13 +56,19 @@ class StatementCache {
   StatementCache(const StatementCache&) = delete;
   StatementCache& operator=(const StatementCache&) = delete;
 
-  sqlite3_stmt* take(const QByteArray& sql);  // nullptr when none is kept
-  void keep(const QByteArray& sql, sqlite3_stmt* statement);
+  // nullptr when none is kept; changesRows tells what Statement::changesRows() told.
+  sqlite3_stmt* take(const QByteArray& sql, bool* changesRows);
+  void keep(const QByteArray& sql, sqlite3_stmt* statement, bool changesRows);
   void clear();  // finalizes every kept statement
 
  private:
   static constexpr size_t kLimit = 32;
-  std::vector<std::pair<QByteArray, sqlite3_stmt*>> kept_;
+  struct Kept {
+    QByteArray sql;
+    sqlite3_stmt* statement;
+    bool changesRows;
+  };
+  std::vector<Kept> kept_;
 };
 
 class Statement {
@@ -66,6 +84,9 @@ class Statement {
   Statement& operator=(const Statement&) = delete;
 
   explicit operator bool() const { return stmt_ != nullptr; }
+  // True when running it adds, changes or deletes rows of a table (as SQLite's authorizer saw it
+  // while preparing it); settings and checks of the file do not count.
+  bool changesRows() const { return changesRows_; }
   sqlite3_stmt* get() const { return stmt_; }
   // True when more text than one statement was handed over.
   bool hasTail() const { return hasTail_; }
@@ -90,6 +111,7 @@ class Statement {
   sqlite3_stmt* stmt_ = nullptr;
   QString path_;
   bool hasTail_ = false;
+  bool changesRows_ = false;
   StatementCache* cache_ = nullptr;
   QByteArray sql_;  // its text, while it goes back to a cache
 };

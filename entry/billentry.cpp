@@ -3,15 +3,13 @@
 #include <QPushButton>
 
 #include "entry/messages.h"
+#include "entry/sale.h"
+#include "frame/messagebox.h"
 #include "report/bill.h"
 
 namespace entry {
 
 namespace {
-
-// The bill's lines, written beside each sale row and printed by the bill report.
-constexpr char kEmptyBill[] = "Delete From Bill";
-constexpr char kBillRows[] = "select  *  from Bill ";
 
 frame::FrameSettings billFrame() {
   frame::FrameSettings settings;
@@ -24,7 +22,7 @@ frame::FrameSettings billFrame() {
 
 }  // namespace
 
-Billentry::Billentry(QWidget* parent) : CustomerLineScreen(billFrame(), parent) {
+Billentry::Billentry(QWidget* parent) : LineScreen(billFrame(), customerLineControls(), parent) {
   command2_ = addButton("Command2", "Print Bill", QRect(8640, 8160, 2052, 372));
   setTabOrderWith({command2_});
   connect(saveButton(), &QPushButton::clicked, this, [this] { run([this] { save(); }); });
@@ -36,18 +34,18 @@ void Billentry::load() {
   openAndListGroups();
   // Every opening starts a new bill; a bill left from the last time is dropped here, printed
   // or not.
-  connection().execute(kEmptyBill);
+  data::bill::empty(connection());
   showToday();
 }
 
 void Billentry::save() {
   if (!checked()) return;
-  const SaleLine billLine = line();
   SaleSaveOptions options;
   options.announceStockUpdate = false;
-  options.alsoWrite = [&billLine](data::Connection& c) { addLineRow(c, kBillRows, billLine); };
+  options.alsoOnBill = true;
+  const auto show = [this](const QString& text) { frame::MessageBox::show(this, text); };
   // A refused line leaves every box and the status line as they are.
-  if (saveSale(this, connection(), billLine, options) == SaleResult::Refused) return;
+  if (saveSale(connection(), itemLine(), customer(), show, options) == SaleResult::Refused) return;
   // The next line is for the same customer: name and address stay.
   clearLine(false);
   setStatus(QString::fromUtf8(msg::kSubmitted));

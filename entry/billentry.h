@@ -3,11 +3,11 @@
 // item's stock and is also a line of the table Bill, which the printed bill lists. Opening the
 // screen starts a new, empty bill.
 
-#include "entry/customerline.h"
+#include "entry/linescreen.h"
 
 namespace entry {
 
-class Billentry : public CustomerLineScreen {
+class Billentry : public LineScreen {
   Q_OBJECT
  public:
   explicit Billentry(QWidget* parent = nullptr);

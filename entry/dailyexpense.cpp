@@ -4,8 +4,9 @@
 #include <QPushButton>
 
 #include "data/convert.h"
-#include "data/database.h"
+#include "data/store/expenses.h"
 #include "entry/messages.h"
+#include "entry/required.h"
 
 namespace entry {
 
@@ -15,7 +16,6 @@ constexpr char kDateHint[] = "Please Enter the DATE";
 constexpr char kAmountHint[] = "Please Enter the AMOUNT IN RS";
 constexpr char kDetailHint[] = "Please Enter the EXPENSE DETIAL";
 constexpr char kExpenseSubmitted[] = "The Expense Detail has submitted. Press Escape to exit.";
-constexpr char kExpenseRows[] = "select * from EXPENSE ";
 
 frame::FrameSettings expenseFrame() {
   frame::FrameSettings settings;
@@ -54,26 +54,11 @@ void DailyExpense::load() {
 }
 
 void DailyExpense::save() {
-  if (txtamount_->text().isEmpty()) {
-    setStatus(QString::fromUtf8(msg::kCourseDescription));
+  if (!allFilled(*this, {{txtamount_->text(), msg::kCourseDescription},
+                         {txtdetail_->text(), msg::kCounceller}}))
     return;
-  }
-  if (txtdetail_->text().isEmpty()) {
-    setStatus(QString::fromUtf8(msg::kCounceller));
-    return;
-  }
   const double amount = data::checkedNumberFromText(txtamount_->text());
-
-  data::Transaction save(connection());
-  data::Recordset expenses;
-  expenses.open(kExpenseRows, connection());
-  expenses.addNew();
-  expenses.setField("edate", txtdate_->text());
-  expenses.setField("detail", txtdetail_->text());
-  expenses.setField("amount", amount);
-  expenses.update();
-  expenses.close();
-  save.commit();
+  data::expenses::add(connection(), txtdate_->text(), txtdetail_->text(), amount);
 
   // The focus stays on the button for the next expense.
   txtdate_->setText(data::todayText());

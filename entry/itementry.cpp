@@ -3,8 +3,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "data/serials.h"
+#include "data/store/items.h"
 #include "entry/messages.h"
+#include "entry/required.h"
 
 namespace entry {
 
@@ -62,43 +63,34 @@ Itementry::Itementry(QWidget* parent) : Screen(itemFrame(), parent) {
   setActivationFocus(txtitemname_);
 
   connect(cmdSubmitEnquiry_, &QPushButton::clicked, this, [this] { run([this] { save(); }); });
-  connect(cmdRefresh_, &QPushButton::clicked, this, [this] { run([this] { reset(); }); });
+  connect(cmdRefresh_, &QPushButton::clicked, this, [this] { run([this] { refresh(); }); });
 }
 
 void Itementry::load() {
   openConnection();
-  items_.open("select * from itemmaster order by serial_no", connection());
-  txtSerialNo_->setText(proposal());
-}
-
-void Itementry::closing() {
-  items_.close();
-}
-
-QString Itementry::proposal() {
-  return data::serialToGive(connection());
+  txtSerialNo_->setText(data::items::serialToGive(connection()));
 }
 
 void Itementry::save() {
-  const std::pair<QLineEdit*, const char*> required[] = {
-      {txtitemname_, msg::kName},      {txtGroupname_, msg::kAddress},
-      {txtSize_, msg::kQualification}, {txtCodeNo_, msg::kCourseId},
-      {txtwhitestd_, msg::kAge},       {txtredstd_, msg::kCourseDescription},
-      {txtspstd_, msg::kCounceller},   {txtdeluxstd_, msg::kFees},
-      {txtqty_, msg::kQuantity},
-  };
-  for (const auto& [box, message] : required) {
-    if (box->text().isEmpty()) {
-      setStatus(QString::fromUtf8(message));
-      return;
-    }
-  }
+  if (!allFilled(*this, {
+                            {txtitemname_->text(), msg::kName},
+                            {txtGroupname_->text(), msg::kAddress},
+                            {txtSize_->text(), msg::kQualification},
+                            {txtCodeNo_->text(), msg::kCourseId},
+                            {txtwhitestd_->text(), msg::kAge},
+                            {txtredstd_->text(), msg::kCourseDescription},
+                            {txtspstd_->text(), msg::kCounceller},
+                            {txtdeluxstd_->text(), msg::kFees},
+                            {txtqty_->text(), msg::kQuantity},
+                        }))
+    return;
 
   // The serial number is taken inside the save, so that another program's item that took the
   // proposal meanwhile is seen; the user then saves again with the next free number.
   data::Transaction transaction(connection());
   const QString proposed = txtSerialNo_->text();
-  if (const QString free = data::serialToGive(connection(), proposed); free != proposed) {
+  const data::items::SerialNumbers serials(connection());
+  if (const QString free = serials.toGive(proposed); free != proposed) {
     txtSerialNo_->setText(free);
     setStatus(msg::serialTaken(proposed, free));
     return;
@@ -106,35 +98,27 @@ void Itementry::save() {
 
   // Every text goes to the engine as typed; it converts the number columns and refuses a text
   // that is no number, and the typed texts then stay in the boxes.
-  try {
-    items_.addNew();
-    items_.setField("serial_no", txtSerialNo_->text());
-    items_.setField("itemname", txtitemname_->text());
-    items_.setField("groupname", txtGroupname_->text());
-    items_.setField("codeno", txtCodeNo_->text());
-    items_.setField("itemSize", txtSize_->text());
-    items_.setField("whitestd", txtwhitestd_->text());
-    items_.setField("Redstd", txtredstd_->text());
-    items_.setField("spstd", txtspstd_->text());
-    items_.setField("Deluxstd", txtdeluxstd_->text());
-    items_.setField("qty", txtqty_->text());
-    items_.update();
-    transaction.commit();
-  } catch (const data::EngineError&) {
-    if (items_.isOpen() && items_.editPending()) items_.cancelUpdate();
-    throw;
-  }
+  data::items::add(connection(),
+                   {txtSerialNo_->text(), txtitemname_->text(), txtGroupname_->text(),
+                    txtCodeNo_->text(), txtSize_->text(), txtwhitestd_->text(), txtredstd_->text(),
+                    txtspstd_->text(), txtdeluxstd_->text(), txtqty_->text()});
+  transaction.commit();
 
+  const QString next = serials.after(proposed);
   emptyBoxes();
-  txtSerialNo_->setText(proposal());
-  reset();
+  txtSerialNo_->setText(next);
+  reset(next);
   txtSerialNo_->setFocus();
   setStatus(QString::fromUtf8(msg::kSubmitted));
 }
 
-void Itementry::reset() {
+void Itementry::refresh() {
+  reset(data::items::serialToGive(connection()));
+}
+
+void Itementry::reset(const QString& proposal) {
   emptyBoxes();
-  txtSerialNo_->setText(proposal());
+  txtSerialNo_->setText(proposal);
   txtitemname_->setFocus();
 }
 

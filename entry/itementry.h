@@ -1,7 +1,6 @@
 #pragma once
 // Item entry: adds new items to the item master, each with the next serial number.
 
-#include "data/database.h"
 #include "frame/screen.h"
 
 class QLineEdit;
@@ -16,13 +15,13 @@ class Itementry : public frame::Screen {
 
  protected:
   void load() override;
-  void closing() override;
 
  private:
   void save();
-  void reset();
-  // The next free serial number (data/serials.h).
-  QString proposal();
+  // The Refresh click: the boxes emptied and a fresh proposal.
+  void refresh();
+  // Empties the boxes, shows the proposal and puts the focus in the item's name.
+  void reset(const QString& proposal);
   void emptyBoxes();
 
   QLineEdit* txtSerialNo_;
@@ -37,8 +36,6 @@ class Itementry : public frame::Screen {
   QLineEdit* txtqty_;
   QPushButton* cmdSubmitEnquiry_;
   QPushButton* cmdRefresh_;
-
-  data::Recordset items_;
 };
 
 }  // namespace entry

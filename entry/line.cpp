@@ -1,6 +1,5 @@
 #include "entry/line.h"
 
-#include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -9,7 +8,6 @@
 #include "data/convert.h"
 #include "data/error.h"
 #include "entry/messages.h"
-#include "entry/pickers.h"
 #include "frame/screen.h"
 #include "frame/typinglimit.h"
 
@@ -40,21 +38,6 @@ class OnEntry : public QObject {
 
 }  // namespace
 
-QString firstMissing(const LineBoxes& boxes) {
-  const std::pair<QString, const char*> order[] = {
-      {boxes.pickers->itemName()->currentText(), msg::kName},
-      {boxes.pickers->group()->currentText(), msg::kAddress},
-      {boxes.pickers->size()->currentText(), msg::kQualification},
-      {boxes.price->text(), msg::kCourseId},
-      {boxes.name->text(), msg::kAge},
-      {boxes.total->text(), msg::kCounceller},
-      {boxes.qty->text(), msg::kQuantity},
-  };
-  for (const auto& [text, message] : order)
-    if (text.isEmpty()) return QString::fromUtf8(message);
-  return {};
-}
-
 QString totalText(const QString& price, const QString& quantity) {
   const double total = data::checkedNumberFromText(price) * data::checkedNumberFromText(quantity);
   if (!std::isfinite(total))
@@ -63,15 +46,12 @@ QString totalText(const QString& price, const QString& quantity) {
   return data::plainDecimal(total);
 }
 
-void attachTotal(frame::Screen& screen, const LineBoxes& boxes) {
-  new frame::TypingLimit(kTypedTotalLength, boxes.total);
-  QLineEdit* price = boxes.price;
-  QLineEdit* qty = boxes.qty;
-  QLineEdit* total = boxes.total;
+void attachTotal(frame::Screen& screen, QLineEdit* price, QLineEdit* qty, QLineEdit* total) {
+  new frame::TypingLimit(kTypedTotalLength, total);
   new OnEntry(total, [&screen, price, qty, total] {
     screen.run([&] { total->setText(totalText(price->text(), qty->text())); });
   });
-  screen.setHint(boxes.qty, QString::fromUtf8(msg::kQuantityHint));
+  screen.setHint(qty, QString::fromUtf8(msg::kQuantityHint));
 }
 
 }  // namespace entry

@@ -3,16 +3,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "data/convert.h"
 #include "frame/screen.h"
 
 namespace entry {
 
 namespace {
-
-constexpr char kGroups[] = "select  groupname  from itemmaster group By groupname ";
-constexpr char kItemNames[] = "select itemname from itemmaster where groupname = ?";
-constexpr char kSizes[] = "select itemSize from itemmaster where groupname = ? and itemname = ?";
 
 // A box that only offers choices: any text may be typed, entries stay as added (repeats too),
 // and nothing typed is completed or added to the list.
@@ -48,11 +43,7 @@ void Pickers::attach(QComboBox* group, QComboBox* itemName, QComboBox* size) {
 }
 
 void Pickers::fillGroups() {
-  cursor_.open(kGroups, screen_.connection());
-  while (!cursor_.eof()) {
-    if (auto text = data::textForm(cursor_.field("groupname"))) group_->addItem(*text);
-    cursor_.moveNext();
-  }
+  group_->addItems(data::items::groups(screen_.connection()));
   emptyText(group_);
 }
 
@@ -66,24 +57,21 @@ ItemKey Pickers::key() const {
 
 void Pickers::groupPicked() {
   // The size box keeps its text and list until an item name is picked.
-  refill(itemName_, kItemNames, {group_->currentText()}, "itemname");
+  refill(itemName_,
+         [this] { return data::items::namesOfGroup(screen_.connection(), group_->currentText()); });
 }
 
 void Pickers::itemNamePicked() {
-  refill(size_, kSizes, {group_->currentText(), itemName_->currentText()}, "itemSize");
+  refill(size_, [this] {
+    return data::items::sizesOf(screen_.connection(), group_->currentText(),
+                                itemName_->currentText());
+  });
 }
 
-void Pickers::refill(QComboBox* box, const QString& sql, const data::Params& params,
-                     const char* column) {
-  cursor_.close();
+void Pickers::refill(QComboBox* box, const std::function<QStringList()>& entries) {
   box->clear();
   emptyText(box);
-  cursor_.open(sql, screen_.connection(), params);
-  while (!cursor_.eof()) {
-    // A master row without a value has nothing to offer (the item screen never writes one).
-    if (auto text = data::textForm(cursor_.field(column))) box->addItem(*text);
-    cursor_.moveNext();
-  }
+  box->addItems(entries());
   emptyText(box);
 }
 

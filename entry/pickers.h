@@ -1,6 +1,6 @@
 #pragma once
-// The item group, item name and size combo boxes of the purchase, sale and bill screens, with the
-// one picker cursor that fills their lists from the item master.
+// The item group, item name and size combo boxes of the purchase, sale and bill screens, whose
+// lists come from the item master (data/store/items.h).
 //
 // A pick from a list (mouse, arrow keys, wheel: QComboBox::activated) refills the next list:
 // a group pick lists the item names of that group, one entry per master row, so a name held in
@@ -13,8 +13,10 @@
 //   void load() override { openConnection(); pickers_.fillGroups(); ... }
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 
-#include "data/database.h"
+#include "data/store/items.h"
 
 class QComboBox;
 
@@ -24,12 +26,7 @@ class Screen;
 
 namespace entry {
 
-// An item as a line names it: the three texts as they stand, picked or typed.
-struct ItemKey {
-  QString group;
-  QString itemName;
-  QString size;
-};
+using data::items::ItemKey;
 
 class Pickers {
  public:
@@ -55,15 +52,13 @@ class Pickers {
  private:
   void groupPicked();
   void itemNamePicked();
-  // Refills a list from the picker cursor, reopened on the statement; an empty result leaves
-  // the list empty.
-  void refill(QComboBox* box, const QString& sql, const data::Params& params, const char* column);
+  // Empties a list, then fills it with the entries read; none leaves it empty.
+  void refill(QComboBox* box, const std::function<QStringList()>& entries);
 
   frame::Screen& screen_;
   QComboBox* group_ = nullptr;
   QComboBox* itemName_ = nullptr;
   QComboBox* size_ = nullptr;
-  data::Recordset cursor_;
 };
 
 }  // namespace entry

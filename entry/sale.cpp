@@ -1,72 +1,70 @@
 #include "entry/sale.h"
 
-#include "data/convert.h"
+#include <optional>
+
+#include "data/store/items.h"
 #include "entry/messages.h"
-#include "entry/stock.h"
-#include "frame/messagebox.h"
 
 namespace entry {
 
 namespace {
 
-struct LineNumbers {
-  double size;
-  double price;
-  double qty;
-  double total;
-};
+data::EngineError itemChanged() {
+  return data::EngineError(data::err::StockChanged,
+                           QStringLiteral("The item was changed by another program while the sale "
+                                          "was made; nothing was saved. Save again."));
+}
 
-LineNumbers numbersOf(const SaleLine& line) {
-  return {data::checkedNumberFromText(line.item.size), data::checkedNumberFromText(line.price),
-          data::checkedNumberFromText(line.qty), data::checkedNumberFromText(line.total)};
+void writeRows(data::Connection& connection, const data::ItemLine& line,
+               const data::Customer& customer, const SaleSaveOptions& options) {
+  data::sales::add(connection, line, customer);
+  if (options.alsoOnBill) data::bill::add(connection, line, customer);
 }
 
 }  // namespace
 
-void addLineRow(data::Connection& connection, const QString& selectAll, const SaleLine& line) {
-  const LineNumbers numbers = numbersOf(line);
-  data::Recordset rows;
-  rows.open(selectAll, connection);
-  rows.addNew();
-  rows.setField("sDate", line.date);
-  rows.setField("cname", line.customer);
-  rows.setField("caddress", line.address);
-  rows.setField("itemgroup", line.item.group);
-  rows.setField("itemname", line.item.itemName);
-  rows.setField("itemSize", numbers.size);
-  rows.setField("price", numbers.price);
-  rows.setField("qty", numbers.qty);
-  rows.setField("totalamount", numbers.total);
-  rows.update();
-}
-
-SaleResult saveSale(QWidget* boxParent, data::Connection& connection, const SaleLine& line,
+SaleResult saveSale(data::Connection& connection, const data::ItemLine& line,
+                    const data::Customer& customer, const Show& show,
                     const SaleSaveOptions& options) {
-  const double sold = numbersOf(line).qty;
+  // Zero left is not enough either.
+  const auto enoughFor = [&line](const data::items::StockRow& stock) {
+    return stock.qty() - line.qty > 0;
+  };
+  const auto refuse = [&show] {
+    show(QString::fromUtf8(msg::kNotEnoughStock));
+    return SaleResult::Refused;
+  };
 
-  data::Transaction save(connection);
-  data::Recordset stock;
-  openStockLookup(stock, connection, line.item);
-  if (stock.eof()) {
+  std::optional<data::items::StockRow> read(std::in_place, connection, line.item);
+  if (!read->found()) {
+    read.reset();
     // The sale is recorded all the same; no stock changes.
-    frame::MessageBox::show(boxParent, QString::fromUtf8(msg::kNotAvailable));
-  } else {
-    stock.setField("qty", currentStock(stock) - sold);
-    // What is left, read back from the pending change: zero left is not enough either.
-    if (currentStock(stock) <= 0) {
-      frame::MessageBox::show(boxParent, QString::fromUtf8(msg::kNotEnoughStock));
-      stock.cancelUpdate();
-      return SaleResult::Refused;  // the save rolls back: nothing written
-    }
-    stock.update();
-    if (options.announceStockUpdate)
-      frame::MessageBox::show(boxParent, QString::fromUtf8(msg::kQtyUpdated));
+    show(QString::fromUtf8(msg::kNotAvailable));
+    data::Transaction save(connection);
+    if (data::items::StockRow(connection, line.item).found()) throw itemChanged();
+    writeRows(connection, line, customer, options);
+    save.commit();
+    return SaleResult::Saved;
   }
-  stock.close();
+  const bool enough = enoughFor(*read);
+  read.reset();
+  if (!enough) return refuse();
 
-  addLineRow(connection, "select * from sale ", line);
-  if (options.alsoWrite) options.alsoWrite(connection);
-  save.commit();
+  bool stored = false;
+  {
+    data::Transaction save(connection);
+    data::items::StockRow stock(connection, line.item);
+    if (!stock.found()) throw itemChanged();
+    if (enoughFor(stock)) {
+      stock.set(stock.qty() - line.qty);
+      writeRows(connection, line, customer, options);
+      save.commit();
+      stored = true;
+    }
+  }
+  // Another program sold from the stock since it was read: the sale no longer fits.
+  if (!stored) return refuse();
+  if (options.announceStockUpdate) show(QString::fromUtf8(msg::kQtyUpdated));
   return SaleResult::Saved;
 }
 

@@ -1,38 +1,23 @@
 #pragma once
-// The sale save, shared by the sale screen and the bill screen: look the item up in the master,
-// lower its stock or refuse the sale, and write the sale row, all as one save.
+// The sale rule, shared by the sale screen and the bill screen: look the item up in the master,
+// lower its stock or refuse the sale, and write the sale row (and the bill's line), as one save.
+// It knows no widgets: what the user is to see goes to the caller's show().
 //
-//   entry::SaleLine line = ...;           // the nine texts as they stand on the screen
-//   run([&] {
-//     if (entry::saveSale(this, connection(), line) == entry::SaleResult::Saved) resetFields();
-//   });
+//   const auto show = [this](const QString& text) { frame::MessageBox::show(this, text); };
+//   if (entry::saveSale(connection(), itemLine(), customer(), show) == entry::SaleResult::Saved)
+//     ...
 //
-// The bill screen writes its Bill row inside the same save:
-//   entry::SaleSaveOptions options;
-//   options.announceStockUpdate = false;
-//   options.alsoWrite = [&](data::Connection& c) { entry::addLineRow(c, "select  *  from Bill ",
-//   line); };
+// No save is open while show() runs, so no other program waits on the user's answer: the stock
+// is read and the sale decided first, and the writes then go in one short save that reads the
+// stock again.
 
 #include <QString>
 #include <functional>
 
 #include "data/database.h"
-#include "entry/pickers.h"
-
-class QWidget;
+#include "data/store/lines.h"
 
 namespace entry {
-
-// One sale line: the nine values as the screen's boxes hold them.
-struct SaleLine {
-  QString date;      // txtdate: today's date in the short date form
-  QString customer;  // txtcname
-  QString address;   // txtcaddress, CR LF line breaks, may be empty
-  ItemKey item;      // cmbgroup, cmbitemname, cmbsize
-  QString price;     // txtprice
-  QString qty;       // txtqty
-  QString total;     // txttamount
-};
 
 enum class SaleResult {
   Saved,    // the sale row is written (the stock lowered, or the item not in the master)
@@ -42,25 +27,25 @@ enum class SaleResult {
 struct SaleSaveOptions {
   // Show "item qty updated" after the stock is lowered (the bill screen does not).
   bool announceStockUpdate = true;
-  // More writes that belong to the same save, run after the sale row is written.
-  std::function<void(data::Connection&)> alsoWrite;
+  // The line is also a line of the bill being made (the table Bill), written in the same save.
+  bool alsoOnBill = false;
 };
 
-// The whole save, as one transaction on the connection:
-// 1. the item looked up by group, size (compared as text) and name;
-// 2. not in the master: the box "THAT ITEM IS NOT AVIALABLE", no stock changed, the sale goes on;
-// 3. else the first matching row's stock lowered by the quantity; when that leaves zero or less,
-//    the box "Sorry Not Enough Stock ", the change dropped, nothing written: Refused;
-// 4. else the stock stored and, if asked, the box "item qty updated";
-// 5. the sale row added, then options.alsoWrite.
-// Message boxes show on boxParent. Throws data::EngineError on any failure, with nothing written;
-// a number too large for a double is refused before anything is looked up.
-SaleResult saveSale(QWidget* boxParent, data::Connection& connection, const SaleLine& line,
-                    const SaleSaveOptions& options = {});
+// A message for the user: modal, the rule goes on when it returns.
+using Show = std::function<void(const QString& text)>;
 
-// Adds one row with the nine columns of a sale line through a cursor on selectAll
-// ("select * from sale ", "select  *  from Bill "): texts as they stand, the size, price,
-// quantity and total by the number-from-text rule. Throws data::EngineError.
-void addLineRow(data::Connection& connection, const QString& selectAll, const SaleLine& line);
+// 1. the item looked up by group, size (compared as text) and name;
+// 2. not in the master: show "THAT ITEM IS NOT AVIALABLE", then the sale is written without a
+//    stock change;
+// 3. else, when the first matching row's stock less the quantity leaves zero or less: show
+//    "Sorry Not Enough Stock ", nothing written: Refused;
+// 4. else the lowered stock and the sale row are written as one save, then, if asked, show
+//    "item qty updated".
+// The save reads the stock again: a stock another program lowered meanwhile so far that the sale
+// no longer fits is refused as in 3; an item that came or went meanwhile is StockChanged, with
+// nothing written. Throws data::EngineError on any failure, with nothing written.
+SaleResult saveSale(data::Connection& connection, const data::ItemLine& line,
+                    const data::Customer& customer, const Show& show,
+                    const SaleSaveOptions& options = {});
 
 }  // namespace entry

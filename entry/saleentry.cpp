@@ -3,6 +3,8 @@
 #include <QPushButton>
 
 #include "entry/messages.h"
+#include "entry/sale.h"
+#include "frame/messagebox.h"
 
 namespace entry {
 
@@ -19,7 +21,7 @@ frame::FrameSettings saleFrame() {
 
 }  // namespace
 
-Saleentry::Saleentry(QWidget* parent) : CustomerLineScreen(saleFrame(), parent) {
+Saleentry::Saleentry(QWidget* parent) : LineScreen(saleFrame(), customerLineControls(), parent) {
   setTabOrderWith({});
   connect(saveButton(), &QPushButton::clicked, this, [this] { run([this] { save(); }); });
   connect(refreshButton(), &QPushButton::clicked, this, [this] { run([this] { reset(); }); });
@@ -27,8 +29,9 @@ Saleentry::Saleentry(QWidget* parent) : CustomerLineScreen(saleFrame(), parent) 
 
 void Saleentry::save() {
   if (!checked()) return;
+  const auto show = [this](const QString& text) { frame::MessageBox::show(this, text); };
   // A refused sale leaves every box and the status line as they are.
-  if (saveSale(this, connection(), line()) == SaleResult::Refused) return;
+  if (saveSale(connection(), itemLine(), customer(), show) == SaleResult::Refused) return;
   reset();
   setStatus(QString::fromUtf8(msg::kSubmitted));
 }

@@ -2,11 +2,11 @@
 // Sale entry: records one sale to a customer and lowers the item's stock, refusing a sale that
 // would leave no stock.
 
-#include "entry/customerline.h"
+#include "entry/linescreen.h"
 
 namespace entry {
 
-class Saleentry : public CustomerLineScreen {
+class Saleentry : public LineScreen {
   Q_OBJECT
  public:
   explicit Saleentry(QWidget* parent = nullptr);

@@ -1,6 +1,7 @@
 #include "report/dataenvironment.h"
 
 #include "data/database.h"
+#include "data/store/tables.h"
 
 namespace report {
 
@@ -16,7 +17,7 @@ Rows readCommand(const DataEnvironment& environment, const QString& commandName)
   data::Connection connection;
   connection.open(environment.connectionText);
   data::Recordset table;
-  table.open(QStringLiteral("select * from %1").arg(command->table), connection);
+  data::tables::openAll(table, connection, command->table);
 
   Rows rows;
   for (int i = 0; i < table.fieldCount(); ++i) rows.columns << table.fieldName(i);

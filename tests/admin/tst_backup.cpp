@@ -18,6 +18,7 @@
 #include "admin/datedbackups.h"
 #include "admin/setup.h"
 #include "data/database.h"
+#include "data/store/lines.h"
 #include "tests/admin/toolrun.h"
 #include "tests/data/expect_error.h"
 #include "tests/support/programfolder.h"
@@ -143,7 +144,7 @@ class BackupTest : public QObject {
     data::Connection screen;
     screen.open(data::screenConnectionText());
     data::Recordset sales;
-    sales.open("select * from sale order by sDate", screen);
+    data::sales::openList(sales, screen);
     if (program == "reading")
       for (int i = 0; i < kSales / 2; ++i) sales.moveNext();
     std::unique_ptr<data::Transaction> save;
@@ -161,7 +162,7 @@ class BackupTest : public QObject {
           if (++steps == 2 && program == "saves between") {
             data::Connection other;
             other.open(data::screenConnectionText());
-            other.execute("insert into sale (cname) values ('saved meanwhile')");
+            testsupport::runAsSave(other, "insert into sale (cname) values ('saved meanwhile')");
           }
           return done <= total;
         },
@@ -189,7 +190,7 @@ class BackupTest : public QObject {
     QCOMPARE(entries(newFolder.path()).filter(".copy-"), QStringList());
     data::Connection reopened;
     reopened.open(QStringLiteral("data source=") + newFolder.filePath("database.mdb"));
-    reopened.execute("insert into sale (cname) values ('after the restore')");
+    testsupport::runAsSave(reopened, "insert into sale (cname) values ('after the restore')");
   }
 
   void backupRefusals() {
@@ -361,7 +362,7 @@ class BackupTest : public QObject {
     auto screen = std::make_unique<data::Connection>();
     screen->open(data::screenConnectionText());
     data::Recordset sales;
-    sales.open("select * from sale", *screen);
+    sales.openTable({"sale"}, *screen);
     // The tool sees the program's hold; also after the program has read the file by other
     // means, whose closing drops its locks on the file itself (POSIX locks belong to the
     // process): its hold on the shared-memory file still shows.
@@ -377,7 +378,7 @@ class BackupTest : public QObject {
     QCOMPARE(entries(folder.path()).filter(".bak"), QStringList());
     QCOMPARE(entries(folder.path()).filter(".copy-"), QStringList());
     sales.moveLast();
-    screen->execute("insert into sale (cname) values ('still working')");
+    testsupport::runAsSave(*screen, "insert into sale (cname) values ('still working')");
     QCOMPARE(rowsIn(folder.databasePath()), 6);
 
     sales.close();

@@ -12,6 +12,7 @@
 #include "admin/importitems.h"
 #include "data/csv.h"
 #include "data/database.h"
+#include "data/store/items.h"
 #include "tests/admin/toolrun.h"
 #include "tests/data/expect_error.h"
 #include "tests/support/programfolder.h"
@@ -48,7 +49,7 @@ QList<QList<Value>> items(testsupport::ProgramFolder& folder) {
   data::Connection connection;
   connection.open(QStringLiteral("data source=") + folder.databasePath());
   data::Recordset rows;
-  rows.open("select * from itemmaster order by serial_no", connection);
+  data::items::openList(rows, connection);
   QList<QList<Value>> all;
   for (; !rows.eof(); rows.moveNext()) {
     QList<Value> row;
@@ -115,10 +116,8 @@ class ItemsTest : public QObject {
     // The item screens find the item as they look it up.
     data::Connection connection;
     connection.open(data::screenConnectionText());
-    data::Recordset stock;
-    stock.open("select qty from itemmaster where groupname = ? and itemsize = ? and itemname = ?",
-               connection, {"paint", "18''X12''", "Zoë's \"best\", white"});
-    QCOMPARE(stock.field("qty"), Value(12.5));
+    const data::items::StockRow stock(connection, {"paint", "Zoë's \"best\", white", "18''X12''"});
+    QCOMPARE(stock.qty(), 12.5);
   }
 
   // As a spreadsheet saves a file in a setting whose decimal point is a comma: semicolons

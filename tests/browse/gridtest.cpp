@@ -8,6 +8,7 @@
 #include "browse/saledetails.h"
 #include "data/convert.h"
 #include "data/database.h"
+#include "data/store/expenses.h"
 #include "screendriver.h"
 #include "tests/support/programfolder.h"
 
@@ -47,7 +48,7 @@ void GridTest::init() {
   folder_->exec(expense, {QDate(2024, 3, 3), "Rent\r\nMarch", data::Value()});
   connection_ = std::make_unique<data::Connection>();
   connection_->open(data::screenConnectionText());
-  expenses_.open(QStringLiteral("select * from expense order by edate"), *connection_);
+  data::expenses::openList(expenses_, *connection_);
   grid_ = std::make_unique<browse::Grid>();
 }
 

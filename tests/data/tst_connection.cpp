@@ -36,8 +36,9 @@ QByteArray databaseBytes() {
   source.exec("insert into sale (cname) values (?)", {QString(5000, QLatin1Char('x'))});
   Connection connection;
   connection.open(data::screenConnectionText());
-  sqlite3_wal_checkpoint_v2(connection.handle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
-                            nullptr);
+  data::Recordset checkpoint;
+  checkpoint.openWhole("PRAGMA wal_checkpoint(TRUNCATE)", connection);
+  checkpoint.close();
   connection.close();
   return readAll(source.databasePath());
 }
@@ -116,7 +117,7 @@ class ConnectionTest : public QObject {
       connection.open(text);
       QVERIFY(connection.isOpen());
       QCOMPARE(connection.path(), onDisk);
-      connection.execute("insert into expense (detail) values ('x')");
+      testsupport::runAsSave(connection, "insert into expense (detail) values ('x')");
     }
     QCOMPARE(QDir(folder.path()).entryList({"*.mdb", "*.MDB"}, QDir::Files),
              QStringList({nameOnDisk}));
@@ -124,7 +125,7 @@ class ConnectionTest : public QObject {
     Connection check;
     check.open(data::screenConnectionText());
     data::Recordset rows;
-    rows.open("select count(*) from expense", check);
+    rows.openWhole("select count(*) from expense", check);
     QCOMPARE(rows.field(0), data::Value(3.0));
   }
 
@@ -212,7 +213,7 @@ class ConnectionTest : public QObject {
         Connection connection;
         connection.open(data::screenConnectionText());
         data::Recordset rows;
-        rows.open("select * from sale", connection);
+        rows.openTable({"sale"}, connection);
         if (rows.field("cname") != data::Value("kept")) failure = 11;
         try {
           rows.setField("cname", "changed");

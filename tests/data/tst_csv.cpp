@@ -10,6 +10,7 @@
 
 #include "data/csv.h"
 #include "data/database.h"
+#include "data/store/lines.h"
 #include "tests/data/expect_error.h"
 #include "tests/support/programfolder.h"
 
@@ -84,7 +85,7 @@ class CsvTest : public QObject {
     data::Connection connection;
     connection.open(data::screenConnectionText());
     data::Recordset sales;
-    sales.open("select * from sale order by sDate", connection);
+    data::sales::openList(sales, connection);
     const QString path = folder.path() + "/sale.csv";
     QCOMPARE(csv::writeFile(path, *sales.rowSource()), csv::Outcome::Written);
 

@@ -6,7 +6,6 @@
 
 #include "data/convert.h"
 #include "data/database.h"
-#include "data/sqlite_util.h"
 #include "tests/data/expect_error.h"
 #include "tests/support/programfolder.h"
 
@@ -18,7 +17,9 @@ namespace err = data::err;
 
 namespace {
 
-const char* const kItems = "select * from itemmaster order by serial_no";
+const data::TableRead kItems{"itemmaster", "*", "", "serial_no"};
+const data::GroupRead kGroups{"select  groupname  from itemmaster group By groupname ",
+                              "itemmaster", "groupname"};
 
 void addItem(testsupport::ProgramFolder& folder, const QString& serial, const QString& group,
              const QString& name, double qty) {
@@ -76,7 +77,7 @@ class RecordsetTest : public QObject {
 
   void emptyResultStandsAtBothEnds() {
     Recordset items;
-    items.open(kItems, *connection);
+    items.openTable(kItems, *connection);
     QVERIFY(items.bof());
     QVERIFY(items.eof());
     QCOMPARE(items.rowCount(), 0);
@@ -98,7 +99,7 @@ class RecordsetTest : public QObject {
   void movesAndTheirEnds() {
     fillItems();
     Recordset items;
-    items.open(kItems, *connection);
+    items.openTable(kItems, *connection);
     QVERIFY(!items.bof() && !items.eof());
     QCOMPARE(items.position(), 0);
     QCOMPARE(nameAt(items), QStringLiteral("Brush"));
@@ -137,7 +138,7 @@ class RecordsetTest : public QObject {
         "qty, totalamount) values (?, ?, '', 'Paint', 'Enamel', 18, 12.5, 2, 25)",
         {QDate(2026, 12, 22), "Ravi"});
     Recordset sale;
-    sale.open("select * from sale", *connection);
+    sale.openTable({"sale"}, *connection);
     QCOMPARE(sale.fieldCount(), 9);
     QCOMPARE(sale.fieldName(0), QStringLiteral("sDate"));
     QCOMPARE(sale.field("SDATE"), Value(QDate(2026, 12, 22)));
@@ -152,7 +153,7 @@ class RecordsetTest : public QObject {
     folder->exec("insert into expense (edate, detail) values (?, ?)",
                  {QDate(2026, 1, 2), "tea\r\nsnacks"});
     Recordset expense;
-    expense.open("select * from EXPENSE ", *connection);
+    expense.openTable({"EXPENSE"}, *connection);
     QVERIFY(expense.field("amount").isNull());
     QCOMPARE(expense.field("detail"), Value("tea\r\nsnacks"));
   }
@@ -162,29 +163,29 @@ class RecordsetTest : public QObject {
     folder->exec("insert into purchase (pDate, dealername, qty) values (?, ?, 1)",
                  {QDate(2026, 3, 4), "O'Brien \"; drop table sale;--"});
     Recordset rows;
-    rows.open("select itemname from itemmaster where groupname = ? and qty < ?", *connection,
-              {"Tools", 5});
+    rows.openTable({"itemmaster", "itemname", "groupname = ? and qty < ?"}, *connection,
+                   {"Tools", 5});
     QCOMPARE(rows.rowCount(), 2);
-    rows.open("select dealername from purchase where pDate = ?", *connection, {QDate(2026, 3, 4)});
+    rows.openTable({"purchase", "dealername", "pDate = ?"}, *connection, {QDate(2026, 3, 4)});
     QCOMPARE(rows.field(0), Value("O'Brien \"; drop table sale;--"));
-    rows.open("select * from purchase where dealername = ?", *connection, {"O'Brien"});
+    rows.openTable({"purchase", "*", "dealername = ?"}, *connection, {"O'Brien"});
     QVERIFY(rows.eof());
-    EXPECT_ENGINE_ERROR(rows.open("select * from sale where qty = ?", *connection), err::Failed);
+    EXPECT_ENGINE_ERROR(rows.openTable({"sale", "*", "qty = ?"}, *connection), err::Failed);
     QCOMPARE(folder->count("sale"), 0);  // the table is still there
   }
 
   void namesAndTextComparisonIgnoreCase() {
     fillItems();
     Recordset rows;
-    rows.open("select ITEMsize from itemMaster where GROUPNAME = ?", *connection, {"paint"});
+    rows.openTable({"itemMaster", "ITEMsize", "GROUPNAME = ?"}, *connection, {"paint"});
     QCOMPARE(rows.rowCount(), 1);
     QCOMPARE(rows.field("itemsize"), Value("18''X12''"));
     addItem(*folder, "4", "PAINT", "Primer", 1);
-    rows.open("select  groupname  from itemmaster group By groupname ", *connection);
+    rows.openGroups(kGroups, *connection);
     QCOMPARE(rows.rowCount(), 2);  // Paint and PAINT are one group
     // The users' names are compared exactly.
     folder->exec("insert into userlog (Name, password) values ('Bob', 'x')");
-    rows.open("select * from userlog where Name = ?", *connection, {"bob"});
+    rows.openTable({"userlog", "*", "Name = ?"}, *connection, {"bob"});
     QVERIFY(rows.eof());
   }
 
@@ -197,14 +198,14 @@ class RecordsetTest : public QObject {
     addItem(*folder, "2", "Paint", "Primer", 4);
     QStringList groups;
     Recordset rows;
-    for (rows.open("select * from itemMaster", *connection); !rows.eof(); rows.moveNext())
+    for (rows.openTable({"itemMaster"}, *connection); !rows.eof(); rows.moveNext())
       groups << rows.field("groupname").text();
     QCOMPARE(groups, QStringList({"Tools", "Paint", "Misc", "Paint"}));
-    rows.open("select qty from itemmaster where groupname = ? and itemname = ?", *connection,
-              {"Paint", "Primer"});
+    rows.openTable({"itemmaster", "qty", "groupname = ? and itemname = ?"}, *connection,
+                   {"Paint", "Primer"});
     QCOMPARE(rows.field(0), Value(4.0));
     QStringList names;
-    for (rows.open("select itemname from itemmaster where qty < ?", *connection, {5}); !rows.eof();
+    for (rows.openTable({"itemmaster", "itemname", "qty < ?"}, *connection, {5}); !rows.eof();
          rows.moveNext())
       names << rows.field(0).text();
     QCOMPARE(names, QStringList({"Saw", "Enamel", "Enamel", "Primer"}));
@@ -213,8 +214,9 @@ class RecordsetTest : public QObject {
   void pendingChangeReadsBackAndLocks() {
     fillItems();
     Recordset items;
-    items.open(kItems, *connection);
+    items.openTable(kItems, *connection);
     QVERIFY(!items.editPending());
+    auto save = std::make_unique<data::Transaction>(*connection);
     items.setField("QTY", "7");
     QVERIFY(items.editPending());
     QCOMPARE(items.field("qty"), Value("7"));
@@ -223,6 +225,9 @@ class RecordsetTest : public QObject {
     QCOMPARE(folder->scalar("select qty from itemmaster where serial_no = '1'"), Value(4.0));
     items.update();
     QVERIFY(!items.editPending());
+    QCOMPARE(folder->scalar("select qty from itemmaster where serial_no = '1'"), Value(4.0));
+    save->commit();
+    save.reset();
     QVERIFY(databaseIsFree());
     QCOMPARE(folder->scalar("select qty from itemmaster where serial_no = '1'"), Value(7.0));
     QCOMPARE(items.field("qty"), Value(7.0));  // read back as the number stored
@@ -239,15 +244,16 @@ class RecordsetTest : public QObject {
     QFETCH(QString, how);
     fillItems();
     {
+      data::Transaction save(*connection);
       auto items = std::make_unique<Recordset>();
-      items->open(kItems, *connection);
+      items->openTable(kItems, *connection);
       items->setField("qty", 99);
       items->setField("itemname", "Changed");
       if (how == "close") items->close();
       if (how == "cancelUpdate") items->cancelUpdate();
       if (how == "moveNext") items->moveNext();
       if (how == "moveFirst") items->moveFirst();
-      if (how == "reopen") items->open(kItems, *connection);
+      if (how == "reopen") items->openTable(kItems, *connection);
       if (how == "destroy") items.reset();
       if (how == "connection close") connection->close();
       if (how == "addNew") items->addNew();
@@ -258,7 +264,7 @@ class RecordsetTest : public QObject {
       }
       if (how == "addNew") {
         items->cancelUpdate();
-        QVERIFY(databaseIsFree());
+        QVERIFY(!items->editPending());
       }
     }
     QVERIFY(databaseIsFree());
@@ -270,8 +276,9 @@ class RecordsetTest : public QObject {
   void addedRowIsHeldByTheCursor() {
     fillItems();
     Recordset items;
-    items.open(kItems, *connection);
+    items.openTable(kItems, *connection);
     const auto before = items.rowSource();
+    data::Transaction save(*connection);
     items.addNew();
     QVERIFY(items.editPending());
     const char* columns[] = {"serial_no", "itemname", "groupname", "codeno",   "itemSize",
@@ -280,6 +287,7 @@ class RecordsetTest : public QObject {
     for (int i = 0; i < 10; ++i) items.setField(columns[i], texts[i]);
     QCOMPARE(items.field("itemname"), Value("Thinner"));
     items.update();
+    save.commit();
     QVERIFY(!items.editPending());
 
     QCOMPARE(items.rowCount(), 4);
@@ -332,7 +340,8 @@ class RecordsetTest : public QObject {
     QFETCH(QString, column);
     QFETCH(QString, text);
     Recordset rows;
-    rows.open("select * from " + table, *connection);
+    rows.openTable({table}, *connection);
+    auto save = std::make_unique<data::Transaction>(*connection);
     rows.addNew();
     rows.setField(rows.fieldName(1), "kept?");
     rows.setField(column, text);
@@ -346,6 +355,7 @@ class RecordsetTest : public QObject {
     }
     QVERIFY(!rows.editPending());
     QCOMPARE(rows.rowCount(), 0);
+    save.reset();
     QVERIFY(databaseIsFree());
     QCOMPARE(folder->count(table), 0);
   }
@@ -353,7 +363,8 @@ class RecordsetTest : public QObject {
   void refusedChangeOfAStoredRow() {
     fillItems();
     Recordset items;
-    items.open(kItems, *connection);
+    items.openTable(kItems, *connection);
+    data::Transaction save(*connection);
     items.setField("itemname", "Changed");
     items.setField("qty", "lots");
     EXPECT_ENGINE_ERROR(items.update(), err::TypeMismatch);
@@ -367,13 +378,15 @@ class RecordsetTest : public QObject {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     data::setTodayForTesting(QDate(2026, 12, 22));
     Recordset sale;
-    sale.open("select * from sale ", *connection);
+    sale.openTable({"sale"}, *connection);
+    data::Transaction save(*connection);
     sale.addNew();
     sale.setField("sDate", data::todayText());  // "12/22/26"
     sale.setField("cname", 12.5);               // a number into a text column
     sale.setField("price", " 37.5 ");
     sale.setField("qty", 2);
     sale.update();
+    save.commit();
     QCOMPARE(sale.field("sdate"), Value(QDate(2026, 12, 22)));
     QCOMPARE(sale.field("cname"), Value("12.5"));
     QCOMPARE(folder->scalar("select sDate from sale"), Value(QDate(2026, 12, 22)));
@@ -395,7 +408,8 @@ class RecordsetTest : public QObject {
     QFETCH(QString, locale);
     QLocale::setDefault(QLocale(locale));
     Recordset expense;
-    expense.open("select * from expense", *connection);
+    expense.openTable({"expense"}, *connection);
+    data::Transaction save(*connection);
     for (const QDate day : {QDate(2026, 12, 22), QDate(2026, 2, 3), QDate(1999, 12, 31)}) {
       data::setTodayForTesting(day);
       expense.addNew();
@@ -406,7 +420,7 @@ class RecordsetTest : public QObject {
     QLocale::setDefault(QLocale::c());
     data::setTodayForTesting(QDate());
     QStringList sorted;
-    for (expense.open("select * from expense order by edate", *connection); !expense.eof();
+    for (expense.openTable({"expense", "*", "", "edate"}, *connection); !expense.eof();
          expense.moveNext())
       sorted << expense.field("edate").date().toString(Qt::ISODate);
     QCOMPARE(sorted, QStringList({"1999-12-31", "2026-02-03", "2026-12-22"}));
@@ -415,7 +429,7 @@ class RecordsetTest : public QObject {
   void resultsReadWhole() {
     fillItems();
     Recordset rows;
-    rows.open("select  groupname  from itemmaster group By groupname ", *connection);
+    rows.openGroups(kGroups, *connection);
     QCOMPARE(rows.rowCount(), 2);
     QStringList groups;
     for (; !rows.eof(); rows.moveNext()) groups << rows.field("groupname").text();
@@ -424,11 +438,11 @@ class RecordsetTest : public QObject {
     EXPECT_ENGINE_ERROR(rows.setField("groupname", "x"), err::NotUpdatable);
     EXPECT_ENGINE_ERROR(rows.addNew(), err::NotUpdatable);
 
-    rows.open("select sum(totalamount) from sale ", *connection);
+    rows.openWhole("select sum(totalamount) from sale ", *connection);
     QVERIFY(!rows.eof());
     QVERIFY(rows.field(0).isNull());  // nothing sold yet
     folder->exec("insert into sale (totalamount) values (10.25), (4)");
-    rows.open("select sum(totalamount) from sale ", *connection);
+    rows.openWhole("select sum(totalamount) from sale ", *connection);
     QCOMPARE(rows.field(0), Value(14.25));
     const auto grid = rows.rowSource();
     QCOMPARE(grid->rowCount(), 1);
@@ -439,13 +453,22 @@ class RecordsetTest : public QObject {
   // order, as the grouping statement gives when SQLite runs it row by row.
   void groupsAsGroupingGivesThem_data() {
     QTest::addColumn<QString>("statement");
-    QTest::newRow("indexed") << "select  groupname  from itemmaster group By groupname ";
-    QTest::newRow("not indexed") << "select itemname from itemmaster group by itemname";
-    QTest::newRow("another column") << "select groupname from itemmaster group by itemname";
-    QTest::newRow("date") << "select sDate from sale group by sDate";
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    QTest::newRow("indexed") << "select  groupname  from itemmaster group By groupname "
+                             << "itemmaster"
+                             << "groupname";
+    QTest::newRow("not indexed") << "select itemname from itemmaster group by itemname"
+                                 << "itemmaster"
+                                 << "itemname";
+    QTest::newRow("date") << "select sDate from sale group by sDate"
+                          << "sale"
+                          << "sDate";
   }
   void groupsAsGroupingGivesThem() {
     QFETCH(QString, statement);
+    QFETCH(QString, table);
+    QFETCH(QString, column);
     fillItems();
     addItem(*folder, "4", "PAINT", "Paint", 9);
     addItem(*folder, "5", "paint", "Roller", 1);
@@ -455,14 +478,11 @@ class RecordsetTest : public QObject {
     folder->exec("insert into sale (sDate) values ('2026-01-05')");
 
     QList<Value> direct;
-    {
-      data::sqlite::Statement plain(connection->handle(), statement, QString());
-      while (plain.step())
-        direct << plain.value(
-            0, data::sqlite::typeFromDeclared(sqlite3_column_decltype(plain.get(), 0)));
-    }
+    Recordset plain;
+    for (plain.openWhole(statement, *connection); !plain.eof(); plain.moveNext())
+      direct << plain.field(0);
     Recordset groups;
-    groups.open(statement, *connection);
+    groups.openGroups({statement, table, column}, *connection);
     QList<Value> read;
     for (; !groups.eof(); groups.moveNext()) read << groups.field(0);
     QCOMPARE(read, direct);
@@ -472,8 +492,9 @@ class RecordsetTest : public QObject {
   void rowDeletedSinceItWasKeyed() {
     fillItems();
     Recordset items;
-    items.open(kItems, *connection);
+    items.openTable(kItems, *connection);
     const auto grid = items.rowSource();
+    data::Transaction save(*connection);
     connection->execute("delete from itemmaster where serial_no = ?", {"2"});
     items.moveNext();
     QVERIFY(!items.eof());
@@ -490,7 +511,8 @@ class RecordsetTest : public QObject {
   void keysAreThoseOfTheRowsAtOpen() {
     fillItems();
     Recordset items;
-    items.open(kItems, *connection);
+    items.openTable(kItems, *connection);
+    data::Transaction save(*connection);
     connection->execute("delete from itemmaster where serial_no = ?", {"2"});
     connection->execute("insert into itemmaster (serial_no, itemname) values ('00', 'Later')");
     QCOMPARE(nameAt(items), QStringLiteral("Brush"));
@@ -506,7 +528,8 @@ class RecordsetTest : public QObject {
   void rowsAddedBeforeTheKeysAreReadStayLast() {
     fillItems();
     Recordset items;
-    items.open(kItems, *connection);
+    items.openTable(kItems, *connection);
+    data::Transaction save(*connection);
     for (const char* serial : {"4", "0"}) {
       items.addNew();
       items.setField("serial_no", serial);
@@ -524,8 +547,9 @@ class RecordsetTest : public QObject {
   void aChangedRowKeepsItsPlace() {
     fillItems();
     Recordset low;
-    low.open("select * from itemmaster where qty < ?", *connection, {5});
+    low.openTable({"itemmaster", "*", "qty < ?"}, *connection, {5});
     QCOMPARE(nameAt(low), QStringLiteral("Brush"));
+    data::Transaction save(*connection);
     low.setField("qty", 50);  // no longer below 5, but still a row of this result
     low.update();
     QCOMPARE(low.rowCount(), 2);
@@ -539,8 +563,10 @@ class RecordsetTest : public QObject {
     fillItems();
     auto items = std::make_unique<Recordset>();
     auto groups = std::make_unique<Recordset>();
-    items->open(kItems, *connection);
-    groups->open("select groupname from itemmaster group by groupname", *connection);
+    items->openTable(kItems, *connection);
+    groups->openGroups(
+        {"select groupname from itemmaster group by groupname", "itemmaster", "groupname"},
+        *connection);
     const auto grid = items->rowSource();
     const auto groupGrid = groups->rowSource();
     QCOMPARE(grid->value(0, 1), Value("Brush"));
@@ -567,7 +593,8 @@ class RecordsetTest : public QObject {
     auto other = std::make_unique<Connection>();
     other->open(data::screenConnectionText());
     Recordset items;
-    items.open(kItems, *other);
+    items.openTable(kItems, *other);
+    data::Transaction save(*other);
     items.setField("qty", 1);
     std::shared_ptr<data::RowSource> grid = items.rowSource();
     other.reset();
@@ -582,7 +609,7 @@ class RecordsetTest : public QObject {
       folder->exec("insert into expense (edate, detail, amount) values (?, ?, ?)",
                    {QDate(2026, 1, 1).addDays(i % 300), QString("row %1").arg(i), i});
     Recordset expense;
-    expense.open("select * from expense order by edate", *connection);
+    expense.openTable({"expense", "*", "", "edate"}, *connection);
     const auto grid = expense.rowSource();
     QCOMPARE(grid->rowCount(), 1500);
     QCOMPARE(grid->columnCount(), 3);
@@ -600,10 +627,14 @@ class RecordsetTest : public QObject {
   void executeWithParameters() {
     fillItems();
     folder->exec("insert into Bill (itemname) values ('a'), ('b')");
-    connection->execute("Delete From Bill");
+    auto save = std::make_unique<data::Transaction>(*connection);
+    QCOMPARE(connection->execute("Delete From Bill"), 2);
+    QCOMPARE(connection->execute("update itemmaster set qty = ? where serial_no = ?", {42, "3"}),
+             1);
+    save->commit();
     QCOMPARE(folder->count("Bill"), 0);
-    connection->execute("update itemmaster set qty = ? where serial_no = ?", {42, "3"});
     QCOMPARE(folder->scalar("select qty from itemmaster where itemname = 'Roller'"), Value(42.0));
+    save = std::make_unique<data::Transaction>(*connection);
     EXPECT_ENGINE_ERROR(connection->execute("delete from sale; delete from itemmaster"),
                         err::Failed);
     QCOMPARE(folder->count("itemmaster"), 3);
@@ -615,12 +646,13 @@ class RecordsetTest : public QObject {
 
   void missingTableOrColumn() {
     Recordset rows;
-    EXPECT_ENGINE_ERROR(rows.open("select * from nosuch", *connection), err::NoSuchTable);
-    EXPECT_ENGINE_ERROR(rows.open("select nosuch from sale", *connection), err::NoSuchColumn);
-    EXPECT_ENGINE_ERROR(rows.open("select sum(nosuch) from sale", *connection), err::NoSuchColumn);
+    EXPECT_ENGINE_ERROR(rows.openTable({"nosuch"}, *connection), err::NoSuchTable);
+    EXPECT_ENGINE_ERROR(rows.openTable({"sale", "nosuch"}, *connection), err::NoSuchColumn);
+    EXPECT_ENGINE_ERROR(rows.openWhole("select sum(nosuch) from sale", *connection),
+                        err::NoSuchColumn);
     QVERIFY(!rows.isOpen());
     Connection closed;
-    EXPECT_ENGINE_ERROR(rows.open("select * from sale", closed), err::NotOpen);
+    EXPECT_ENGINE_ERROR(rows.openTable({"sale"}, closed), err::NotOpen);
   }
 };
 

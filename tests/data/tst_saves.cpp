@@ -1,7 +1,5 @@
 // Saves as one transaction, and the write lock another program meets.
 
-#include <sqlite3.h>
-
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
@@ -28,8 +26,7 @@ class SavesTest : public QObject {
     // What another program would read: the file with its journal folded in.
     Connection reader;
     reader.open(data::screenConnectionText());
-    sqlite3_wal_checkpoint_v2(reader.handle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
-                              nullptr);
+    Recordset().openWhole("PRAGMA wal_checkpoint(TRUNCATE)", reader);
     reader.close();
     QFile file(folder->databasePath());
     file.open(QIODevice::ReadOnly);
@@ -42,12 +39,12 @@ class SavesTest : public QObject {
   void saleSave(const QString& typedQty) {
     Transaction save(*connection);
     Recordset stockRow;
-    stockRow.open("select * from itemmaster where groupname = ? and itemname = ? and itemSize = ?",
-                  *connection, {"Paint", "Enamel", "1 L"});
+    stockRow.openTable({"itemmaster", "*", "groupname = ? and itemname = ? and itemSize = ?"},
+                       *connection, {"Paint", "Enamel", "1 L"});
     stockRow.setField("qty", stockRow.field("qty").number() - 2);
     stockRow.update();
     Recordset sale;
-    sale.open("select * from sale ", *connection);
+    sale.openTable({"sale"}, *connection);
     sale.addNew();
     sale.setField("cname", "Ravi");
     sale.setField("qty", typedQty);
@@ -125,18 +122,34 @@ class SavesTest : public QObject {
     QCOMPARE(stock(), Value(3.0));
   }
 
-  void pendingChangeJoinsASaveBegunAfterIt() {
+  // Rows change only inside a save: a change begun outside one is refused with nothing written,
+  // and a change begun in a save cannot be stored after the save has ended.
+  void changesOutsideASaveAreRefused() {
     Recordset item;
-    item.open("select qty from itemmaster", *connection);
-    item.setField("qty", 5);
+    item.openTable({"itemmaster", "qty"}, *connection);
+    EXPECT_ENGINE_ERROR(item.setField("qty", 5), err::NotInSave);
+    QVERIFY(!item.editPending());
+    EXPECT_ENGINE_ERROR(item.addNew(), err::NotInSave);
+    QVERIFY(!item.editPending());
+    EXPECT_ENGINE_ERROR(connection->execute("update itemmaster set qty = 5"), err::NotInSave);
+    EXPECT_ENGINE_ERROR(Recordset().openWhole("delete from itemmaster", *connection),
+                        err::NotInSave);
     {
       Transaction save(*connection);
-      item.update();
+      item.setField("qty", 5);
     }  // rolled back
-    QCOMPARE(stock(), Value(10.0));
+    EXPECT_ENGINE_ERROR(item.update(), err::NotInSave);
     QVERIFY(!item.editPending());
-    item.setField("qty", 6);
-    item.update();
+    QCOMPARE(stock(), Value(10.0));
+    QCOMPARE(folder->count("itemmaster"), 1);
+
+    // Reading needs no save, and a statement that only reads runs anywhere.
+    QCOMPARE(item.field("qty"), Value(10.0));
+    QCOMPARE(connection->execute("select qty from itemmaster"), 0);
+    Transaction save(*connection);
+    QCOMPARE(connection->execute("update itemmaster set qty = 6"), 1);
+    QCOMPARE(connection->execute("update itemmaster set qty = 6 where itemname = 'none'"), 0);
+    save.commit();
     QCOMPARE(stock(), Value(6.0));
   }
 
@@ -167,11 +180,10 @@ class SavesTest : public QObject {
     Connection other;
     other.open(data::screenConnectionText());
     Recordset held;
-    std::unique_ptr<Transaction> heldSave;
-    held.open("select * from itemmaster", other);
+    held.openTable({"itemmaster"}, other);
+    auto heldSave = std::make_unique<Transaction>(other);
     if (holder == "pending change") held.setField("qty", 0);
     if (holder == "added row") held.addNew();
-    if (holder == "open save") heldSave = std::make_unique<Transaction>(other);
 
     connection->setBusyTimeout(300);
     QElapsedTimer waited;
@@ -186,10 +198,10 @@ class SavesTest : public QObject {
     }
     QVERIFY(waited.elapsed() >= 250);
     Recordset item;
-    item.open("select qty from itemmaster", *connection);
+    item.openTable({"itemmaster", "qty"}, *connection);
     QCOMPARE(item.field("qty"), Value(10.0));  // reading still works
-    EXPECT_ENGINE_ERROR(item.setField("qty", 1), err::Busy);
-    QVERIFY(!item.editPending());
+    EXPECT_ENGINE_ERROR(Transaction{*connection}, err::Busy);
+    QVERIFY(!connection->inTransaction());
     item.close();
 
     held.close();
@@ -201,7 +213,7 @@ class SavesTest : public QObject {
 
   void defaultWaitIsAboutFiveSeconds() {
     Recordset timeout;
-    timeout.open("PRAGMA busy_timeout", *connection);
+    timeout.openWhole("PRAGMA busy_timeout", *connection);
     QCOMPARE(timeout.field(0), Value(5000.0));
   }
 
@@ -210,15 +222,17 @@ class SavesTest : public QObject {
     Connection other;
     other.open(data::screenConnectionText());
     Recordset first;
-    first.open("select * from itemmaster where groupname = ?", *connection, {"Paint"});
+    first.openTable({"itemmaster", "*", "groupname = ?"}, *connection, {"Paint"});
     QCOMPARE(first.field("qty"), Value(10.0));
     {
       Transaction save(other);
       other.execute("insert into sale (cname) values ('other')");
       save.commit();
     }
+    Transaction save(*connection);
     first.setField("qty", first.field("qty").number() - 1);
     first.update();
+    save.commit();
     QCOMPARE(stock(), Value(9.0));
     QCOMPARE(folder->count("sale"), 1);
   }
@@ -227,15 +241,14 @@ class SavesTest : public QObject {
   void diskFullDuringASave() {
     saleSave("2");
     Recordset pages;
-    pages.open("PRAGMA page_count", *connection);
+    pages.openWhole("PRAGMA page_count", *connection);
     const int limit = int(pages.field(0).number()) + 2;
+    pages.openWhole(QString("PRAGMA max_page_count = %1").arg(limit), *connection);
     pages.close();
-    sqlite3_exec(connection->handle(), qPrintable(QString("PRAGMA max_page_count = %1").arg(limit)),
-                 nullptr, nullptr, nullptr);
     try {
       Transaction save(*connection);
       Recordset sale;
-      sale.open("select * from sale", *connection);
+      sale.openTable({"sale"}, *connection);
       for (int i = 0; i < 100; ++i) {
         sale.addNew();
         sale.setField("caddress", QString(4000, QLatin1Char('a' + i % 26)));
@@ -256,9 +269,9 @@ class SavesTest : public QObject {
 
   void settingsOfEveryConnection() {
     Recordset pragma;
-    pragma.open("PRAGMA journal_mode", *connection);
+    pragma.openWhole("PRAGMA journal_mode", *connection);
     QCOMPARE(pragma.field(0), Value("wal"));
-    pragma.open("PRAGMA synchronous", *connection);
+    pragma.openWhole("PRAGMA synchronous", *connection);
     QCOMPARE(pragma.field(0), Value(2.0));  // FULL
   }
 };

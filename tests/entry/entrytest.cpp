@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "data/convert.h"
+#include "data/store/tables.h"
 
 namespace entrytest {
 
@@ -41,7 +42,7 @@ QStringList Shop::rows(const QString& table) {
   data::Connection connection;
   connection.open(data::screenConnectionText());
   data::Recordset all;
-  all.open("select * from " + table, connection);
+  data::tables::openAll(all, connection, table);
   QStringList rows;
   for (; !all.eof(); all.moveNext()) {
     QStringList values;

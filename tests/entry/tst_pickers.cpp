@@ -25,12 +25,13 @@ class TestPickers : public QObject {
   QComboBox* itemName() { return box("cmbitemname"); }
   QComboBox* size() { return box("cmbsize"); }
 
-  // The rows the database returns for a picker's statement, in its order (which asks for none).
+  // The rows the database holds for a picker's statement, in the table's order (it asks for
+  // none).
   QStringList returned(const QString& sql, const data::Params& params) {
     data::Connection connection;
     connection.open(data::screenConnectionText());
     data::Recordset rows;
-    rows.open(sql, connection, params);
+    rows.openWhole(sql + " order by rowid", connection, params);
     QStringList texts;
     for (; !rows.eof(); rows.moveNext()) texts << rows.field(0).text();
     return texts;

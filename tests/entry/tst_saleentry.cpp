@@ -18,20 +18,28 @@ using entrytest::typeInto;
 
 namespace {
 
-// What the screen's own connection sees at a moment of the save (it sees the save's writes
-// before they are committed; another connection sees them only after).
+// What another program sees at a moment of the save, and whether it could save itself then.
 struct Seen {
   double stock = -1;
   qint64 sales = -1;
+  bool free = false;
 };
 
-Seen seenThrough(data::Connection& connection) {
+Seen seenByAnother() {
+  data::Connection other;
+  other.open(data::screenConnectionText());
+  other.setBusyTimeout(0);
   data::Recordset rows;
-  rows.open("select qty from itemmaster where serial_no = '1'", connection);
+  rows.openWhole("select qty from itemmaster where serial_no = '1'", other);
   Seen seen;
   seen.stock = rows.field("qty").number();
-  rows.open("select count(*) from sale", connection);
+  rows.openWhole("select count(*) from sale", other);
   seen.sales = qint64(rows.field(0).number());
+  try {
+    data::Transaction save(other);
+    seen.free = true;
+  } catch (const data::EngineError&) {
+  }
   return seen;
 }
 
@@ -134,8 +142,9 @@ class TestSaleentry : public QObject {
     QCOMPARE(shop_->folder().count("sale"), 0);
   }
 
-  // What is left must stay above zero. At each box, the screen's connection shows how far the
-  // save has got: the lowered stock is stored before "item qty updated", the sale row after it.
+  // What is left must stay above zero. No box waits with the database held: at each box another
+  // program could save. "item qty updated" comes once the lowered stock and the sale row are
+  // stored together.
   void stockCases_data() {
     QTest::addColumn<double>("stock");
     QTest::addColumn<QString>("sold");
@@ -159,7 +168,7 @@ class TestSaleentry : public QObject {
     const QStringList typed = texts();
     const QString statusBefore = screen_->status();
     Seen atBox;
-    shop_->boxes().onShow = [&](const QString&) { atBox = seenThrough(screen_->connection()); };
+    shop_->boxes().onShow = [&](const QString&) { atBox = seenByAnother(); };
     entrytest::clickSave(screen_);
 
     QCOMPARE(shop_->stock("1"), left);
@@ -169,7 +178,8 @@ class TestSaleentry : public QObject {
     if (saved) {
       QCOMPARE(shop_->boxes().texts, QStringList(entry::msg::kQtyUpdated));
       QCOMPARE(atBox.stock, left);
-      QCOMPARE(atBox.sales, 0);
+      QCOMPARE(atBox.sales, 1);
+      QVERIFY(atBox.free);
       QCOMPARE(shop_->rows("sale"),
                QStringList(data::todayText() + "|Meena|12 Main Rd\r\nTown|Paint|Enamel|18|12.5|" +
                            sold + "|" + data::plainDecimal(12.5 * sold.toDouble())));
@@ -180,6 +190,7 @@ class TestSaleentry : public QObject {
       QCOMPARE(shop_->boxes().texts, QStringList(entry::msg::kNotEnoughStock));
       QCOMPARE(atBox.stock, stock);
       QCOMPARE(atBox.sales, 0);
+      QVERIFY(atBox.free);
       QCOMPARE(texts(), typed);
       QCOMPARE(screen_->status(), statusBefore);
     }
@@ -208,7 +219,7 @@ class TestSaleentry : public QObject {
     fillSale("4");
     combo("cmbsize")->setEditText("18x13");
     Seen atBox;
-    shop_->boxes().onShow = [&](const QString&) { atBox = seenThrough(screen_->connection()); };
+    shop_->boxes().onShow = [&](const QString&) { atBox = seenByAnother(); };
     entrytest::clickSave(screen_);
     QCOMPARE(shop_->boxes().texts, QStringList(entry::msg::kNotAvailable));
     QCOMPARE(atBox.sales, 0);
@@ -241,10 +252,10 @@ class TestSaleentry : public QObject {
     fillSale("4");
     const QStringList typed = texts();
     entrytest::clickSave(screen_);
-    QCOMPARE(shop_->boxes().texts.size(), 2);
-    QCOMPARE(shop_->boxes().texts[0], QString(entry::msg::kQtyUpdated));
-    QVERIFY2(shop_->boxes().texts[1].contains("the sale book is jammed"),
-             qPrintable(shop_->boxes().texts[1]));
+    // "item qty updated" only follows a stored save: the failure is the one box.
+    QCOMPARE(shop_->boxes().texts.size(), 1);
+    QVERIFY2(shop_->boxes().texts[0].contains("the sale book is jammed"),
+             qPrintable(shop_->boxes().texts[0]));
     QCOMPARE(shop_->rows("itemmaster"), masterBefore);
     QCOMPARE(shop_->folder().count("sale"), 0);
     QCOMPARE(texts(), typed);
@@ -297,19 +308,21 @@ class TestSaleentry : public QObject {
           "begin select raise(abort, 'no paper'); end");
     data::Connection connection;
     connection.open(data::screenConnectionText());
-    const entry::SaleLine line{
-        data::todayText(), "Meena", "", {"Paint", "Enamel", "18X12"}, "2.5", "4", "10"};
+    const data::ItemLine line{data::todayText(), {"Paint", "Enamel", "18X12"}, 18, 2.5, 4, 10};
+    const data::Customer customer{"Meena", ""};
     entry::SaleSaveOptions options;
     options.announceStockUpdate = false;
-    options.alsoWrite = [&](data::Connection& c) {
-      entry::addLineRow(c, "select  *  from Bill ", line);
-    };
+    options.alsoOnBill = true;
+    QStringList shown;
+    const auto show = [&shown](const QString& text) { shown << text; };
     if (billFails) {
       QVERIFY_THROWS_EXCEPTION(data::EngineError,
-                               entry::saveSale(nullptr, connection, line, options));
+                               entry::saveSale(connection, line, customer, show, options));
     } else {
-      QCOMPARE(entry::saveSale(nullptr, connection, line, options), entry::SaleResult::Saved);
+      QCOMPARE(entry::saveSale(connection, line, customer, show, options),
+               entry::SaleResult::Saved);
     }
+    QCOMPARE(shown, QStringList());
     QCOMPARE(shop_->boxes().texts, QStringList());
     QCOMPARE(shop_->stock("1"), billFails ? 5.0 : 1.0);
     QCOMPARE(shop_->folder().count("sale"), billFails ? 0 : 1);

@@ -383,7 +383,7 @@ class ScreenFrameTest : public QObject {
     bool after = false;
     const bool ok = screen->run([&] {
       data::Recordset rows;
-      rows.open("select * from nosuchtable", screen->connection());
+      rows.openWhole("select * from nosuchtable", screen->connection());
       after = true;
     });
     QVERIFY(!ok);

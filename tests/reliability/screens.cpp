@@ -184,7 +184,8 @@ QStringList fileContents(const QString& databasePath) {
     data::Recordset rows;
     // A table a test has taken away is shown as such.
     try {
-      rows.open(QStringLiteral("select * from \"%1\" order by rowid").arg(table.name), connection);
+      rows.openWhole(QStringLiteral("select * from \"%1\" order by rowid").arg(table.name),
+                     connection);
     } catch (const data::EngineError& error) {
       contents << QString::fromLatin1(table.name) + QStringLiteral(": ") + error.text();
       continue;
@@ -209,8 +210,9 @@ QStringList schemaOf(const QString& databasePath) {
   data::Connection connection;
   openOn(connection, databasePath);
   data::Recordset rows;
-  rows.open(QStringLiteral("select type, name, tbl_name, sql from sqlite_master order by name"),
-            connection);
+  rows.openWhole(
+      QStringLiteral("select type, name, tbl_name, sql from sqlite_master order by name"),
+      connection);
   QStringList schema;
   for (; !rows.eof(); rows.moveNext()) {
     QStringList parts;
@@ -227,7 +229,7 @@ QString integrity(const QString& databasePath) {
   data::Connection connection;
   openOn(connection, databasePath);
   data::Recordset check;
-  check.open(QStringLiteral("PRAGMA integrity_check"), connection);
+  check.openWhole(QStringLiteral("PRAGMA integrity_check"), connection);
   QStringList lines;
   for (; !check.eof(); check.moveNext()) lines << check.field(0).text();
   return lines.join(QLatin1Char('\n'));

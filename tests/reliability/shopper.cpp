@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <map>
 
+#include "data/database.h"
 #include "data/folder.h"
 #include "entry/billentry.h"
 #include "entry/messages.h"
@@ -84,7 +85,8 @@ class Shopper {
       if (kind == SaveKind::Purchase) screen = frame::open<entry::Purchaseentry>();
       screens_[kind] = screen;
       if (const int pages = qEnvironmentVariableIntValue("TARVELLO_SHOPPER_CHECKPOINT"))
-        sqlite3_wal_autocheckpoint(screen->connection().handle(), pages);
+        data::Recordset().openWhole(QStringLiteral("PRAGMA wal_autocheckpoint=%1").arg(pages),
+                                    screen->connection());
     }
   }
 

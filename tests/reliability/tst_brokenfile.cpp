@@ -48,7 +48,7 @@ QByteArray realDatabase() {
   testsupport::ProgramFolder source;
   reliability::addShopItems(source);
   source.exec("insert into sale (cname, caddress) values (?, ?)", {"Meena", QString(3000, 'x')});
-  source.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+  source.scalar("PRAGMA wal_checkpoint(TRUNCATE)");
   return readAll(source.databasePath());
 }
 

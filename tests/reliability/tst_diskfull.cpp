@@ -3,8 +3,6 @@
 // with a clear message, the boxes keep what the user typed, the earlier saves stay, the file
 // passes its integrity check, and once there is room again the same save goes through.
 
-#include <sqlite3.h>
-
 #include <QTest>
 #include <memory>
 
@@ -43,9 +41,7 @@ class DiskFullTest : public QObject {
     QFETCH(QString, screen);
     const SavingScreen& saving = reliability::savingScreen(screen);
     screen_ = reliability::openScreen(saving);
-    sqlite3* db = screen_->connection().handle();
-    QVERIFY(db);
-    QCOMPARE(sqlite3_exec(db, "PRAGMA max_page_count = 1", nullptr, nullptr, nullptr), SQLITE_OK);
+    data::Recordset().openWhole(QStringLiteral("PRAGMA max_page_count = 1"), screen_->connection());
 
     QStringList saved;
     QString failed;
@@ -75,8 +71,8 @@ class DiskFullTest : public QObject {
     QCOMPARE(reliability::stockDisagreement(*folder_), QString());
 
     // The screen goes on working once there is room again.
-    QCOMPARE(sqlite3_exec(db, "PRAGMA max_page_count = 1073741823", nullptr, nullptr, nullptr),
-             SQLITE_OK);
+    data::Recordset().openWhole(QStringLiteral("PRAGMA max_page_count = 1073741823"),
+                                screen_->connection());
     QVERIFY2(reliability::clickSave(screen_, saving), qPrintable(boxes_->texts.join(" | ")));
     QCOMPARE(reliability::rowsTagged(*folder_, saving, failed), 1);
     reliability::closeWithEscape(screen_);

@@ -165,14 +165,18 @@ class EngineSettingsTest : public QObject {
     QPointer<frame::Screen> opened = frame::openScreen(screen);
     QVERIFY(QTest::qWaitForWindowActive(opened));
     QVERIFY2(boxes_->texts.isEmpty(), qPrintable(boxes_->texts.join(" | ")));
-    sqlite3* db = opened->connection().handle();
-    QVERIFY(db);
-    QString journal;
-    pragma(db, "PRAGMA journal_mode", &journal);
-    QCOMPARE(journal, QStringLiteral("wal"));
-    QCOMPARE(pragma(db, "PRAGMA synchronous"), 2);  // FULL
-    QCOMPARE(pragma(db, "PRAGMA busy_timeout"), 5000);
-    QCOMPARE(sqlite3_db_readonly(db, "main"), 0);
+    data::Connection& connection = opened->connection();
+    QVERIFY(connection.isOpen());
+    const auto pragma = [&connection](const char* sql) {
+      data::Recordset value;
+      value.openWhole(QString::fromLatin1(sql), connection);
+      return value.field(0);
+    };
+    QCOMPARE(pragma("PRAGMA journal_mode"), data::Value("wal"));
+    QCOMPARE(pragma("PRAGMA synchronous"), data::Value(2));  // FULL
+    QCOMPARE(pragma("PRAGMA busy_timeout"), data::Value(5000));
+    QCOMPARE(pragma("PRAGMA query_only"), data::Value(0));
+    data::Transaction writable(connection);  // the file is open for writing
     reliability::closeWithEscape(opened);
   }
 

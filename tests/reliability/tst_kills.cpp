@@ -140,14 +140,14 @@ class KillTest : public QObject {
   std::map<QString, int> tags(data::Connection& connection, const QString& sql) {
     std::map<QString, int> found;
     data::Recordset rows;
-    rows.open(sql, connection);
+    rows.openWhole(sql, connection);
     for (; !rows.eof(); rows.moveNext()) ++found[rows.field(0).text()];
     return found;
   }
 
   double number(data::Connection& connection, const QString& sql, const data::Params& params) {
     data::Recordset rows;
-    rows.open(sql, connection, params);
+    rows.openWhole(sql, connection, params);
     return rows.field(0).number();
   }
 
@@ -156,7 +156,7 @@ class KillTest : public QObject {
     data::Connection connection;
     connection.open(data::screenConnectionText());
     data::Recordset check;
-    check.open("PRAGMA integrity_check", connection);
+    check.openWhole("PRAGMA integrity_check", connection);
     [&] { QCOMPARE(check.field(0).text(), QStringLiteral("ok")); }();
     if (QTest::currentTestFailed()) return false;
     check.close();

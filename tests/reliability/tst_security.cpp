@@ -206,7 +206,7 @@ class SecurityTest : public QObject {
   void cleanupDeletesOnlyWritableFilesOfTheFolder() {
     data::Connection open;  // keeps database.mdb-wal and -shm there
     open.open(data::screenConnectionText());
-    open.execute("insert into expense (detail) values ('kept')");
+    testsupport::runAsSave(open, "insert into expense (detail) values ('kept')");
     QTemporaryDir elsewhere;
     const QDir shop(folder_->path());
     const QString outsideFile = QDir(elsewhere.path()).filePath("ledger.TMP");

@@ -28,17 +28,23 @@ QString ProgramFolder::databasePath() const {
   return dir_.filePath(QString::fromLatin1(data::kDatabaseFileName));
 }
 
+void runAsSave(data::Connection& connection, const QString& sql, const data::Params& params) {
+  data::Transaction save(connection);
+  connection.execute(sql, params);
+  save.commit();
+}
+
 void ProgramFolder::exec(const QString& sql, const data::Params& params) {
   data::Connection connection;
   connection.open(QStringLiteral("data source=") + databasePath());
-  connection.execute(sql, params);
+  runAsSave(connection, sql, params);
 }
 
 data::Value ProgramFolder::scalar(const QString& sql, const data::Params& params) {
   data::Connection connection;
   connection.open(QStringLiteral("data source=") + databasePath());
   data::Recordset rows;
-  rows.open(sql, connection, params);
+  rows.openWhole(sql, connection, params);
   return rows.eof() ? data::Value() : rows.field(0);
 }
 

@@ -27,4 +27,7 @@ class ProgramFolder {
   QString previousFolder_;
 };
 
+// Runs one statement that changes rows on the connection as a save of its own.
+void runAsSave(data::Connection& connection, const QString& sql, const data::Params& params = {});
+
 }  // namespace testsupport

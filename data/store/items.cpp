@@ -1,0 +1,178 @@
+#include "data/store/items.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/convert.h"
+
+namespace data::items {
+
+namespace {
+
+const QString kItemmaster = QStringLiteral("itemmaster");
+
+// The texts of one column of a read, in its order; a row without a value gives nothing.
+QStringList texts(Recordset& rows, const QString& column) {
+  QStringList list;
+  for (; !rows.eof(); rows.moveNext())
+    if (const auto text = textForm(rows.field(column))) list << *text;
+  return list;
+}
+
+}  // namespace
+
+QStringList groups(Connection& connection) {
+  Recordset rows;
+  rows.openGroups({QStringLiteral("select  groupname  from itemmaster group By groupname "),
+                   kItemmaster, QStringLiteral("groupname")},
+                  connection);
+  return texts(rows, QStringLiteral("groupname"));
+}
+
+QStringList namesOfGroup(Connection& connection, const QString& group) {
+  Recordset rows;
+  rows.openTable({kItemmaster, QStringLiteral("itemname"), QStringLiteral("groupname = ?")},
+                 connection, {group});
+  return texts(rows, QStringLiteral("itemname"));
+}
+
+QStringList sizesOf(Connection& connection, const QString& group, const QString& itemName) {
+  Recordset rows;
+  rows.openTable(
+      {kItemmaster, QStringLiteral("itemSize"), QStringLiteral("groupname = ? and itemname = ?")},
+      connection, {group, itemName});
+  return texts(rows, QStringLiteral("itemSize"));
+}
+
+StockRow::StockRow(Connection& connection, const ItemKey& item) {
+  rows_.openTable({kItemmaster, QStringLiteral("qty"),
+                   QStringLiteral("groupname = ? and itemsize = ? and itemname = ?")},
+                  connection, {item.group, item.size, item.itemName});
+}
+
+double StockRow::qty() const {
+  const Value stock = rows_.field(QStringLiteral("qty"));
+  if (stock.isNumber()) return stock.number();
+  if (stock.isText()) return numberFromText(stock.text());
+  return 0;
+}
+
+void StockRow::set(double qty) {
+  rows_.setField(QStringLiteral("qty"), qty);
+  rows_.update();
+}
+
+SerialNumbers::SerialNumbers(Connection& connection) {
+  // Text order puts 10 before 9, so every row is read.
+  RowReader rows(connection, QStringLiteral("select serial_no from itemmaster"));
+  for (std::vector<Value> row; rows.next(row);) {
+    const auto serial = textForm(row[0]);
+    if (!serial) continue;
+    const double number = numberFromText(*serial);
+    if (!std::isfinite(number)) continue;
+    held_.push_back(number);
+    highest_ = std::max(highest_, number);
+  }
+}
+
+bool SerialNumbers::holds(double number) const {
+  return std::find(held_.begin(), held_.end(), number) != held_.end();
+}
+
+QString SerialNumbers::toGive(const QString& wanted) const {
+  const double number = wanted.isEmpty() ? 0 : numberFromText(wanted);
+  const bool wantable = number >= 1 && std::isfinite(number) && number == std::floor(number) &&
+                        plainDecimal(number) == wanted;
+  if (wantable && !holds(number)) return wanted;
+  return plainDecimal(std::floor(highest_) + 1);
+}
+
+QString SerialNumbers::after(const QString& given) const {
+  return plainDecimal(std::floor(std::max(highest_, numberFromText(given))) + 1);
+}
+
+QString serialToGive(Connection& connection) {
+  return SerialNumbers(connection).toGive();
+}
+
+void addImported(Connection& connection, const QString& serialNo, const Params& values) {
+  Params all;
+  all.reserve(values.size() + 1);
+  all.push_back(serialNo);
+  all.insert(all.end(), values.begin(), values.end());
+  connection.execute(
+      QStringLiteral("insert into itemmaster (serial_no, itemname, groupname, codeno, itemSize, "
+                     "whitestd, Redstd, spstd, Deluxstd, qty) values (?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                     "?)"),
+      all);
+}
+
+void add(Connection& connection, const NewItem& item) {
+  Transaction save(connection);
+  Recordset rows;
+  rows.openTable({kItemmaster, QStringLiteral("*"), {}, QStringLiteral("serial_no")}, connection);
+  rows.addNew();
+  rows.setField(QStringLiteral("serial_no"), item.serialNo);
+  rows.setField(QStringLiteral("itemname"), item.itemName);
+  rows.setField(QStringLiteral("groupname"), item.groupName);
+  rows.setField(QStringLiteral("codeno"), item.codeNo);
+  rows.setField(QStringLiteral("itemSize"), item.size);
+  rows.setField(QStringLiteral("whitestd"), item.whiteStd);
+  rows.setField(QStringLiteral("Redstd"), item.redStd);
+  rows.setField(QStringLiteral("spstd"), item.spStd);
+  rows.setField(QStringLiteral("Deluxstd"), item.deluxStd);
+  rows.setField(QStringLiteral("qty"), item.qty);
+  rows.update();
+  rows.close();
+  save.commit();
+}
+
+void openList(Recordset& rows, Connection& connection) {
+  rows.openTable({kItemmaster, QStringLiteral("*"), {}, QStringLiteral("serial_no")}, connection);
+}
+
+void update(Connection& connection, const ItemChange& change) {
+  Transaction save(connection);
+  Recordset item;
+  item.openTable({kItemmaster, QStringLiteral("*"), QStringLiteral("serial_no = ?")}, connection,
+                 {change.serialNo});
+  if (!item.eof()) {
+    item.setField(QStringLiteral("itemSize"), change.size);
+    item.update();
+  }
+  item.close();
+  connection.execute(
+      QStringLiteral("update itemmaster set itemname = ?, groupname = ?, whitestd = ?, redstd = "
+                     "?, spstd = ?, Deluxstd = ?, qty = ? where serial_no = ?"),
+      {change.itemName, change.groupName, change.whiteStd, change.redStd, change.spStd,
+       change.deluxStd, change.qty, change.serialNo});
+  save.commit();
+}
+
+int remove(Connection& connection, const QString& serialNo) {
+  Transaction save(connection);
+  const int removed =
+      connection.execute(QStringLiteral("delete from itemmaster where serial_no = ?"), {serialNo});
+  save.commit();
+  return removed;
+}
+
+QStringList groupOfEveryItem(Connection& connection) {
+  Recordset rows;
+  rows.openTable({QStringLiteral("itemMaster")}, connection);
+  return texts(rows, QStringLiteral("groupname"));
+}
+
+void openShort(Recordset& rows, Connection& connection, double threshold) {
+  rows.openTable({QStringLiteral("itemMaster"), QStringLiteral("*"), QStringLiteral("qty < ?")},
+                 connection, {threshold});
+}
+
+void openShortInGroup(Recordset& rows, Connection& connection, const QString& group,
+                      double threshold) {
+  rows.openTable({QStringLiteral("itemMaster"), QStringLiteral("*"),
+                  QStringLiteral("groupname = ? and qty < ?")},
+                 connection, {group, threshold});
+}
+
+}  // namespace data::items

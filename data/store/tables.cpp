@@ -1,0 +1,27 @@
+#include "data/store/tables.h"
+
+#include "data/sqlite_util.h"
+
+namespace data::tables {
+
+void openAll(Recordset& rows, Connection& connection, const QString& table) {
+  rows.openTable({table}, connection);
+}
+
+ExportRows::ExportRows(Connection& connection, const TableDef& table) : moment_(connection) {
+  QStringList columns;
+  for (const ColumnDef& column : table.columns) {
+    names_ << QLatin1String(column.name);
+    columns << sqlite::quotedName(QLatin1String(column.name));
+  }
+  // Names from the program's own list of tables, never from the command line.
+  const QString from = sqlite::quotedName(QLatin1String(table.name));
+  Recordset count;
+  count.openWhole(QStringLiteral("select count(*) from ") + from, connection);
+  count_ = qint64(count.field(0).number());
+  rows_ =
+      std::make_unique<RowReader>(connection, QStringLiteral("select %1 from %2 order by rowid")
+                                                  .arg(columns.join(QLatin1String(", ")), from));
+}
+
+}  // namespace data::tables

@@ -1,0 +1,19 @@
+#include "entry/required.h"
+
+#include "frame/screen.h"
+
+namespace entry {
+
+QString firstMissing(std::initializer_list<RequiredField> fields) {
+  for (const RequiredField& field : fields)
+    if (field.text.isEmpty()) return QString::fromUtf8(field.message);
+  return {};
+}
+
+bool allFilled(frame::Screen& screen, std::initializer_list<RequiredField> fields) {
+  const QString missing = firstMissing(fields);
+  if (!missing.isEmpty()) screen.setStatus(missing);
+  return missing.isEmpty();
+}
+
+}  // namespace entry
