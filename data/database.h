@@ -123,8 +123,8 @@ class RowReader {
 struct TableRead {
   QString table;                          // "itemmaster"
   QString columns = QStringLiteral("*");  // "*", "qty", "groupname, itemname"
-  QString where;                          // "groupname = ? and qty < ?", or empty for every row
-  QString orderBy;                        // "sdate", or empty for the table's own order
+  QString where = {};                     // "groupname = ? and qty < ?", or empty for every row
+  QString orderBy = {};                   // "sdate", or empty for the table's own order
   // The statement the parts spell: "select * from sale order by sdate".
   QString statement() const;
 };

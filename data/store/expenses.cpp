@@ -1,17 +1,15 @@
 #include "data/store/expenses.h"
 
+#include "data/store/rows.h"
+
 namespace data::expenses {
 
 void add(Connection& connection, const QString& date, const QString& detail, double amount) {
   Transaction save(connection);
-  Recordset rows;
-  rows.openTable({QStringLiteral("EXPENSE")}, connection);
-  rows.addNew();
-  rows.setField(QStringLiteral("edate"), date);
-  rows.setField(QStringLiteral("detail"), detail);
-  rows.setField(QStringLiteral("amount"), amount);
-  rows.update();
-  rows.close();
+  addRow(connection, QStringLiteral("EXPENSE"),
+         {{QStringLiteral("edate"), date},
+          {QStringLiteral("detail"), detail},
+          {QStringLiteral("amount"), amount}});
   save.commit();
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/convert.h"
+#include "data/store/rows.h"
 
 namespace data::items {
 
@@ -109,21 +110,17 @@ void addImported(Connection& connection, const QString& serialNo, const Params& 
 
 void add(Connection& connection, const NewItem& item) {
   Transaction save(connection);
-  Recordset rows;
-  rows.openTable({kItemmaster, QStringLiteral("*"), {}, QStringLiteral("serial_no")}, connection);
-  rows.addNew();
-  rows.setField(QStringLiteral("serial_no"), item.serialNo);
-  rows.setField(QStringLiteral("itemname"), item.itemName);
-  rows.setField(QStringLiteral("groupname"), item.groupName);
-  rows.setField(QStringLiteral("codeno"), item.codeNo);
-  rows.setField(QStringLiteral("itemSize"), item.size);
-  rows.setField(QStringLiteral("whitestd"), item.whiteStd);
-  rows.setField(QStringLiteral("Redstd"), item.redStd);
-  rows.setField(QStringLiteral("spstd"), item.spStd);
-  rows.setField(QStringLiteral("Deluxstd"), item.deluxStd);
-  rows.setField(QStringLiteral("qty"), item.qty);
-  rows.update();
-  rows.close();
+  addRow(connection, kItemmaster,
+         {{QStringLiteral("serial_no"), item.serialNo},
+          {QStringLiteral("itemname"), item.itemName},
+          {QStringLiteral("groupname"), item.groupName},
+          {QStringLiteral("codeno"), item.codeNo},
+          {QStringLiteral("itemSize"), item.size},
+          {QStringLiteral("whitestd"), item.whiteStd},
+          {QStringLiteral("Redstd"), item.redStd},
+          {QStringLiteral("spstd"), item.spStd},
+          {QStringLiteral("Deluxstd"), item.deluxStd},
+          {QStringLiteral("qty"), item.qty}});
   save.commit();
 }
 

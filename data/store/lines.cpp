@@ -1,26 +1,36 @@
 #include "data/store/lines.h"
 
+#include "data/store/rows.h"
+
 namespace data {
 
 namespace {
 
-// Adds a row with the columns of a sale line (sale and Bill have the same nine) through a
-// cursor on the table.
+// The columns of the item part of a line, after the ones given.
+ColumnValues withItem(ColumnValues columns, const ItemLine& line) {
+  columns.insert(columns.end(), {{QStringLiteral("itemgroup"), line.item.group},
+                                 {QStringLiteral("itemname"), line.item.itemName},
+                                 {QStringLiteral("itemSize"), line.size},
+                                 {QStringLiteral("price"), line.price},
+                                 {QStringLiteral("qty"), line.qty},
+                                 {QStringLiteral("totalamount"), line.total}});
+  return columns;
+}
+
+// sale and Bill hold the same nine columns.
 void addCustomerLine(Connection& connection, const QString& table, const ItemLine& line,
                      const Customer& customer) {
-  Recordset rows;
-  rows.openTable({table}, connection);
-  rows.addNew();
-  rows.setField(QStringLiteral("sDate"), line.date);
-  rows.setField(QStringLiteral("cname"), customer.name);
-  rows.setField(QStringLiteral("caddress"), customer.address);
-  rows.setField(QStringLiteral("itemgroup"), line.item.group);
-  rows.setField(QStringLiteral("itemname"), line.item.itemName);
-  rows.setField(QStringLiteral("itemSize"), line.size);
-  rows.setField(QStringLiteral("price"), line.price);
-  rows.setField(QStringLiteral("qty"), line.qty);
-  rows.setField(QStringLiteral("totalamount"), line.total);
-  rows.update();
+  addRow(connection, table,
+         withItem({{QStringLiteral("sDate"), line.date},
+                   {QStringLiteral("cname"), customer.name},
+                   {QStringLiteral("caddress"), customer.address}},
+                  line));
+}
+
+// The browsing result set of a table of lines: every row in the order of its date.
+void openByDate(Recordset& rows, Connection& connection, const QString& table,
+                const QString& dateColumn) {
+  rows.openTable({table, QStringLiteral("*"), {}, dateColumn}, connection);
 }
 
 Value sumOf(Connection& connection, const QString& statement) {
@@ -38,8 +48,7 @@ void add(Connection& connection, const ItemLine& line, const Customer& customer)
 }
 
 void openList(Recordset& rows, Connection& connection) {
-  rows.openTable({QStringLiteral("sale"), QStringLiteral("*"), {}, QStringLiteral("sdate")},
-                 connection);
+  openByDate(rows, connection, QStringLiteral("sale"), QStringLiteral("sdate"));
 }
 
 Value total(Connection& connection) {
@@ -51,23 +60,13 @@ Value total(Connection& connection) {
 namespace purchases {
 
 void add(Connection& connection, const ItemLine& line, const QString& dealer) {
-  Recordset rows;
-  rows.openTable({QStringLiteral("purchase")}, connection);
-  rows.addNew();
-  rows.setField(QStringLiteral("pDate"), line.date);
-  rows.setField(QStringLiteral("dealername"), dealer);
-  rows.setField(QStringLiteral("itemgroup"), line.item.group);
-  rows.setField(QStringLiteral("itemname"), line.item.itemName);
-  rows.setField(QStringLiteral("itemSize"), line.size);
-  rows.setField(QStringLiteral("price"), line.price);
-  rows.setField(QStringLiteral("qty"), line.qty);
-  rows.setField(QStringLiteral("totalamount"), line.total);
-  rows.update();
+  addRow(connection, QStringLiteral("purchase"),
+         withItem({{QStringLiteral("pDate"), line.date}, {QStringLiteral("dealername"), dealer}},
+                  line));
 }
 
 void openList(Recordset& rows, Connection& connection) {
-  rows.openTable({QStringLiteral("purchase"), QStringLiteral("*"), {}, QStringLiteral("pdate")},
-                 connection);
+  openByDate(rows, connection, QStringLiteral("purchase"), QStringLiteral("pdate"));
 }
 
 Value total(Connection& connection) {

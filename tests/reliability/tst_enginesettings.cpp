@@ -91,19 +91,6 @@ SaveForm formOf(const std::vector<Ran>& statements) {
   return form;
 }
 
-qint64 pragma(sqlite3* db, const char* sql, QString* text = nullptr) {
-  sqlite3_stmt* statement = nullptr;
-  sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-  qint64 value = -1;
-  if (sqlite3_step(statement) == SQLITE_ROW) {
-    value = sqlite3_column_int64(statement, 0);
-    if (text)
-      *text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-  }
-  sqlite3_finalize(statement);
-  return value;
-}
-
 }  // namespace
 
 class EngineSettingsTest : public QObject {

@@ -138,8 +138,8 @@ class ReadOnlyTest : public QObject {
       const qsizetype ready = keeper.told.indexOf("ready");
       QCOMPARE(keeper.told.mid(0, ready).join('\n').toLower(), expected.toLower());
       // Every save then says it in its turn.
-      for (const QString& tag : {"S3", "B1", "P2"}) {
-        const qsizetype begun = keeper.told.indexOf(QStringLiteral("begin ") + tag);
+      for (const char* tag : {"S3", "B1", "P2"}) {
+        const qsizetype begun = keeper.told.indexOf(QStringLiteral("begin ") + QLatin1String(tag));
         QVERIFY(begun >= 0);
         QCOMPARE(keeper.told.value(begun + 1).toLower(), expected.toLower());
       }

@@ -1,0 +1,19 @@
+#pragma once
+// How the store's operations add a row: through a result set on the table, each column set in
+// the order given, so the engine converts each value as its column stores it.
+
+#include <QString>
+#include <utility>
+#include <vector>
+
+#include "data/database.h"
+
+namespace data {
+
+using ColumnValues = std::vector<std::pair<QString, Value>>;
+
+// Adds one row, inside the caller's Transaction. A value its column cannot hold is TypeMismatch,
+// with nothing stored.
+void addRow(Connection& connection, const QString& table, const ColumnValues& columns);
+
+}  // namespace data
