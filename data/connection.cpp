@@ -74,7 +74,7 @@ void Connection::Impl::requireSave() const {
                                      "was written."));
 }
 
-Connection::Connection() : impl_(std::make_unique<Impl>()) {}
+Connection::Connection() : impl_(std::make_shared<Impl>()) {}
 
 Connection::~Connection() {
   close();
@@ -158,8 +158,8 @@ int Connection::execute(const QString& sql, const Params& params) {
   return writes ? sqlite3_changes(impl_->db) : 0;
 }
 
-Transaction::Transaction(Connection& connection) : connection_(connection) {
-  Connection::Impl* c = connection.impl();
+Transaction::Transaction(Connection& connection) : connection_(connection.impl_) {
+  Connection::Impl* c = connection_.get();
   if (!c->db)
     throw EngineError(err::NotOpen, QStringLiteral("The connection to the database is closed."));
   c->requireWritable();
@@ -174,7 +174,7 @@ Transaction::Transaction(Connection& connection) : connection_(connection) {
 
 Transaction::~Transaction() {
   if (done_) return;
-  Connection::Impl* c = connection_.impl();
+  Connection::Impl* c = connection_.get();
   if (!c->db || c->generation != generation_) return;
   --c->transactionDepth;
   if (outermost_) {
@@ -194,7 +194,7 @@ Transaction::~Transaction() {
 void Transaction::commit() {
   if (done_) return;
   done_ = true;
-  Connection::Impl* c = connection_.impl();
+  Connection::Impl* c = connection_.get();
   if (!c->db || c->generation != generation_)
     throw EngineError(err::NotOpen,
                       QStringLiteral("The connection closed before the save was complete; nothing "
@@ -215,8 +215,8 @@ void Transaction::commit() {
   }
 }
 
-ReadSnapshot::ReadSnapshot(Connection& connection) : connection_(connection) {
-  Connection::Impl* c = connection.impl();
+ReadSnapshot::ReadSnapshot(Connection& connection) : connection_(connection.impl_) {
+  Connection::Impl* c = connection_.get();
   if (!c->db)
     throw EngineError(err::NotOpen, QStringLiteral("The connection to the database is closed."));
   if (c->inSave())
@@ -228,7 +228,7 @@ ReadSnapshot::ReadSnapshot(Connection& connection) : connection_(connection) {
 }
 
 ReadSnapshot::~ReadSnapshot() {
-  Connection::Impl* c = connection_.impl();
+  Connection::Impl* c = connection_.get();
   if (c->db && c->generation == generation_ && !sqlite3_get_autocommit(c->db))
     sqlite3_exec(c->db, "ROLLBACK", nullptr, nullptr, nullptr);
 }

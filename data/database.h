@@ -61,13 +61,17 @@ class Connection {
   Impl* impl() const { return impl_.get(); }
 
  private:
-  std::unique_ptr<Impl> impl_;
+  friend class Transaction;
+  friend class ReadSnapshot;
+  // Shared with the saves and reads begun on it, which may outlive it.
+  std::shared_ptr<Impl> impl_;
 };
 
 // One save as one transaction, and the only way rows change: begins with BEGIN IMMEDIATE (waiting
 // up to about five seconds for another program's write lock, then Busy), rolls back in its
 // destructor unless commit() ran. Nested transactions on one connection join the outermost one,
-// which alone commits. Keep a save short: nothing waits for the user while one is open.
+// which alone commits. A save may outlive its connection: closing or destroying the connection
+// rolls it back. Keep a save short: nothing waits for the user while one is open.
 class Transaction {
  public:
   explicit Transaction(Connection& connection);
@@ -77,7 +81,7 @@ class Transaction {
   void commit();
 
  private:
-  Connection& connection_;
+  std::shared_ptr<Connection::Impl> connection_;
   bool outermost_ = false;
   bool done_ = false;
   quint64 generation_ = 0;  // which opening of the connection this save began on
@@ -93,7 +97,7 @@ class ReadSnapshot {
   ReadSnapshot& operator=(const ReadSnapshot&) = delete;
 
  private:
-  Connection& connection_;
+  std::shared_ptr<Connection::Impl> connection_;
   quint64 generation_ = 0;
 };
 
