@@ -23,7 +23,8 @@ bool LockHolder::hold(int holdMs) {
   shell_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   shell_.start();
   if (!shell_.waitForStarted(5000)) return false;
-  QByteArray script = QByteArrayLiteral("BEGIN IMMEDIATE;\n") +
+  // The shell waits for the lock like a program would: lockIsHeld() takes it for a moment.
+  QByteArray script = QByteArrayLiteral(".timeout 5000\nBEGIN IMMEDIATE;\n") +
                       "insert into expense (detail, amount) values ('" + kOtherProgramsRow +
                       "', 1);\n";
   if (holdMs > 0)
