@@ -292,9 +292,11 @@ class SetupTest : public QObject {
     {
       data::Connection connection;
       connection.open(data::screenConnectionText());
+      data::Transaction save(connection);
       connection.execute(
           "insert into expense (edate, detail, amount) values ('2026-12-22', "
           "'Tea', 12)");
+      save.commit();
       QVERIFY(QFileInfo::exists(real + "-wal"));
       QCOMPARE(entries(program.path()), onlyTheLink);
     }
