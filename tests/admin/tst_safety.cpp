@@ -315,10 +315,12 @@ class SafetyTest : public QObject {
     data::Connection connection;
     connection.open(data::screenConnectionText());
     data::Recordset rows;
-    rows.open("select * from itemmaster", connection);
+    rows.openTable({"itemmaster"}, connection);
     rows.moveNext();
+    data::Transaction save(connection);
     rows.setField("itemname", QStringLiteral("Roller"));
     rows.update();
+    save.commit();
     rows.close();
     connection.close();
     QCOMPARE(folder

@@ -265,7 +265,7 @@ class BrokenFileTest : public QObject {
     QFETCH(QString, screen);
     testsupport::ProgramFolder folder;
     reliability::addShopItems(folder);
-    folder.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    folder.checkpoint();
     const QByteArray bytes = readAll(folder.databasePath());
     const QString journalPath = folder.databasePath() + QStringLiteral("-wal");
     const QByteArray journal = anotherDatabasesJournal();

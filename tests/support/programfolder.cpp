@@ -40,6 +40,12 @@ void ProgramFolder::exec(const QString& sql, const data::Params& params) {
   runAsSave(connection, sql, params);
 }
 
+void ProgramFolder::checkpoint() {
+  data::Connection connection;
+  connection.open(QStringLiteral("data source=") + databasePath());
+  connection.execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+}
+
 data::Value ProgramFolder::scalar(const QString& sql, const data::Params& params) {
   data::Connection connection;
   connection.open(QStringLiteral("data source=") + databasePath());

@@ -19,6 +19,8 @@ class ProgramFolder {
 
   // Direct access to the database, for filling tables and checking what a screen wrote.
   void exec(const QString& sql, const data::Params& params = {});
+  // Moves every stored change from the journal into database.mdb itself.
+  void checkpoint();
   data::Value scalar(const QString& sql, const data::Params& params = {});
   qint64 count(const QString& table);
 
