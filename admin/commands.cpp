@@ -9,10 +9,13 @@
 #include "admin/datedbackups.h"
 #include "admin/exporttable.h"
 #include "admin/importitems.h"
+#include "admin/serversetup.h"
 #include "admin/setup.h"
 #include "admin/terminal.h"
+#include "data/error.h"
 #include "data/folder.h"
 #include "data/schema.h"
+#include "data/shopsettings.h"
 
 namespace admin::tool {
 
@@ -31,8 +34,53 @@ int cancelled() {
   return failure(QStringLiteral("stopped; nothing was changed."));
 }
 
+// The commands that work on the database file itself refuse a shop that lives on a server.
+void requireFileShop(const Invocation& call, const char* command) {
+  if (!data::serverUri(call.folder).isEmpty())
+    throw data::EngineError(
+        data::err::Failed,
+        QStringLiteral("The shop of %1 lives on a server (%2 names it); %3 works on a database "
+                       "file only. Nothing was changed.")
+            .arg(QDir::toNativeSeparators(call.folder), QLatin1String(data::kSettingsFileName),
+                 QLatin1String(command)));
+}
+
 int init(const Invocation& call) {
+  if (!call.server.isEmpty()) {
+    // Everything that keeps tarvello.ini from being written is found before the server changes.
+    admin::writeServerSettings(call.folder, call.server, false, true);
+    admin::createServerShop(call.server);
+    admin::writeServerSettings(call.folder, call.server);
+    std::cout << "Created the shop's tables on " << data::shownUri(call.server).toStdString()
+              << "; " << shown(QDir(call.folder).filePath(data::kSettingsFileName))
+              << " names it.\n";
+    return kDone;
+  }
   std::cout << "Created " << shown(admin::createDatabase(call.folder)) << ".\n";
+  return kDone;
+}
+
+int connectServer(const Invocation& call) {
+  const QString& uri = call.arguments.first();
+  admin::writeServerSettings(call.folder, uri, false, true);
+  admin::requireServerShop(uri);
+  admin::writeServerSettings(call.folder, uri);
+  std::cout << "The program in " << shown(call.folder) << " now works on the shop on "
+            << data::shownUri(uri).toStdString() << ".\n";
+  return kDone;
+}
+
+int migrate(const Invocation& call) {
+  Outcome outcome;
+  {
+    terminal::ProgressLine line(QStringLiteral("Copying the shop to the server"),
+                                QStringLiteral("rows"));
+    outcome = admin::migrateToServer(call.folder, call.server, line.progress());
+  }
+  if (outcome == Outcome::Cancelled) return cancelled();
+  std::cout << "Copied every row of the shop to " << data::shownUri(call.server).toStdString()
+            << "; " << shown(QDir(call.folder).filePath(data::kSettingsFileName))
+            << " names it. The database file is kept as it was.\n";
   return kDone;
 }
 
@@ -94,6 +142,7 @@ int backupInto(const Invocation& call) {
 }
 
 int backup(const Invocation& call) {
+  requireFileShop(call, "backup");
   if (!call.into.isEmpty()) {
     if (!call.arguments.isEmpty() || call.force)
       return usage(QStringLiteral("backup takes either DEST or --into FOLDER."));
@@ -114,6 +163,7 @@ int backup(const Invocation& call) {
 }
 
 int restore(const Invocation& call) {
+  requireFileShop(call, "restore");
   const QString& source = call.arguments.first();
   RestoreResult result;
   {
@@ -129,6 +179,7 @@ int restore(const Invocation& call) {
 }
 
 int check(const Invocation& call) {
+  requireFileShop(call, "check");
   const CheckReport report = admin::checkDatabase(call.folder);
   std::cout << "Checked " << shown(report.path) << ".\n";
   if (!report.notChecked.isEmpty()) {
@@ -163,6 +214,7 @@ int check(const Invocation& call) {
 }
 
 int importItems(const Invocation& call) {
+  requireFileShop(call, "import-items");
   const QString& file = call.arguments.first();
   ImportResult result;
   {
@@ -182,6 +234,7 @@ int importItems(const Invocation& call) {
 }
 
 int exportTable(const Invocation& call) {
+  requireFileShop(call, "export");
   const QString& table = call.arguments[0];
   const QString& file = call.arguments[1];
   Outcome outcome;
@@ -205,6 +258,10 @@ const char* const kToolHelp =
     "\n"
     "Commands:\n"
     "  init [FOLDER]             create database.mdb with its six tables\n"
+    "  init --server URI         create the six tables on a PostgreSQL server and name it\n"
+    "                            in tarvello.ini\n"
+    "  connect URI               name in tarvello.ini a server that holds a shop\n"
+    "  migrate --to-server URI   copy the shop from database.mdb to a server\n"
     "  adduser NAME              add a user; asks for the password\n"
     "  passwd NAME               change a user's password; asks for the new one\n"
     "  deluser NAME              remove a user\n"
@@ -232,8 +289,26 @@ const std::vector<Command>& commands() {
        "Usage: tarvello-admin init [FOLDER] [--folder FOLDER]\n"
        "Creates database.mdb in FOLDER (default: the program's folder) with the tables userlog,\n"
        "itemmaster, purchase, sale, expense and Bill. Refuses when the folder is missing or\n"
-       "already holds a database.mdb.\n",
-       init},
+       "already holds a database.mdb.\n"
+       "With --server URI (a libpq connection URI, e.g. postgresql://shop@counter1/shop) the\n"
+       "tables are made on that PostgreSQL server instead, and tarvello.ini in FOLDER names\n"
+       "it. Refused when the server holds any of the tables already. No password is written\n"
+       "into tarvello.ini; libpq's password file (~/.pgpass) holds it.\n",
+       init, "--server"},
+      {"connect", 1, 1, false,
+       "Usage: tarvello-admin connect URI [--folder FOLDER]\n"
+       "Makes the program of FOLDER work on the shop that the PostgreSQL server URI (a libpq\n"
+       "connection URI, e.g. postgresql://shop@counter1/shop) holds: checks that the server\n"
+       "holds the six tables, then writes tarvello.ini naming it. Another till of the shop\n"
+       "needs only this. No password is written; libpq's password file (~/.pgpass) holds it.\n",
+       connectServer},
+      {"migrate", 0, 0, false,
+       "Usage: tarvello-admin migrate --to-server URI [--folder FOLDER]\n"
+       "Moves the shop from its database file to the PostgreSQL server URI: makes the six\n"
+       "tables there and copies every row of every table in one transaction (all or nothing),\n"
+       "then writes tarvello.ini naming the server. The database file is kept as it was.\n"
+       "Refused when the server already holds any of the tables.\n",
+       migrate, "--to-server", true},
       {"adduser", 1, 1, false,
        "Usage: tarvello-admin adduser NAME [--folder FOLDER]\n"
        "Adds the user NAME. The password is asked for twice on the terminal, or read as one\n"

@@ -17,6 +17,7 @@ struct Invocation {
   bool force = false;
   QString into;  // backup --into: the folder of the dated backups
   int keep = 0;  // backup --keep: how many dated backups to keep (0: all)
+  QString server;  // the value of the command's server option (init --server, migrate --to-server)
 };
 
 struct Command {
@@ -25,7 +26,9 @@ struct Command {
   int mostArguments;
   bool takesForce;
   const char* help;
-  int (*run)(const Invocation&);  // throws data::EngineError on failure
+  int (*run)(const Invocation&);       // throws data::EngineError on failure
+  const char* serverOption = nullptr;  // "--server": an option that takes a server URI
+  bool needsServerOption = false;
 };
 
 const std::vector<Command>& commands();

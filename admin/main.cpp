@@ -69,6 +69,12 @@ int main(int argc, char* argv[]) {
         if (!number || call.keep < 1)
           return usageError(QStringLiteral("--keep needs a whole number of at least 1."));
       }
+    } else if (command->serverOption && arg == QLatin1String(command->serverOption)) {
+      if (++i >= args.size()) return usageError(QStringLiteral("%1 needs a server URI.").arg(arg));
+      call.server = args[i];
+    } else if (command->serverOption &&
+               arg.startsWith(QLatin1String(command->serverOption) + QLatin1Char('='))) {
+      call.server = arg.mid(qsizetype(qstrlen(command->serverOption)) + 1);
     } else if (arg == QLatin1String("--force") && command->takesForce) {
       call.force = true;
     } else if (arg.startsWith(QLatin1String("--"))) {
@@ -82,6 +88,10 @@ int main(int argc, char* argv[]) {
       call.arguments.size() > command->mostArguments)
     return usageError(
         QStringLiteral("%1 takes %2.").arg(QLatin1String(command->name), argumentsTaken(*command)));
+
+  if (command->needsServerOption && call.server.isEmpty())
+    return usageError(QStringLiteral("%1 needs %2 URI.")
+                          .arg(QLatin1String(command->name), QLatin1String(command->serverOption)));
 
   // init takes its folder also as its argument.
   if (qstrcmp(command->name, "init") == 0 && !call.arguments.isEmpty()) {

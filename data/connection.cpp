@@ -1,10 +1,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <algorithm>
 
 #include "data/connection_impl.h"
 #include "data/firstlook.h"
+#include "data/shopsettings.h"
 
 namespace data {
 
@@ -15,6 +17,17 @@ using sqlite::errorFor;
 
 QString shown(const QString& path) {
   return QDir::toNativeSeparators(path);
+}
+
+EngineError closedConnection() {
+  return EngineError(err::NotOpen, QStringLiteral("The connection to the database is closed."));
+}
+
+void rollback(Connection::Impl* c) {
+  if (c->server)
+    c->server->rollback();
+  else
+    sqlite3_exec(c->db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 QString firstText(sqlite3* db, const char* sql, const QString& path) {
@@ -83,6 +96,16 @@ Connection::~Connection() {
 void Connection::open(const QString& connectionText) {
   close();
   const QString path = databasePath(connectionText);
+  if (const QString uri = serverUri(QFileInfo(path).absolutePath()); !uri.isEmpty()) {
+    auto link = std::make_unique<server::Link>(uri);
+    link->setLockTimeout(impl_->busyTimeoutMs);
+    // Each till keeps the customer bill it is making apart from the others'.
+    link->setTill(QSysInfo::machineHostName() + QLatin1Char(':') + QFileInfo(path).absolutePath());
+    link->connect();
+    impl_->path = link->shown();
+    impl_->server = std::move(link);
+    return;
+  }
   // A file refused here is left as it was: nothing has had a chance to write to it.
   firstLook(path);
 
@@ -105,15 +128,20 @@ void Connection::open(const QString& connectionText) {
 }
 
 void Connection::close() {
-  if (!impl_->db) return;
+  if (!impl_->isOpen()) return;
   const std::vector<ConnectionClient*> clients = impl_->clients;
   for (ConnectionClient* client : clients) client->connectionClosing();
   impl_->clients.clear();
   impl_->statements.clear();
   impl_->rowKeys.clear();
-  if (!sqlite3_get_autocommit(impl_->db))
-    sqlite3_exec(impl_->db, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close_v2(impl_->db);
+  if (impl_->server) {
+    impl_->server->rollback();
+    impl_->server.reset();
+  } else {
+    if (!sqlite3_get_autocommit(impl_->db))
+      sqlite3_exec(impl_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(impl_->db);
+  }
   impl_->db = nullptr;
   impl_->path.clear();
   impl_->readOnly = false;
@@ -123,7 +151,11 @@ void Connection::close() {
 }
 
 bool Connection::isOpen() const {
-  return impl_->db != nullptr;
+  return impl_->isOpen();
+}
+
+bool Connection::onServer() const {
+  return impl_->server != nullptr;
 }
 
 QString Connection::path() const {
@@ -137,11 +169,18 @@ bool Connection::inTransaction() const {
 void Connection::setBusyTimeout(int milliseconds) {
   impl_->busyTimeoutMs = milliseconds;
   if (impl_->db) sqlite3_busy_timeout(impl_->db, milliseconds);
+  if (impl_->server) impl_->server->setLockTimeout(milliseconds);
 }
 
 int Connection::execute(const QString& sql, const Params& params) {
-  if (!impl_->db)
-    throw EngineError(err::NotOpen, QStringLiteral("The connection to the database is closed."));
+  if (!impl_->isOpen()) throw closedConnection();
+  if (impl_->server) {
+    if (!sql.trimmed().startsWith(QLatin1String("select"), Qt::CaseInsensitive)) {
+      impl_->requireSave();
+      impl_->aboutToWrite(nullptr);
+    }
+    return int(impl_->server->run(sql, params).changed());
+  }
   sqlite::Statement statement(impl_->db, sql, impl_->path, &impl_->statements);
   if (statement.hasTail())
     throw EngineError(err::Failed, QStringLiteral("Only one statement can be run at a time."));
@@ -160,11 +199,13 @@ int Connection::execute(const QString& sql, const Params& params) {
 
 Transaction::Transaction(Connection& connection) : connection_(connection.impl_) {
   Connection::Impl* c = connection_.get();
-  if (!c->db)
-    throw EngineError(err::NotOpen, QStringLiteral("The connection to the database is closed."));
+  if (!c->isOpen()) throw closedConnection();
   c->requireWritable();
   if (c->transactionDepth == 0) {
-    sqlite::run(c->db, "BEGIN IMMEDIATE", c->path);
+    if (c->server)
+      c->server->begin();
+    else
+      sqlite::run(c->db, "BEGIN IMMEDIATE", c->path);
     outermost_ = true;
     c->innerFailed = false;
   }
@@ -175,16 +216,16 @@ Transaction::Transaction(Connection& connection) : connection_(connection.impl_)
 Transaction::~Transaction() {
   if (done_) return;
   Connection::Impl* c = connection_.get();
-  if (!c->db || c->generation != generation_) return;
+  if (!c->isOpen() || c->generation != generation_) return;
   --c->transactionDepth;
   if (outermost_) {
-    if (!sqlite3_get_autocommit(c->db)) {
+    if (c->server ? c->server->inTransaction() : !sqlite3_get_autocommit(c->db)) {
       try {
         c->aboutToWrite(nullptr);
       } catch (const EngineError&) {
         // A result set that cannot read its keys now reads them after the rollback.
       }
-      sqlite3_exec(c->db, "ROLLBACK", nullptr, nullptr, nullptr);
+      rollback(c);
     }
   } else {
     c->innerFailed = true;
@@ -195,7 +236,7 @@ void Transaction::commit() {
   if (done_) return;
   done_ = true;
   Connection::Impl* c = connection_.get();
-  if (!c->db || c->generation != generation_)
+  if (!c->isOpen() || c->generation != generation_)
     throw EngineError(err::NotOpen,
                       QStringLiteral("The connection closed before the save was complete; nothing "
                                      "was stored."));
@@ -203,9 +244,13 @@ void Transaction::commit() {
   if (!outermost_) return;
   if (c->innerFailed) {
     c->aboutToWrite(nullptr);
-    sqlite3_exec(c->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    rollback(c);
     throw EngineError(err::Failed,
                       QStringLiteral("A part of the save failed; nothing was stored."));
+  }
+  if (c->server) {
+    c->server->commit();
+    return;
   }
   const int rc = sqlite3_exec(c->db, "COMMIT", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) {
@@ -217,10 +262,14 @@ void Transaction::commit() {
 
 ReadSnapshot::ReadSnapshot(Connection& connection) : connection_(connection.impl_) {
   Connection::Impl* c = connection_.get();
-  if (!c->db)
-    throw EngineError(err::NotOpen, QStringLiteral("The connection to the database is closed."));
+  if (!c->isOpen()) throw closedConnection();
   if (c->inSave())
     throw EngineError(err::Failed, QStringLiteral("A read of one moment cannot begin in a save."));
+  if (c->server) {
+    c->server->beginRead();
+    generation_ = c->generation;
+    return;
+  }
   sqlite::run(c->db, "BEGIN", c->path);
   // The moment is taken at the first read, not at BEGIN.
   sqlite::run(c->db, "select count(*) from sqlite_master", c->path);
@@ -229,21 +278,27 @@ ReadSnapshot::ReadSnapshot(Connection& connection) : connection_(connection.impl
 
 ReadSnapshot::~ReadSnapshot() {
   Connection::Impl* c = connection_.get();
-  if (c->db && c->generation == generation_ && !sqlite3_get_autocommit(c->db))
+  if (c->generation != generation_) return;
+  if (c->server)
+    c->server->rollback();
+  else if (c->db && !sqlite3_get_autocommit(c->db))
     sqlite3_exec(c->db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 struct RowReader::Impl : ConnectionClient {
   Connection::Impl* connection = nullptr;
   sqlite::Statement statement;
+  std::unique_ptr<server::Rows> serverRows;
   std::vector<ColumnType> types;
   QStringList names;
 
   ~Impl() {
+    serverRows.reset();
     if (connection) connection->detach(this);
   }
   void connectionClosing() override {
     statement.finalize();
+    if (serverRows) serverRows->end();
     connection = nullptr;
   }
 };
@@ -251,8 +306,15 @@ struct RowReader::Impl : ConnectionClient {
 RowReader::RowReader(Connection& connection, const QString& sql, const Params& params)
     : impl_(std::make_unique<Impl>()) {
   Connection::Impl* c = connection.impl();
-  if (!c->db)
-    throw EngineError(err::NotOpen, QStringLiteral("The connection to the database is closed."));
+  if (!c->isOpen()) throw closedConnection();
+  if (c->server) {
+    impl_->serverRows = std::make_unique<server::Rows>(*c->server, sql, params);
+    for (int i = 0; i < impl_->serverRows->columnCount(); ++i)
+      impl_->names << impl_->serverRows->columnName(i);
+    impl_->connection = c;
+    c->attach(impl_.get());
+    return;
+  }
   impl_->statement = sqlite::Statement(c->db, sql, c->path);
   if (impl_->statement.changesRows())
     throw EngineError(err::Failed, QStringLiteral("A row reader only reads."));
@@ -276,8 +338,8 @@ QString RowReader::columnName(int column) const {
 }
 
 bool RowReader::next(std::vector<Value>& row) {
-  if (!impl_->connection)
-    throw EngineError(err::NotOpen, QStringLiteral("The connection to the database is closed."));
+  if (!impl_->connection) throw closedConnection();
+  if (impl_->serverRows) return impl_->serverRows->next(row);
   if (!impl_->statement.step()) return false;
   row.resize(impl_->types.size());
   for (size_t i = 0; i < impl_->types.size(); ++i)

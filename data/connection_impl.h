@@ -2,9 +2,11 @@
 // The inside of a connection, shared by the connection, its transactions and its result sets.
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "data/database.h"
+#include "data/serverlink.h"
 #include "data/sqlite_util.h"
 
 namespace data {
@@ -23,6 +25,8 @@ class ConnectionClient {
 
 struct Connection::Impl {
   sqlite3* db = nullptr;
+  // The shop's server, when tarvello.ini names one; then db stays null.
+  std::unique_ptr<server::Link> server;
   QString path;
   bool readOnly = false;
   int busyTimeoutMs = 5000;
@@ -51,6 +55,7 @@ struct Connection::Impl {
   // Before rows change: a Transaction must be open on the connection (NotInSave).
   void requireSave() const;
   bool inSave() const { return transactionDepth > 0; }
+  bool isOpen() const { return db || server; }
 };
 
 }  // namespace data

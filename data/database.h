@@ -44,7 +44,10 @@ class Connection {
   // connection does nothing. A save still pending is rolled back.
   void close();
   bool isOpen() const;
-  QString path() const;  // the database file's path, empty while closed
+  // The database file's path, empty while closed; for a shop on a server (tarvello.ini names
+  // one), the server and database as messages name them.
+  QString path() const;
+  bool onServer() const;
 
   // Runs a statement that returns no rows: a parameterised delete or update, "Delete From Bill".
   // Returns how many rows it changed. A statement that changes rows runs only inside a

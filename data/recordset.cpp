@@ -1,9 +1,11 @@
+#include <functional>
 #include <optional>
 
 #include "data/connection_impl.h"
 #include "data/convert.h"
 #include "data/groupscan.h"
 #include "data/rowsources.h"
+#include "data/servercursor.h"
 
 namespace data {
 
@@ -25,7 +27,8 @@ EngineError mismatch(const QString& text, const char* kind, const QString& colum
                          .arg(text, QLatin1String(kind), column));
 }
 
-// The value as its column stores it; the engine converts texts the screens hand over.
+}  // namespace
+
 Value forColumn(const Value& value, ColumnType type, const QString& column) {
   if (value.isNull()) return value;
   switch (type) {
@@ -48,8 +51,6 @@ Value forColumn(const Value& value, ColumnType type, const QString& column) {
   }
   return value.isText() ? value : Value(*textForm(value));
 }
-
-}  // namespace
 
 struct Recordset::Impl : ConnectionClient {
   Connection::Impl* connection = nullptr;
@@ -79,6 +80,9 @@ struct Recordset::Impl : ConnectionClient {
   bool editing = false;
   bool adding = false;
   std::vector<std::optional<Value>> pending;
+
+  // The same cursor on a shop's server: every operation goes there while it is open.
+  std::unique_ptr<ServerCursor> server;
 
   ~Impl() { close(); }
 
@@ -110,7 +114,7 @@ struct Recordset::Impl : ConnectionClient {
   }
 
   static void requireLive(Connection::Impl* on) {
-    if (!on->db)
+    if (!on->isOpen())
       throw EngineError(err::NotOpen, QStringLiteral("The connection to the database is closed."));
   }
 
@@ -392,6 +396,8 @@ struct Recordset::Impl : ConnectionClient {
     dropPending();
     position = to;
   }
+
+  void moveBy(const std::function<qint64(qint64 position, qint64 count)>& where);
 };
 
 Recordset::Recordset() : impl_(std::make_unique<Impl>()) {}
@@ -406,108 +412,179 @@ QString TableRead::statement() const {
 }
 
 void Recordset::openTable(const TableRead& read, Connection& connection, const Params& params) {
-  impl_->close();
+  close();
   Impl::requireLive(connection.impl());
+  if (connection.impl()->server) {
+    impl_->server = std::make_unique<ServerCursor>();
+    impl_->server->openTable(read, connection.impl(), params);
+    return;
+  }
   impl_->openKeyed(read, connection.impl(), params);
   impl_->opened(connection.impl());
 }
 
 void Recordset::openWhole(const QString& sql, Connection& connection, const Params& params) {
-  impl_->close();
+  close();
   Impl::requireLive(connection.impl());
+  if (connection.impl()->server) {
+    impl_->server = std::make_unique<ServerCursor>();
+    impl_->server->openWhole(sql, connection.impl(), params);
+    return;
+  }
   impl_->openWhole(sql, connection.impl(), params);
   impl_->opened(connection.impl());
 }
 
 void Recordset::openGroups(const GroupRead& read, Connection& connection) {
-  impl_->close();
+  close();
   Impl::requireLive(connection.impl());
+  if (connection.impl()->server) {
+    impl_->server = std::make_unique<ServerCursor>();
+    impl_->server->openWhole(read.statement, connection.impl(), {});
+    return;
+  }
   impl_->openWhole(read.statement, connection.impl(), {}, &read);
   impl_->opened(connection.impl());
 }
 
 void Recordset::close() {
+  if (impl_->server) {
+    impl_->server.reset();
+    return;
+  }
   impl_->close();
 }
 
 bool Recordset::isOpen() const {
+  if (impl_->server) return impl_->server->isOpen();
   return impl_->isOpen();
 }
 
+namespace {
+
+qint64 rowsOf(const Recordset::Impl& rs) {
+  return rs.server ? rs.server->count() : rs.count();
+}
+
+qint64 positionOf(const Recordset::Impl& rs) {
+  return rs.server ? rs.server->rawPosition() : rs.position;
+}
+
+}  // namespace
+
 bool Recordset::bof() const {
-  return !impl_->isOpen() || impl_->count() == 0 || impl_->position < 0;
+  return !isOpen() || rowsOf(*impl_) == 0 || positionOf(*impl_) < 0;
 }
 
 bool Recordset::eof() const {
-  return !impl_->isOpen() || impl_->count() == 0 || impl_->position >= impl_->count();
+  return !isOpen() || rowsOf(*impl_) == 0 || positionOf(*impl_) >= rowsOf(*impl_);
+}
+
+// Every move: the keys read whole first, then the new place (-1 for none), or NoCurrentRecord.
+void Recordset::Impl::moveBy(const std::function<qint64(qint64 position, qint64 count)>& where) {
+  if (server) {
+    if (!server->isOpen()) throw notOpen();
+    server->completeKeys();
+    const qint64 to = where(server->rawPosition(), server->count());
+    if (to < -1) throw noCurrentRecord();
+    server->moveTo(to);
+    return;
+  }
+  requireOpen();
+  completeKeys();
+  const qint64 to = where(position, count());
+  if (to < -1) throw noCurrentRecord();
+  move(to);
 }
 
 void Recordset::moveFirst() {
-  impl_->requireOpen();
-  impl_->completeKeys();
-  if (impl_->count() == 0) throw noCurrentRecord();
-  impl_->move(0);
+  impl_->moveBy([](qint64, qint64 count) { return count == 0 ? -2 : 0; });
 }
 
 void Recordset::moveLast() {
-  impl_->requireOpen();
-  impl_->completeKeys();
-  if (impl_->count() == 0) throw noCurrentRecord();
-  impl_->move(impl_->count() - 1);
+  impl_->moveBy([](qint64, qint64 count) { return count == 0 ? -2 : count - 1; });
 }
 
 void Recordset::moveNext() {
-  impl_->requireOpen();
-  impl_->completeKeys();
-  if (eof()) throw noCurrentRecord();
-  impl_->move(impl_->position + 1);
+  impl_->moveBy([](qint64 position, qint64 count) {
+    return count == 0 || position >= count ? -2 : position + 1;
+  });
 }
 
 void Recordset::movePrevious() {
-  impl_->requireOpen();
-  impl_->completeKeys();
-  if (bof()) throw noCurrentRecord();
-  impl_->move(impl_->position - 1);
+  impl_->moveBy(
+      [](qint64 position, qint64 count) { return count == 0 || position < 0 ? -2 : position - 1; });
 }
 
 int Recordset::fieldCount() const {
+  if (impl_->server) return impl_->server->fieldCount();
   return int(impl_->names.size());
 }
 
 QString Recordset::fieldName(int index) const {
+  if (impl_->server) return impl_->server->fieldName(index);
   return impl_->names.value(index);
 }
 
 Value Recordset::field(const QString& name) const {
+  if (impl_->server) {
+    if (!impl_->server->isOpen()) throw notOpen();
+    return impl_->server->field(impl_->server->columnIndex(name));
+  }
   impl_->requireOpen();
   return impl_->field(impl_->columnIndex(name));
 }
 
 Value Recordset::field(int index) const {
+  if (impl_->server) {
+    if (!impl_->server->isOpen()) throw notOpen();
+    return impl_->server->field(index);
+  }
   return impl_->field(index);
 }
 
 void Recordset::setField(const QString& name, const Value& value) {
+  if (impl_->server) {
+    if (!impl_->server->isOpen()) throw notOpen();
+    return impl_->server->setField(name, value);
+  }
   impl_->setField(name, value);
 }
 
 void Recordset::addNew() {
+  if (impl_->server) {
+    if (!impl_->server->isOpen()) throw notOpen();
+    return impl_->server->addNew();
+  }
   impl_->addNew();
 }
 
 void Recordset::update() {
+  if (impl_->server) {
+    if (!impl_->server->isOpen()) throw notOpen();
+    return impl_->server->update();
+  }
   impl_->update();
 }
 
 void Recordset::cancelUpdate() {
+  if (impl_->server) {
+    if (impl_->server->isOpen()) impl_->server->dropPending();
+    return;
+  }
   if (impl_->isOpen()) impl_->dropPending();
 }
 
 bool Recordset::editPending() const {
+  if (impl_->server) return impl_->server->editPending();
   return impl_->editing || impl_->adding;
 }
 
 std::shared_ptr<RowSource> Recordset::rowSource() const {
+  if (impl_->server) {
+    if (!impl_->server->isOpen()) throw notOpen();
+    return impl_->server->rowSource();
+  }
   impl_->requireOpen();
   impl_->completeKeys();
   if (impl_->keyed)
@@ -517,15 +594,21 @@ std::shared_ptr<RowSource> Recordset::rowSource() const {
 }
 
 qint64 Recordset::position() const {
-  if (!impl_->isOpen()) return -1;
-  impl_->completeKeys();
-  return std::clamp<qint64>(impl_->position, -1, impl_->count());
+  if (!isOpen()) return -1;
+  if (impl_->server)
+    impl_->server->completeKeys();
+  else
+    impl_->completeKeys();
+  return std::clamp<qint64>(positionOf(*impl_), -1, rowsOf(*impl_));
 }
 
 qint64 Recordset::rowCount() const {
-  if (!impl_->isOpen()) return 0;
-  impl_->completeKeys();
-  return impl_->count();
+  if (!isOpen()) return 0;
+  if (impl_->server)
+    impl_->server->completeKeys();
+  else
+    impl_->completeKeys();
+  return rowsOf(*impl_);
 }
 
 }  // namespace data

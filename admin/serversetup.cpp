@@ -1,0 +1,308 @@
+#include "admin/serversetup.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSysInfo>
+#include <iostream>
+
+#include "admin/sqlitefile.h"
+#include "data/error.h"
+#include "data/folder.h"
+#include "data/schema.h"
+#include "data/serverlink.h"
+#include "data/shopsettings.h"
+#include "data/sqlite_util.h"
+
+namespace admin {
+
+namespace {
+
+using data::ColumnType;
+using data::EngineError;
+namespace server = data::server;
+
+const QString kBillLines = QStringLiteral("bill_lines");
+
+bool isBill(const data::TableDef& table) {
+  return qstrcmp(table.name, data::table::bill) == 0;
+}
+
+// Texts compare without regard to case, in the file's order (ASCII letters folded, then byte
+// order), except the users' names and passwords, which the login compares exactly.
+QString columnSql(const data::TableDef& table, const data::ColumnDef& column) {
+  const QString name = server::serverName(QLatin1String(column.name));
+  switch (column.type) {
+    case ColumnType::Number:
+      return name + QStringLiteral(" double precision");
+    case ColumnType::Date:
+      return name + QStringLiteral(" date");
+    case ColumnType::Text:
+      break;
+  }
+  if (qstrcmp(table.name, data::table::userlog) == 0) return name + QStringLiteral(" text");
+  return name + QStringLiteral(" citext collate \"C\"");
+}
+
+QStringList columnNames(const data::TableDef& table) {
+  QStringList names;
+  for (const data::ColumnDef& column : table.columns)
+    names << server::serverName(QLatin1String(column.name));
+  return names;
+}
+
+// The tables as unquoted lower-case names, so every spelling of a name finds them. The bill is
+// kept per till: bill_lines holds every till's lines, and "Bill" shows each till its own.
+QString schemaSql() {
+  QStringList statements;
+  statements << QStringLiteral("create extension if not exists citext");
+  const QString key =
+      QStringLiteral("%1 bigint generated always as identity primary key").arg(server::kKeyColumn);
+  for (const data::TableDef& table : data::schema()) {
+    QStringList columns;
+    for (const data::ColumnDef& column : table.columns) columns << columnSql(table, column);
+    const QString name = isBill(table) ? kBillLines : server::serverName(QLatin1String(table.name));
+    if (isBill(table))
+      columns << QStringLiteral(
+          "till text not null default coalesce(current_setting('tarvello.till', true), '')");
+    columns << key;
+    statements
+        << QStringLiteral("create table %1 (%2)").arg(name, columns.join(QLatin1String(", ")));
+    for (const data::IndexDef& index : table.indexes) {
+      QStringList parts;
+      for (const QString& column : QString::fromLatin1(index.columns).split(QLatin1Char(',')))
+        parts << server::serverName(column.trimmed());
+      statements << QStringLiteral("create index %1 on %2 (%3)")
+                        .arg(server::serverName(QLatin1String(index.name)), name,
+                             parts.join(QLatin1String(", ")));
+    }
+    if (isBill(table)) {
+      statements << QStringLiteral("create index bill_lines_till on %1 (till)").arg(kBillLines);
+      statements << QStringLiteral(
+                        "create view %1 as select %2, %3 from %4 where till = "
+                        "coalesce(current_setting('tarvello.till', true), '')")
+                        .arg(server::serverName(QLatin1String(table.name)),
+                             columnNames(table).join(QLatin1String(", ")),
+                             QLatin1String(server::kKeyColumn), kBillLines);
+    }
+  }
+  return statements.join(QLatin1String(";\n"));
+}
+
+QStringList shopTablesOn(server::Link& link) {
+  QStringList names;
+  for (const data::TableDef& table : data::schema())
+    names << QLatin1String(table.name).toString().toLower();
+  const server::Result found = link.run(
+      QStringLiteral("select table_name from information_schema.tables where table_schema = "
+                     "current_schema() and table_name = any(?::text[])"),
+      {QLatin1Char('{') + names.join(QLatin1Char(',')) + QLatin1Char('}')});
+  QStringList present;
+  for (int r = 0; r < found.rowCount(); ++r) present << found.value(r, 0, ColumnType::Text).text();
+  return present;
+}
+
+void refuseExistingShop(server::Link& link) {
+  const QStringList present = shopTablesOn(link);
+  if (!present.isEmpty())
+    throw EngineError(
+        data::err::Failed,
+        QStringLiteral("On %1 there is already the table%2 %3; it was left as it is. Use "
+                       "'tarvello-admin connect URI' to use the shop it holds.")
+            .arg(link.shown(), present.size() == 1 ? QString() : QStringLiteral("s"),
+                 present.join(QLatin1String(", "))));
+}
+
+std::unique_ptr<server::Link> connected(const QString& uri) {
+  QString why;
+  if (!data::validUri(uri, &why))
+    throw EngineError(data::err::BadConnectionText,
+                      QStringLiteral("The server URI cannot be read (%1).").arg(why));
+  auto link = std::make_unique<server::Link>(uri);
+  link->connect();
+  return link;
+}
+
+QString shown(const QString& path) {
+  return QDir::toNativeSeparators(path);
+}
+
+QString settingsPath(const QString& folder) {
+  return QDir(folder).filePath(QLatin1String(data::kSettingsFileName));
+}
+
+void requireFolder(const QString& folder) {
+  if (!QFileInfo(folder).isDir())
+    throw EngineError(data::err::FileNotFound,
+                      QStringLiteral("The folder %1 does not exist.").arg(shown(folder)));
+}
+
+// Everything that would keep tarvello.ini from being written, checked before the server is
+// changed.
+void checkSettingsCanBeWritten(const QString& folder, bool replace, bool fileMayStay) {
+  requireFolder(folder);
+  if (!replace && QFileInfo::exists(settingsPath(folder)))
+    throw EngineError(data::err::Failed,
+                      QStringLiteral("The folder %1 already holds %2; it was left as it is.")
+                          .arg(shown(folder), QLatin1String(data::kSettingsFileName)));
+  if (!fileMayStay) {
+    const QString file =
+        data::databasePath(QStringLiteral("data source=") + folder + QLatin1Char('/') +
+                           QLatin1String(data::kDatabaseFileName));
+    if (QFileInfo::exists(file))
+      throw EngineError(
+          data::err::Failed,
+          QStringLiteral("The folder %1 holds the shop's database file %2; move it to the server "
+                         "with 'tarvello-admin migrate --to-server URI' instead.")
+              .arg(shown(folder), QFileInfo(file).fileName()));
+  }
+  if (!QFileInfo(folder).isWritable())
+    throw EngineError(data::err::ReadOnly,
+                      QStringLiteral("The folder %1 cannot be written.").arg(shown(folder)));
+}
+
+void writeSettingsFile(const QString& folder, const QString& uri) {
+  const QString clean = withoutPassword(uri);
+  if (data::uriHoldsPassword(clean))
+    throw EngineError(data::err::BadConnectionText,
+                      QStringLiteral("The password could not be taken out of the server URI; "
+                                     "nothing was written. Put it in libpq's password file."));
+  QSaveFile file(settingsPath(folder));
+  if (!file.open(QIODevice::WriteOnly) || file.write(data::settingsText(clean).toUtf8()) < 0 ||
+      !file.commit())
+    throw EngineError(data::err::Failed, QStringLiteral("%1 could not be written: %2")
+                                             .arg(shown(settingsPath(folder)), file.errorString()));
+  if (clean != uri)
+    std::cerr << "tarvello-admin: the password was not written into " << data::kSettingsFileName
+              << "; put it in libpq's password file (~/.pgpass, readable by its owner only) of "
+                 "every user who runs the program.\n";
+}
+
+}  // namespace
+
+QString withoutPassword(const QString& uri) {
+  QString clean = uri;
+  static const QRegularExpression userInfo(
+      QStringLiteral(R"(^((?:postgres|postgresql)://[^/@:]*):[^/@]*@)"),
+      QRegularExpression::CaseInsensitiveOption);
+  clean.replace(userInfo, QStringLiteral("\\1@"));
+  static const QRegularExpression uriParameter(QStringLiteral(R"(([?&])password=[^&]*(&|$))"),
+                                               QRegularExpression::CaseInsensitiveOption);
+  clean.replace(uriParameter, QStringLiteral("\\1"));
+  clean.replace(QRegularExpression(QStringLiteral(R"([?&]$)")), QString());
+  static const QRegularExpression keyValue(
+      QStringLiteral(R"((^|\s)password\s*=\s*('(?:[^'\\]|\\.)*'|\S*))"),
+      QRegularExpression::CaseInsensitiveOption);
+  clean.replace(keyValue, QString());
+  return clean.trimmed();
+}
+
+void createServerShop(const QString& uri) {
+  auto link = connected(uri);
+  link->script(QStringLiteral("begin"));
+  try {
+    refuseExistingShop(*link);
+    link->script(schemaSql());
+    link->script(QStringLiteral("commit"));
+  } catch (...) {
+    link->script(QStringLiteral("rollback"));
+    throw;
+  }
+}
+
+void requireServerShop(const QString& uri) {
+  auto link = connected(uri);
+  const QStringList present = shopTablesOn(*link);
+  QStringList missing;
+  for (const data::TableDef& table : data::schema())
+    if (!present.contains(QString::fromLatin1(table.name).toLower()))
+      missing << QString::fromLatin1(table.name);
+  if (!missing.isEmpty())
+    throw EngineError(data::err::NoSuchTable,
+                      QStringLiteral("%1 holds no shop: the table%2 %3 %4 missing. Make one with "
+                                     "'tarvello-admin init --server URI'.")
+                          .arg(link->shown(), missing.size() == 1 ? QString() : QStringLiteral("s"),
+                               missing.join(QLatin1String(", ")),
+                               missing.size() == 1 ? QStringLiteral("is") : QStringLiteral("are")));
+}
+
+void writeServerSettings(const QString& folder, const QString& uri, bool replace, bool checkOnly) {
+  checkSettingsCanBeWritten(folder, replace, false);
+  if (!checkOnly) writeSettingsFile(folder, uri);
+}
+
+Outcome migrateToServer(const QString& folder, const QString& uri, const Progress& progress) {
+  checkSettingsCanBeWritten(folder, false, true);
+  const QString path =
+      data::databasePath(QStringLiteral("data source=") + folder + QLatin1Char('/') +
+                         QLatin1String(data::kDatabaseFileName));
+  SqliteFile file(path, SqliteFile::Mode::ReadOnly);
+  qint64 total = 0;
+  for (const data::TableDef& table : data::schema())
+    total += file.column(QStringLiteral("select count(*) from ") +
+                         data::sqlite::quotedName(QLatin1String(table.name)))
+                 .value(0)
+                 .toLongLong();
+
+  auto link = connected(uri);
+  // The bill lines the file holds are this folder's till's.
+  link->setTill(QSysInfo::machineHostName() + QLatin1Char(':') + QFileInfo(path).absolutePath());
+  link->connect();
+  link->script(QStringLiteral("begin"));
+  try {
+    refuseExistingShop(*link);
+    link->script(schemaSql());
+    qint64 done = 0;
+    for (const data::TableDef& table : data::schema()) {
+      QStringList columns;
+      for (const data::ColumnDef& column : table.columns)
+        columns << data::sqlite::quotedName(QLatin1String(column.name));
+      data::sqlite::Statement rows(file.get(),
+                                   QStringLiteral("select %1 from %2 order by rowid")
+                                       .arg(columns.join(QLatin1String(", ")),
+                                            data::sqlite::quotedName(QLatin1String(table.name))),
+                                   path);
+      const QString copy =
+          QStringLiteral("copy %1 (%2) from stdin")
+              .arg(isBill(table) ? kBillLines : server::serverName(QLatin1String(table.name)),
+                   columnNames(table).join(QLatin1String(", ")));
+      QByteArray batch;
+      qint64 inBatch = 0;
+      const auto send = [&]() {
+        if (inBatch == 0) return true;
+        link->copyRows(copy, batch);
+        done += inBatch;
+        batch.clear();
+        inBatch = 0;
+        return !progress || progress(done, total);
+      };
+      while (rows.step()) {
+        for (int c = 0; c < int(table.columns.size()); ++c) {
+          if (c) batch += '\t';
+          batch += server::copyText(rows.value(c, table.columns[size_t(c)].type));
+        }
+        batch += '\n';
+        if (++inBatch == 20000 && !send()) {
+          link->script(QStringLiteral("rollback"));
+          return Outcome::Cancelled;
+        }
+      }
+      if (!send()) {
+        link->script(QStringLiteral("rollback"));
+        return Outcome::Cancelled;
+      }
+    }
+    link->script(QStringLiteral("commit"));
+  } catch (...) {
+    try {
+      link->script(QStringLiteral("rollback"));
+    } catch (const EngineError&) {
+    }
+    throw;
+  }
+  writeSettingsFile(folder, uri);
+  return Outcome::Done;
+}
+
+}  // namespace admin

@@ -1,0 +1,570 @@
+#include "data/serverlink.h"
+
+#include <libpq-fe.h>
+#include <poll.h>
+
+#include <QDate>
+#include <QUrl>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "data/convert.h"
+#include "data/shopsettings.h"
+
+namespace data::server {
+
+namespace {
+
+// Type numbers of the server's built-in kinds of value.
+constexpr Oid kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700,
+              kFloat8 = 701, kNumeric = 1700, kDate = 1082, kTimestamp = 1114, kTimestampTz = 1184;
+
+// Any number of the shop's own: the write lock of its saves.
+constexpr char kShopLock[] = "select pg_advisory_xact_lock(7627384412)";
+
+QByteArray numberText(double number) {
+  if (std::isnan(number)) return "NaN";
+  if (std::isinf(number)) return number > 0 ? "Infinity" : "-Infinity";
+  return QByteArray::number(number, 'g', 17);
+}
+
+QByteArray valueText(const Value& value) {
+  switch (value.kind()) {
+    case Value::Kind::Null:
+      return {};
+    case Value::Kind::Text:
+      return value.text().toUtf8();
+    case Value::Kind::Number:
+      return numberText(value.number());
+    case Value::Kind::Date:
+      return value.date().toString(Qt::ISODate).toLatin1();
+  }
+  return {};
+}
+
+QString described(const QString& uri) {
+  PQconninfoOption* options = PQconninfoParse(uri.toUtf8().constData(), nullptr);
+  if (!options) return QStringLiteral("the shop's server");
+  QString host, port, database;
+  for (PQconninfoOption* option = options; option->keyword; ++option) {
+    const QString value = QString::fromUtf8(option->val ? option->val : "");
+    if (qstrcmp(option->keyword, "host") == 0) host = value;
+    if (qstrcmp(option->keyword, "port") == 0) port = value;
+    if (qstrcmp(option->keyword, "dbname") == 0) database = value;
+  }
+  PQconninfoFree(options);
+  if (host.isEmpty()) host = QStringLiteral("localhost");
+  if (!port.isEmpty() && !host.startsWith(QLatin1Char('/'))) host += QLatin1Char(':') + port;
+  return database.isEmpty()
+             ? QStringLiteral("the server %1").arg(host)
+             : QStringLiteral("the database %1 on the server %2").arg(database, host);
+}
+
+QString firstLine(const char* message) {
+  QString text = QString::fromUtf8(message ? message : "").trimmed();
+  text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+  return text;
+}
+
+}  // namespace
+
+Result::~Result() {
+  if (result_) PQclear(result_);
+}
+
+Result::Result(Result&& other) noexcept : result_(std::exchange(other.result_, nullptr)) {}
+
+Result& Result::operator=(Result&& other) noexcept {
+  if (this != &other) {
+    if (result_) PQclear(result_);
+    result_ = std::exchange(other.result_, nullptr);
+  }
+  return *this;
+}
+
+int Result::rowCount() const {
+  return result_ ? PQntuples(result_) : 0;
+}
+
+int Result::columnCount() const {
+  return result_ ? PQnfields(result_) : 0;
+}
+
+QString Result::columnName(int column) const {
+  return QString::fromUtf8(PQfname(result_, column));
+}
+
+bool Result::isKeyColumn(int column) const {
+  return qstrcmp(PQfname(result_, column), kKeyColumn) == 0;
+}
+
+ColumnType Result::columnType(int column) const {
+  switch (PQftype(result_, column)) {
+    case kBool:
+    case kInt8:
+    case kInt2:
+    case kInt4:
+    case kOid:
+    case kFloat4:
+    case kFloat8:
+    case kNumeric:
+      return ColumnType::Number;
+    case kDate:
+    case kTimestamp:
+    case kTimestampTz:
+      return ColumnType::Date;
+    default:
+      return ColumnType::Text;
+  }
+}
+
+Value Result::value(int row, int column, ColumnType type) const {
+  if (PQgetisnull(result_, row, column)) return Value();
+  const char* bytes = PQgetvalue(result_, row, column);
+  const int length = PQgetlength(result_, row, column);
+  switch (type) {
+    case ColumnType::Number:
+      if (PQftype(result_, column) == kBool) return Value(bytes[0] == 't' ? 1.0 : 0.0);
+      return Value(strtod(bytes, nullptr));
+    case ColumnType::Date:
+      if (length >= 10) {
+        const QDate date = QDate::fromString(QString::fromLatin1(bytes, 10), Qt::ISODate);
+        if (date.isValid()) return Value(date);
+      }
+      return Value(QString::fromUtf8(bytes, length));
+    case ColumnType::Text:
+      break;
+  }
+  return Value(QString::fromUtf8(bytes, length));
+}
+
+qint64 Result::key(int row, int column) const {
+  return strtoll(PQgetvalue(result_, row, column), nullptr, 10);
+}
+
+qint64 Result::changed() const {
+  const char* count = result_ ? PQcmdTuples(result_) : "";
+  return *count ? strtoll(count, nullptr, 10) : 0;
+}
+
+Link::Link(const QString& uri) : uri_(uri), shown_(described(uri)) {}
+
+Link::~Link() {
+  close();
+}
+
+void Link::connect() {
+  close();
+  // The shop's own URI comes last: what it says wins over these.
+  const char* keywords[] = {"connect_timeout",  "keepalives_idle",  "keepalives_interval",
+                            "keepalives_count", "tcp_user_timeout", "application_name",
+                            "client_encoding",  "dbname",           nullptr};
+  const QByteArray uri = uri_.toUtf8();
+  const char* values[] = {"5",    "10", "5", "3", "15000", "tarvello", "UTF8", uri.constData(),
+                          nullptr};
+  conn_ = PQconnectdbParams(keywords, values, 1);
+  if (PQstatus(conn_) != CONNECTION_OK) {
+    const QString why = firstLine(PQerrorMessage(conn_));
+    PQfinish(conn_);
+    conn_ = nullptr;
+    throw EngineError(err::ServerGone,
+                      QStringLiteral("The shop's server cannot be reached (%1): %2 Nothing was "
+                                     "read or saved.")
+                          .arg(shown_, why));
+  }
+  PQsetNoticeProcessor(
+      conn_, [](void*, const char*) {}, nullptr);
+  lost_ = false;
+  transaction_ = false;
+  prepared_.clear();
+  ++writes_;
+  PGresult* set =
+      PQexec(conn_, QStringLiteral("set datestyle = 'ISO, YMD'; set extra_float_digits = 1; "
+                                   "set lock_timeout = %1")
+                        .arg(lockTimeoutMs_)
+                        .toUtf8()
+                        .constData());
+  bool ok = PQresultStatus(set) == PGRES_COMMAND_OK;
+  EngineError error = ok ? EngineError(0, QString()) : errorOf(set, false);
+  PQclear(set);
+  if (ok && !till_.isEmpty()) {
+    const QByteArray till = till_.toUtf8();
+    const char* values[] = {till.constData()};
+    PGresult* named = PQexecParams(conn_, "select set_config('tarvello.till', $1, false)", 1,
+                                   nullptr, values, nullptr, nullptr, 0);
+    ok = PQresultStatus(named) == PGRES_TUPLES_OK;
+    if (!ok) error = errorOf(named, false);
+    PQclear(named);
+  }
+  if (!ok) {
+    close();
+    throw error;
+  }
+}
+
+void Link::script(const QString& sql) {
+  ensureConnected();
+  PGresult* result = PQexec(conn_, sql.toUtf8().constData());
+  const ExecStatusType status = PQresultStatus(result);
+  if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+    EngineError error = errorOf(result, false);
+    PQclear(result);
+    throw error;
+  }
+  PQclear(result);
+  ++writes_;
+}
+
+void Link::copyRows(const QString& copySql, const QByteArray& rows) {
+  ensureConnected();
+  PGresult* result = PQexec(conn_, copySql.toUtf8().constData());
+  if (PQresultStatus(result) != PGRES_COPY_IN) {
+    EngineError error = errorOf(result, false);
+    PQclear(result);
+    throw error;
+  }
+  PQclear(result);
+  const bool sent = PQputCopyData(conn_, rows.constData(), int(rows.size())) == 1;
+  PQputCopyEnd(conn_, sent ? nullptr : "the rows could not be sent");
+  ++writes_;
+  while ((result = PQgetResult(conn_)) != nullptr) {
+    if (PQresultStatus(result) != PGRES_COMMAND_OK) {
+      EngineError error = errorOf(result, false);
+      PQclear(result);
+      while ((result = PQgetResult(conn_)) != nullptr) PQclear(result);
+      throw error;
+    }
+    PQclear(result);
+  }
+}
+
+QByteArray copyText(const Value& value) {
+  if (value.isNull()) return QByteArrayLiteral("\\N");
+  QByteArray text = valueText(value);
+  QByteArray out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+void Link::close() {
+  if (conn_) PQfinish(conn_);
+  conn_ = nullptr;
+  transaction_ = false;
+  prepared_.clear();
+}
+
+// Without a round trip to the server: a connection the server has ended (stopped, restarted)
+// has its end waiting on the socket.
+bool Link::alive() {
+  if (!conn_ || PQstatus(conn_) != CONNECTION_OK) return false;
+  pollfd socket{PQsocket(conn_), POLLIN, 0};
+  if (poll(&socket, 1, 0) > 0) {
+    if (!PQconsumeInput(conn_)) return false;
+    while (PGnotify* notice = PQnotifies(conn_)) PQfreemem(notice);
+  }
+  return PQstatus(conn_) == CONNECTION_OK;
+}
+
+void Link::ensureConnected() {
+  if (lost_)
+    throw EngineError(err::ServerGone,
+                      QStringLiteral("The connection to %1 was lost during this save; nothing of "
+                                     "it was stored.")
+                          .arg(shown_));
+  if (transaction_ || alive()) return;
+  connect();
+}
+
+void Link::setLockTimeout(int milliseconds) {
+  lockTimeoutMs_ = milliseconds;
+  if (conn_ && alive()) {
+    PGresult* set = PQexec(
+        conn_, QStringLiteral("set lock_timeout = %1").arg(milliseconds).toUtf8().constData());
+    PQclear(set);
+  }
+}
+
+EngineError Link::errorOf(pg_result* result, bool duringCommit) {
+  if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
+    if (transaction_) lost_ = true;
+    prepared_.clear();
+    if (duringCommit)
+      return EngineError(err::ServerGone,
+                         QStringLiteral("The connection to %1 was lost while the save was being "
+                                        "stored: it was stored whole or not at all. Look at the "
+                                        "list before you save it again.")
+                             .arg(shown_));
+    return EngineError(err::ServerGone,
+                       QStringLiteral("The connection to %1 was lost; nothing of this save was "
+                                      "stored. Save again when the server is back.")
+                           .arg(shown_));
+  }
+  const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+  const QString code = QString::fromLatin1(state ? state : "");
+  const QString message = firstLine(result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY)
+                                           : PQerrorMessage(conn_));
+  if (code == QLatin1String("55P03") || code == QLatin1String("40P01") ||
+      code == QLatin1String("40001"))
+    return EngineError(
+        err::Busy,
+        QStringLiteral("The database is in use by another program; try again when it is free."));
+  if (code == QLatin1String("42P01"))
+    return EngineError(err::NoSuchTable,
+                       QStringLiteral("The database has no table (%1).").arg(message));
+  if (code == QLatin1String("42703"))
+    return EngineError(err::NoSuchColumn,
+                       QStringLiteral("The database has no column (%1).").arg(message));
+  if (code.startsWith(QLatin1String("22")) || code.startsWith(QLatin1String("23")))
+    return EngineError(err::TypeMismatch,
+                       QStringLiteral("A value does not fit its column (%1).").arg(message));
+  if (code == QLatin1String("53100"))
+    return EngineError(
+        err::DiskFull,
+        QStringLiteral("The server's disk is full (%1). Nothing was saved.").arg(shown_));
+  if (code == QLatin1String("25006") || code == QLatin1String("42501"))
+    return EngineError(
+        err::ReadOnly,
+        QStringLiteral("%1 cannot be written (%2). Nothing was saved.").arg(shown_, message));
+  if (code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P")))
+    return EngineError(err::ServerGone,
+                       QStringLiteral("The connection to %1 was lost (%2); nothing of this save "
+                                      "was stored.")
+                           .arg(shown_, message));
+  return EngineError(err::Failed, message);
+}
+
+pg_result* Link::execute(const QByteArray& sql, const Params& params, bool keep) {
+  std::vector<QByteArray> texts;
+  std::vector<const char*> values;
+  texts.reserve(params.size());
+  for (const Value& value : params) {
+    texts.push_back(valueText(value));
+    values.push_back(value.isNull() ? nullptr : texts.back().constData());
+  }
+  if (!keep)
+    return PQexecParams(conn_, sql.constData(), int(values.size()), nullptr, values.data(), nullptr,
+                        nullptr, 0);
+  const std::string key = sql.toStdString();
+  auto found = prepared_.find(key);
+  if (found == prepared_.end()) {
+    if (prepared_.size() >= 64) {
+      PQclear(PQexec(conn_, "deallocate all"));
+      prepared_.clear();
+    }
+    const std::string name = "t" + std::to_string(++nextName_);
+    PGresult* made = PQprepare(conn_, name.c_str(), sql.constData(), int(params.size()), nullptr);
+    if (PQresultStatus(made) != PGRES_COMMAND_OK) return made;
+    PQclear(made);
+    found = prepared_.emplace(key, name).first;
+  }
+  return PQexecPrepared(conn_, found->second.c_str(), int(values.size()), values.data(), nullptr,
+                        nullptr, 0);
+}
+
+Result Link::run(const QString& sql, const Params& params) {
+  ensureConnected();
+  return checked(execute(statementText(sql).toUtf8(), params));
+}
+
+Result Link::runOnce(const QString& sql, const Params& params) {
+  ensureConnected();
+  return checked(execute(statementText(sql).toUtf8(), params, false));
+}
+
+Result Link::checked(pg_result* result) {
+  const ExecStatusType status = PQresultStatus(result);
+  if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+    EngineError error = errorOf(result, false);
+    PQclear(result);
+    throw error;
+  }
+  if (status == PGRES_COMMAND_OK) ++writes_;
+  return Result(result);
+}
+
+void Link::begin() {
+  ensureConnected();
+  PGresult* result = PQexec(conn_, "begin");
+  if (PQresultStatus(result) != PGRES_COMMAND_OK) {
+    EngineError error = errorOf(result, false);
+    PQclear(result);
+    throw error;
+  }
+  PQclear(result);
+  transaction_ = true;
+  ++writes_;
+  result = PQexec(conn_, kShopLock);
+  if (PQresultStatus(result) != PGRES_TUPLES_OK) {
+    EngineError error = errorOf(result, false);
+    PQclear(result);
+    rollback();
+    throw error;
+  }
+  PQclear(result);
+}
+
+void Link::beginRead() {
+  ensureConnected();
+  PGresult* result = PQexec(conn_, "begin isolation level repeatable read read only");
+  if (PQresultStatus(result) != PGRES_COMMAND_OK) {
+    EngineError error = errorOf(result, false);
+    PQclear(result);
+    throw error;
+  }
+  PQclear(result);
+  transaction_ = true;
+}
+
+void Link::commit() {
+  if (lost_ || !transaction_) {
+    transaction_ = lost_ = false;
+    throw EngineError(err::ServerGone,
+                      QStringLiteral("The connection to %1 was lost during this save; nothing of "
+                                     "it was stored.")
+                          .arg(shown_));
+  }
+  PGresult* result = PQexec(conn_, "commit");
+  const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
+  // A failed save reports "ROLLBACK" as the status of its commit.
+  const bool rolledBack = ok && qstrcmp(PQcmdStatus(result), "ROLLBACK") == 0;
+  if (!ok || rolledBack) {
+    EngineError error =
+        rolledBack ? EngineError(err::Failed, QStringLiteral("A part of the save failed; nothing "
+                                                             "was stored."))
+                   : errorOf(result, true);
+    PQclear(result);
+    transaction_ = false;
+    lost_ = false;
+    throw error;
+  }
+  PQclear(result);
+  transaction_ = false;
+}
+
+void Link::rollback() noexcept {
+  if (!transaction_) return;
+  transaction_ = false;
+  if (lost_) {
+    lost_ = false;
+    return;
+  }
+  if (conn_ && PQstatus(conn_) == CONNECTION_OK) PQclear(PQexec(conn_, "rollback"));
+  ++writes_;
+}
+
+Rows::Rows(Link& link, const QString& sql, const Params& params) : link_(&link) {
+  if (link.inTransaction()) {
+    static int made = 0;
+    cursor_ = QStringLiteral("rows_%1").arg(++made);
+    link.runOnce(QStringLiteral("declare %1 no scroll cursor for ").arg(cursor_) + sql, params);
+    fetch();
+  } else {
+    batch_ = link.run(sql, params);
+    last_ = true;
+  }
+  for (int i = 0; i < batch_.columnCount(); ++i) {
+    names_ << fileSpelling(batch_.columnName(i));
+    types_.push_back(batch_.columnType(i));
+  }
+}
+
+Rows::~Rows() {
+  end();
+}
+
+void Rows::end() noexcept {
+  if (link_ && !cursor_.isEmpty() && !last_ && link_->inTransaction()) {
+    try {
+      link_->runOnce(QStringLiteral("close ") + cursor_);
+    } catch (const EngineError&) {
+    }
+  }
+  link_ = nullptr;
+  last_ = true;
+}
+
+void Rows::fetch() {
+  constexpr int kBatch = 2000;
+  batch_ = link_->runOnce(QStringLiteral("fetch %1 from %2").arg(kBatch).arg(cursor_));
+  row_ = 0;
+  if (batch_.rowCount() < kBatch) {
+    last_ = true;
+    link_->runOnce(QStringLiteral("close ") + cursor_);
+  }
+}
+
+bool Rows::next(std::vector<Value>& row) {
+  if (row_ >= batch_.rowCount()) {
+    if (last_ || !link_) return false;
+    fetch();
+    if (row_ >= batch_.rowCount()) return false;
+  }
+  row.resize(types_.size());
+  for (size_t i = 0; i < types_.size(); ++i) row[i] = batch_.value(row_, int(i), types_[i]);
+  ++row_;
+  return true;
+}
+
+QString fileSpelling(const QString& name, const QString& table) {
+  const auto spelling = [&name](const TableDef& def) -> QString {
+    for (const ColumnDef& column : def.columns)
+      if (name.compare(QLatin1String(column.name), Qt::CaseInsensitive) == 0)
+        return QString::fromLatin1(column.name);
+    return {};
+  };
+  if (!table.isEmpty())
+    if (const TableDef* def = findTable(table.toLatin1().constData()))
+      if (const QString found = spelling(*def); !found.isEmpty()) return found;
+  for (const TableDef& def : schema())
+    if (const QString found = spelling(def); !found.isEmpty()) return found;
+  return name;
+}
+
+QString statementText(const QString& sql) {
+  QString out;
+  out.reserve(sql.size() + 8);
+  int mark = 0;
+  QChar quote;
+  for (const QChar c : sql) {
+    if (!quote.isNull()) {
+      if (c == quote) quote = QChar();
+      out += c;
+    } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+      quote = c;
+      out += c;
+    } else if (c == QLatin1Char('?')) {
+      out += QLatin1Char('$') + QString::number(++mark);
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+QString serverName(const QString& name) {
+  QString inner = name.toLower();
+  inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
+  return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+}  // namespace data::server

@@ -1,0 +1,195 @@
+#include "tests/support/testserver.h"
+
+#include <libpq-fe.h>
+#include <unistd.h>
+
+#include <QAtomicInt>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+#include <stdexcept>
+
+namespace testsupport {
+
+namespace {
+
+const QString kBin = QStringLiteral("/usr/lib/postgresql/15/bin");
+const QString kSuperuser = QStringLiteral("tarvello");
+constexpr uid_t kNobody = 65534;
+
+QString program(const char* name) {
+  return kBin + QLatin1Char('/') + QLatin1String(name);
+}
+
+QString dataFolder(const QString& folder) {
+  return folder + QStringLiteral("/data");
+}
+
+QString logFile(const QString& folder) {
+  return folder + QStringLiteral("/server.log");
+}
+
+QString tail(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray all = file.readAll();
+  return QString::fromUtf8(all.right(2000));
+}
+
+// Runs a server program as the unprivileged user when we are root.
+QString runAsServerUser(const QString& name, const QStringList& arguments, int timeoutMs) {
+  QStringList line;
+  if (geteuid() == 0)
+    line << QStringLiteral("setpriv") << QStringLiteral("--reuid=%1").arg(kNobody)
+         << QStringLiteral("--regid=%1").arg(kNobody) << QStringLiteral("--clear-groups");
+  line << program(name.toLatin1().constData()) << arguments;
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("HOME"), QDir::tempPath());
+  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+  environment.remove(QStringLiteral("PGDATA"));
+  process.setProcessEnvironment(environment);
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(line.first(), line.mid(1));
+  if (!process.waitForFinished(timeoutMs)) {
+    process.kill();
+    process.waitForFinished();
+    throw std::runtime_error(QStringLiteral("%1 did not finish").arg(name).toStdString());
+  }
+  const QString output = QString::fromUtf8(process.readAll());
+  if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    throw std::runtime_error(QStringLiteral("%1 failed: %2").arg(name, output).toStdString());
+  return output;
+}
+
+void giveToServerUser(const QString& path) {
+  if (geteuid() != 0) return;
+  if (chown(QFile::encodeName(path).constData(), kNobody, kNobody) != 0)
+    throw std::runtime_error("cannot hand the server's folder to nobody");
+}
+
+}  // namespace
+
+TestServer::~TestServer() {
+  if (running_ && !detached_) {
+    try {
+      stop(true);
+    } catch (const std::exception&) {
+    }
+  }
+}
+
+QString TestServer::unavailableReason() {
+  for (const char* name : {"initdb", "pg_ctl", "postgres"})
+    if (!QFileInfo(program(name)).isExecutable())
+      return QStringLiteral("PostgreSQL 15 is not installed (%1 is missing)").arg(program(name));
+  return {};
+}
+
+void TestServer::create(const QString& folder) {
+  if (const QString why = unavailableReason(); !why.isEmpty())
+    throw std::runtime_error(why.toStdString());
+  QDir().mkpath(folder);
+  giveToServerUser(folder);
+  runAsServerUser(QStringLiteral("initdb"),
+                  {QStringLiteral("-D"), dataFolder(folder), QStringLiteral("-U"), kSuperuser,
+                   QStringLiteral("--auth=trust"), QStringLiteral("-E"), QStringLiteral("UTF8"),
+                   QStringLiteral("--locale=C.UTF-8"), QStringLiteral("--no-sync")},
+                  120000);
+  // Only this folder's socket; nothing on the network. The tests' data need not outlive a
+  // power cut, so the server does not wait for the disk.
+  QFile conf(dataFolder(folder) + QStringLiteral("/postgresql.conf"));
+  if (!conf.open(QIODevice::Append)) throw std::runtime_error("cannot write the server's settings");
+  conf.write(QStringLiteral("listen_addresses = ''\n"
+                            "unix_socket_directories = '%1'\n"
+                            "unix_socket_permissions = 0777\n"
+                            "max_connections = 300\n"
+                            "shared_buffers = 32MB\n"
+                            "fsync = off\n"
+                            "synchronous_commit = off\n"
+                            "full_page_writes = off\n"
+                            "log_min_messages = warning\n")
+                 .arg(folder)
+                 .toUtf8());
+  conf.close();
+  start(folder);
+}
+
+void TestServer::start(const QString& folder) {
+  folder_ = folder;
+  try {
+    runAsServerUser(
+        QStringLiteral("pg_ctl"),
+        {QStringLiteral("-D"), dataFolder(folder), QStringLiteral("-l"), logFile(folder),
+         QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("60"), QStringLiteral("start")},
+        90000);
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(std::string(error.what()) + "\n" +
+                             tail(logFile(folder)).toStdString());
+  }
+  running_ = true;
+}
+
+void TestServer::stop(bool immediate) {
+  if (folder_.isEmpty()) return;
+  running_ = false;
+  runAsServerUser(
+      QStringLiteral("pg_ctl"),
+      {QStringLiteral("-D"), dataFolder(folder_), QStringLiteral("-w"), QStringLiteral("-m"),
+       immediate ? QStringLiteral("immediate") : QStringLiteral("fast"), QStringLiteral("stop")},
+      90000);
+}
+
+QString TestServer::uri(const QString& database) const {
+  return uriIn(folder_, database);
+}
+
+QString TestServer::uriIn(const QString& folder, const QString& database) {
+  return QStringLiteral("postgresql:///%1?host=%2&user=%3")
+      .arg(database, QString::fromLatin1(QUrl::toPercentEncoding(folder, "/")), kSuperuser);
+}
+
+QString sharedServerFolder() {
+  return qEnvironmentVariable("TARVELLO_TEST_SERVER");
+}
+
+void serverCommand(const QString& uri, const QString& sql) {
+  PGconn* connection = PQconnectdb(uri.toUtf8().constData());
+  if (PQstatus(connection) != CONNECTION_OK) {
+    const QString why = QString::fromUtf8(PQerrorMessage(connection));
+    PQfinish(connection);
+    throw std::runtime_error(why.toStdString());
+  }
+  PGresult* result = PQexec(connection, sql.toUtf8().constData());
+  const ExecStatusType status = PQresultStatus(result);
+  const QString why = QString::fromUtf8(PQresultErrorMessage(result));
+  PQclear(result);
+  PQfinish(connection);
+  if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+    throw std::runtime_error((sql + QStringLiteral(": ") + why).toStdString());
+}
+
+ServerDatabase::ServerDatabase(const QString& serverFolder) : serverFolder_(serverFolder) {
+  static QAtomicInt made;
+  name_ = QStringLiteral("shop_%1_%2").arg(QCoreApplication::applicationPid()).arg(++made);
+  serverCommand(TestServer::uriIn(serverFolder_, QStringLiteral("postgres")),
+                QStringLiteral("create database %1 template template0 encoding 'UTF8'").arg(name_));
+}
+
+ServerDatabase::~ServerDatabase() {
+  try {
+    serverCommand(TestServer::uriIn(serverFolder_, QStringLiteral("postgres")),
+                  QStringLiteral("drop database if exists %1 with (force)").arg(name_));
+  } catch (const std::exception&) {
+    // The server went first (a test that stops it); its folder goes with the run.
+  }
+}
+
+QString ServerDatabase::uri() const {
+  return TestServer::uriIn(serverFolder_, name_);
+}
+
+}  // namespace testsupport

@@ -1,0 +1,72 @@
+#pragma once
+// A PostgreSQL 15 server of the tests' own: initdb into a folder, listening only on a unix socket
+// in that folder, run as an unprivileged user (initdb and postgres refuse root; when the tests
+// run as root the server runs as nobody), stopped when the object goes.
+//
+// A test run shares one such server: CTest starts it (tarvello-testserver start FOLDER) before the
+// server run of the suite and stops it at the end, and hands its folder over in
+// TARVELLO_TEST_SERVER. Each test's shop is then a database of its own on it.
+
+#include <QString>
+
+namespace testsupport {
+
+class TestServer {
+ public:
+  TestServer() = default;
+  ~TestServer();
+  TestServer(const TestServer&) = delete;
+  TestServer& operator=(const TestServer&) = delete;
+
+  // Why no server can be started here (the PostgreSQL 15 programs are missing), or empty.
+  static QString unavailableReason();
+
+  // Makes a new cluster in folder (which must be empty or missing) and starts it. Throws
+  // std::runtime_error with the server's log when it cannot.
+  void create(const QString& folder);
+  // Starts the server of a folder made before (by create, here or in another process).
+  void start(const QString& folder);
+  // Stops it: "immediate" ends every connection at once, as a server that goes away does.
+  void stop(bool immediate = false);
+  bool running() const { return running_; }
+  // Takes over the server of a folder that runs already (to stop it).
+  void adopt(const QString& folder) {
+    folder_ = folder;
+    running_ = true;
+  }
+  // Leaves the server running when this object goes (the CTest fixture stops it later).
+  void detach() { detached_ = true; }
+
+  QString folder() const { return folder_; }
+  // A libpq connection URI for one database of this server.
+  QString uri(const QString& database = QStringLiteral("postgres")) const;
+  static QString uriIn(const QString& folder, const QString& database);
+
+ private:
+  QString folder_;
+  bool running_ = false;
+  bool detached_ = false;
+};
+
+// The folder of the server the run shares, or empty when the suite runs on the file.
+QString sharedServerFolder();
+
+// A database of its own on the shared server, dropped when the object goes.
+class ServerDatabase {
+ public:
+  explicit ServerDatabase(const QString& serverFolder);
+  ~ServerDatabase();
+  ServerDatabase(const ServerDatabase&) = delete;
+  ServerDatabase& operator=(const ServerDatabase&) = delete;
+  QString uri() const;
+  QString name() const { return name_; }
+
+ private:
+  QString serverFolder_;
+  QString name_;
+};
+
+// Runs one statement on a server database through libpq; throws std::runtime_error on failure.
+void serverCommand(const QString& uri, const QString& sql);
+
+}  // namespace testsupport
