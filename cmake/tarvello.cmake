@@ -10,3 +10,22 @@ function(add_unit_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;QT_LOGGING_RULES=qt.qpa.*=false"
     TIMEOUT 600)
 endfunction()
+
+# add_server_run(NAME...): each test once more with its shops on a PostgreSQL server that the
+# run starts for them (tests/support/testserver.h), as NAME_server. Nothing when PostgreSQL 15
+# is not installed.
+function(add_server_run)
+  if(NOT TARVELLO_TEST_SERVER_DIR)
+    return()
+  endif()
+  foreach(name ${ARGN})
+    if(NOT TARGET ${name})
+      continue()
+    endif()
+    add_test(NAME ${name}_server COMMAND ${name})
+    set_tests_properties(${name}_server PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;QT_LOGGING_RULES=qt.qpa.*=false;TARVELLO_TEST_SERVER=${TARVELLO_TEST_SERVER_DIR}"
+      FIXTURES_REQUIRED testserver
+      TIMEOUT 600)
+  endforeach()
+endfunction()

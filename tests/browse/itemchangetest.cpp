@@ -184,9 +184,9 @@ void ItemChangeTest::updateAndDeleteOnAnEmptyTable() {
 
 void ItemChangeTest::failedUpdateWritesNothing() {
   // The shop's file refuses the statement's part of the save, after the size was written.
-  folder_->exec(QStringLiteral(
-      "create trigger refuse before update of itemname on itemmaster when new.itemname = 'X' "
-      "begin select raise(abort, 'refused'); end"));
+  folder_->refuseWrites(QStringLiteral("refuse"), QStringLiteral("itemmaster"),
+                        QStringLiteral("update of itemname"), QStringLiteral("refused"),
+                        QStringLiteral("new.itemname = 'X'"));
   screen_ = openActive<browse::Itemdetails>();
   setBoxText(screen_, "txtSize", QStringLiteral("20"));
   setBoxText(screen_, "txtitemname", QStringLiteral("X"));

@@ -231,7 +231,7 @@ void TestBillentry::openingStartsNewBill() {
 
 void TestBillentry::failedBillRowUndoesTheSale() {
   auto* bill = shop_->open<entry::Billentry>();
-  shop_->folder().exec("drop table Bill");
+  shop_->folder().refuseWrites("bill_jammed", "Bill", "insert", "the bill is jammed");
   enterCustomer(bill, "Ravi Kumar", {});
   enterLine(bill, {"Paint", "Brush", kBrushSize, "2", "3"});
   const QString status = bill->status();

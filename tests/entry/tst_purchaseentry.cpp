@@ -251,9 +251,7 @@ class TestPurchaseentry : public QObject {
   // The stock update fails after the purchase row was added: neither stays, the user sees the
   // engine's error, the typed texts stay, and the screen saves once the fault is gone.
   void aFailedStockUpdateLeavesNothing() {
-    shop_->folder().exec(
-        "create trigger stock_jammed before update on itemmaster "
-        "begin select raise(abort, 'the stock is jammed'); end");
+    shop_->folder().refuseWrites("stock_jammed", "itemmaster", "update", "the stock is jammed");
     const QStringList masterBefore = shop_->rows("itemmaster");
     screen_ = shop_->open<entry::Purchaseentry>();
     fillPurchase("10");
@@ -266,7 +264,7 @@ class TestPurchaseentry : public QObject {
     QCOMPARE(box("txtqty")->text(), QString("10"));
     QCOMPARE(combo("cmbsize")->currentText(), QString("18X12"));
 
-    shop_->folder().exec("drop trigger stock_jammed");
+    shop_->folder().allowWrites("stock_jammed", "itemmaster");
     entrytest::clickSave(screen_);
     QCOMPARE(shop_->boxes().texts.last(), QString(entry::msg::kQtyUpdated));
     QCOMPARE(shop_->stock("1"), 15.0);

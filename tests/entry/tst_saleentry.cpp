@@ -244,9 +244,7 @@ class TestSaleentry : public QObject {
   // sees the engine's error, the typed texts stay.
   void aFailedSaleRowLeavesTheStock() {
     shop_->addItem("1", "Paint", "Enamel", "18X12", 5);
-    shop_->folder().exec(
-        "create trigger sale_jammed before insert on sale "
-        "begin select raise(abort, 'the sale book is jammed'); end");
+    shop_->folder().refuseWrites("sale_jammed", "sale", "insert", "the sale book is jammed");
     const QStringList masterBefore = shop_->rows("itemmaster");
     screen_ = shop_->open<entry::Saleentry>();
     fillSale("4");
@@ -260,7 +258,7 @@ class TestSaleentry : public QObject {
     QCOMPARE(shop_->folder().count("sale"), 0);
     QCOMPARE(texts(), typed);
 
-    shop_->folder().exec("drop trigger sale_jammed");
+    shop_->folder().allowWrites("sale_jammed", "sale");
     entrytest::clickSave(screen_);
     QCOMPARE(shop_->stock("1"), 1.0);
     QCOMPARE(shop_->folder().count("sale"), 1);
@@ -303,9 +301,7 @@ class TestSaleentry : public QObject {
     QFETCH(bool, billFails);
     shop_->addItem("1", "Paint", "Enamel", "18X12", 5);
     if (billFails)
-      shop_->folder().exec(
-          "create trigger bill_jammed before insert on Bill "
-          "begin select raise(abort, 'no paper'); end");
+      shop_->folder().refuseWrites("bill_jammed", "Bill", "insert", "no paper");
     data::Connection connection;
     connection.open(data::screenConnectionText());
     const data::ItemLine line{data::todayText(), {"Paint", "Enamel", "18X12"}, 18, 2.5, 4, 10};

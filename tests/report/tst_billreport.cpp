@@ -334,7 +334,8 @@ void TestBillReport::unreadableBillShowsMessage_data() {
 void TestBillReport::unreadableBillShowsMessage() {
   QFETCH(bool, withDatabase);
   testsupport::ProgramFolder folder(withDatabase);
-  if (withDatabase) folder.exec("drop table Bill");
+  // On a server the bill is a view of every till's lines.
+  if (withDatabase) folder.exec(folder.onServer() ? "drop view Bill" : "drop table Bill");
   testsupport::MessageLog messages;
   QWidget screen;
 

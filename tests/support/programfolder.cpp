@@ -2,16 +2,26 @@
 
 #include <QRegularExpression>
 
+#include "admin/serversetup.h"
 #include "admin/setup.h"
 #include "data/folder.h"
 #include "data/password.h"
+#include "tests/support/testserver.h"
 
 namespace testsupport {
 
 ProgramFolder::ProgramFolder(bool withDatabase) : previousFolder_(data::programFolder()) {
   if (!dir_.isValid()) qFatal("cannot make a temporary program folder");
   data::setFastPasswordHashingForTesting(true);
-  if (withDatabase) admin::createDatabase(dir_.path());
+  if (withDatabase) {
+    if (const QString server = sharedServerFolder(); !server.isEmpty()) {
+      server_ = std::make_unique<ServerDatabase>(server);
+      admin::createServerShop(server_->uri());
+      admin::writeServerSettings(dir_.path(), server_->uri());
+    } else {
+      admin::createDatabase(dir_.path());
+    }
+  }
   data::setProgramFolder(dir_.path());
 }
 
@@ -22,6 +32,10 @@ ProgramFolder::~ProgramFolder() {
 
 QString ProgramFolder::path() const {
   return dir_.path();
+}
+
+QString ProgramFolder::serverUri() const {
+  return server_ ? server_->uri() : QString();
 }
 
 QString ProgramFolder::databasePath() const {
@@ -58,6 +72,38 @@ qint64 ProgramFolder::count(const QString& table) {
   static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
   if (!name.match(table).hasMatch()) qFatal("not a table name");
   return qint64(scalar(QStringLiteral("select count(*) from ") + table).number());
+}
+
+void ProgramFolder::refuseWrites(const QString& name, const QString& table, const QString& change,
+                                 const QString& message, const QString& condition) {
+  if (!onServer()) {
+    exec(QStringLiteral("create trigger %1 before %2 on %3 %4 begin select raise(abort, '%5'); end")
+             .arg(name, change, table,
+                  condition.isEmpty() ? QString() : QStringLiteral("when ") + condition, message));
+    return;
+  }
+  // The bill is a view of every till's lines on a server.
+  const QString onTable = table.compare(QLatin1String("bill"), Qt::CaseInsensitive) == 0
+                              ? QStringLiteral("bill_lines")
+                              : table;
+  exec(QStringLiteral("create function %1() returns trigger language plpgsql as "
+                      "$body$ begin raise exception '%2'; end $body$")
+           .arg(name, message));
+  exec(QStringLiteral("create trigger %1 before %2 on %3 for each row %4 execute function %1()")
+           .arg(name, change, onTable,
+                condition.isEmpty() ? QString() : QStringLiteral("when (") + condition + ')'));
+}
+
+void ProgramFolder::allowWrites(const QString& name, const QString& table) {
+  if (!onServer()) {
+    exec(QStringLiteral("drop trigger ") + name);
+    return;
+  }
+  const QString onTable = table.compare(QLatin1String("bill"), Qt::CaseInsensitive) == 0
+                              ? QStringLiteral("bill_lines")
+                              : table;
+  exec(QStringLiteral("drop trigger %1 on %2").arg(name, onTable));
+  exec(QStringLiteral("drop function %1()").arg(name));
 }
 
 }  // namespace testsupport

@@ -1,14 +1,19 @@
 #pragma once
 // A temporary program folder for a test: a fresh database.mdb made by the set-up tool's code,
-// set as the program's folder while the object lives. Passwords hashed while it lives use the
+// set as the program's folder while the object lives. When the run has a test server
+// (TARVELLO_TEST_SERVER, tests/support/testserver.h) the shop is a fresh database on it instead,
+// which the folder's tarvello.ini names. Passwords hashed while it lives use the
 // quick test limits (data::setFastPasswordHashingForTesting).
 
 #include <QString>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "data/database.h"
 
 namespace testsupport {
+
+class ServerDatabase;
 
 class ProgramFolder {
  public:
@@ -16,6 +21,9 @@ class ProgramFolder {
   ~ProgramFolder();
   QString path() const;
   QString databasePath() const;
+  // True when the shop lives on the test server; serverUri() then names its database.
+  bool onServer() const { return server_ != nullptr; }
+  QString serverUri() const;
 
   // Direct access to the database, for filling tables and checking what a screen wrote.
   void exec(const QString& sql, const data::Params& params = {});
@@ -24,9 +32,17 @@ class ProgramFolder {
   data::Value scalar(const QString& sql, const data::Params& params = {});
   qint64 count(const QString& table);
 
+  // A fault of the shop's database for a test: every insert or update ("insert", "update" or
+  // "update of COLUMN") of table's rows fails with message, where condition ("new.itemname =
+  // 'X'") holds if one is given, until allowWrites(name). Made on either engine.
+  void refuseWrites(const QString& name, const QString& table, const QString& change,
+                    const QString& message, const QString& condition = {});
+  void allowWrites(const QString& name, const QString& table);
+
  private:
   QTemporaryDir dir_;
   QString previousFolder_;
+  std::unique_ptr<ServerDatabase> server_;
 };
 
 // Runs one statement that changes rows on the connection as a save of its own.
