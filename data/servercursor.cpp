@@ -20,8 +20,7 @@ const QString kKey = QLatin1String(server::kKeyColumn);
 // The rows' condition and the order the file gives: a column without a value first (last when
 // descending), rows of equal values in the order they were added.
 QString orderedRest(const TableRead& read) {
-  const QString where =
-      read.where.isEmpty() ? QString() : QStringLiteral(" where ") + read.where;
+  const QString where = read.where.isEmpty() ? QString() : QStringLiteral(" where ") + read.where;
   QStringList terms;
   for (QString term : read.orderBy.split(QLatin1Char(','))) {
     term = term.trimmed();

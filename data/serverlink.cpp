@@ -545,7 +545,20 @@ QString statementText(const QString& sql) {
   out.reserve(sql.size() + 8);
   int mark = 0;
   QChar quote;
+  QString word;
+  // rowid, the order in which the file's rows were added, is the key column on the server.
+  const auto endWord = [&]() {
+    out += word.compare(QLatin1String("rowid"), Qt::CaseInsensitive) == 0
+               ? QLatin1String(kKeyColumn)
+               : word;
+    word.clear();
+  };
   for (const QChar c : sql) {
+    if (quote.isNull() && (c.isLetterOrNumber() || c == QLatin1Char('_'))) {
+      word += c;
+      continue;
+    }
+    endWord();
     if (!quote.isNull()) {
       if (c == quote) quote = QChar();
       out += c;
@@ -558,6 +571,7 @@ QString statementText(const QString& sql) {
       out += c;
     }
   }
+  endWord();
   return out;
 }
 
