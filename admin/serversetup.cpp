@@ -73,8 +73,9 @@ QString schemaSql() {
       QStringList parts;
       for (const QString& column : QString::fromLatin1(index.columns).split(QLatin1Char(',')))
         parts << server::serverName(column.trimmed());
-      statements << QStringLiteral("create index %1 on %2 (%3)")
-                        .arg(server::serverName(QLatin1String(index.name)), name,
+      statements << QStringLiteral("create %1index %2 on %3 (%4)")
+                        .arg(index.unique ? QStringLiteral("unique ") : QString(),
+                             server::serverName(QLatin1String(index.name)), name,
                              parts.join(QLatin1String(", ")));
     }
     if (isBill(table)) {

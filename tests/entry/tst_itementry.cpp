@@ -48,9 +48,13 @@ class TestItementry : public QObject {
   }
   // How many serial numbers more than one item holds, "02" and "2" counting as one number.
   qint64 serialsHeldTwice() {
+    const QString asNumber = shop_->folder().onServer()
+                                 ? QStringLiteral("cast(serial_no as numeric)")
+                                 : QStringLiteral("serial_no + 0");
     return qint64(shop_->folder()
-                      .scalar("select count(*) from (select 1 from itemmaster "
-                              "group by serial_no + 0 having count(*) > 1)")
+                      .scalar(QStringLiteral("select count(*) from (select 1 from itemmaster "
+                                             "group by %1 having count(*) > 1) as held")
+                                  .arg(asNumber))
                       .number());
   }
 
