@@ -15,11 +15,13 @@
 #include <memory>
 
 #include "admin/check.h"
+#include "admin/serverbackup.h"
 #include "admin/sqlitefile.h"
 #include "data/database.h"
 #include "data/error.h"
 #include "data/firstlook.h"
 #include "data/folder.h"
+#include "data/shopsettings.h"
 #include "data/sqlite_util.h"
 
 namespace admin {
@@ -160,6 +162,19 @@ Outcome copyPages(SqliteFile& from, SqliteFile& to, const Progress& progress, in
   return Outcome::Done;
 }
 
+// The new copy passes SQLite's quick check and is on its disk.
+void checkCopy(const QString& copy) {
+  {
+    SqliteFile file(copy, SqliteFile::Mode::ReadOnly);
+    const QStringList problems = integrityProblems(file.get(), copy, Thoroughness::Quick);
+    if (!problems.isEmpty())
+      throw EngineError(data::err::Failed,
+                        QStringLiteral("The copy %1 failed its check (%2).")
+                            .arg(shown(copy), problems.join(QLatin1String("; "))));
+  }
+  syncFile(copy);
+}
+
 // Copies the database open on from into the new file of copy as it stands at one moment: the
 // read transaction held over all the steps keeps the program's later saves out of the copy,
 // without holding them up.
@@ -178,12 +193,8 @@ Outcome copyDatabase(SqliteFile& from, const QString& copy, const char* journalM
   sqlite3_exec(from.get(), "ROLLBACK", nullptr, nullptr, nullptr);
   if (outcome == Outcome::Cancelled) return outcome;
   to.run(journalMode);
-  const QStringList problems = integrityProblems(to.get(), to.path(), Thoroughness::Quick);
-  if (!problems.isEmpty())
-    throw EngineError(data::err::Failed, QStringLiteral("The copy %1 failed its check (%2).")
-                                             .arg(shown(copy), problems.join(QLatin1String("; "))));
   to.close();
-  syncFile(copy);
+  checkCopy(copy);
   return Outcome::Done;
 }
 
@@ -323,7 +334,9 @@ void keepOldDatabase(SqliteFile* old, const QString& path, const QString& kept) 
 Outcome backupDatabase(const QString& folder, const QString& dest, bool replace,
                        const Progress& progress, int pagesPerStep) {
   const QString database = databaseFileOf(folder);
-  // The program's own opening: a missing or foreign file is refused as the program refuses it.
+  const bool onServer = !data::serverUri(folder).isEmpty();
+  // The program's own opening: a missing or foreign file, or a server that cannot be reached, is
+  // refused as the program refuses it.
   data::Connection check;
   check.open(QStringLiteral("data source=") + database);
   check.close();
@@ -345,14 +358,23 @@ Outcome backupDatabase(const QString& folder, const QString& dest, bool replace,
                                      "--force to replace it.")
                           .arg(shown(dest)));
 
-  SqliteFile from(database, SqliteFile::Mode::ReadWrite);
-  TemporaryCopy::removeLeftOver(QFileInfo(database).absolutePath());  // of a killed restore
+  std::unique_ptr<SqliteFile> from;
+  if (!onServer) {
+    from = std::make_unique<SqliteFile>(database, SqliteFile::Mode::ReadWrite);
+    TemporaryCopy::removeLeftOver(QFileInfo(database).absolutePath());  // of a killed restore
+  }
   TemporaryCopy copy(dest);
-  // A backup is one file by itself, which can be read without leaving journal files beside it.
-  if (copyDatabase(from, copy.path(), "PRAGMA journal_mode=DELETE", progress, pagesPerStep) ==
-      Outcome::Cancelled)
-    return Outcome::Cancelled;
-  from.close();
+  if (onServer) {
+    if (copyServerShopInto(folder, copy.path(), progress) == Outcome::Cancelled)
+      return Outcome::Cancelled;
+    checkCopy(copy.path());
+  } else {
+    // A backup is one file by itself, which can be read without leaving journal files beside it.
+    if (copyDatabase(*from, copy.path(), "PRAGMA journal_mode=DELETE", progress, pagesPerStep) ==
+        Outcome::Cancelled)
+      return Outcome::Cancelled;
+    from->close();
+  }
   if (replace) {
     renameOver(copy.path(), dest);
   } else if (!QFile::rename(copy.path(), dest)) {
@@ -389,6 +411,15 @@ RestoreResult restoreDatabase(const QString& folder, const QString& source,
                                      "was restored.")
                           .arg(shown(source), foreign.join(QLatin1Char(' '))));
 
+  if (!data::serverUri(folder).isEmpty()) {
+    // The shop as it stands is kept as a backup file beside the program, as a file shop's is.
+    RestoreResult result;
+    result.keptFile = keptName(database);
+    if (backupDatabase(folder, result.keptFile, false) == Outcome::Cancelled)
+      return {Outcome::Cancelled, {}};
+    result.outcome = restoreServerShop(folder, from, progress);
+    return result;
+  }
   TemporaryCopy copy(database);
   // The restored database keeps the journal the program uses, as the set-up tool made it.
   if (copyDatabase(from, copy.path(), "PRAGMA journal_mode=WAL", progress, pagesPerStep) ==

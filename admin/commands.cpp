@@ -9,6 +9,7 @@
 #include "admin/datedbackups.h"
 #include "admin/exporttable.h"
 #include "admin/importitems.h"
+#include "admin/serverbackup.h"
 #include "admin/serversetup.h"
 #include "admin/setup.h"
 #include "admin/terminal.h"
@@ -25,6 +26,13 @@ std::string shown(const QString& path) {
   return QDir::toNativeSeparators(path).toStdString();
 }
 
+// The shop's database as messages name it: its file, or the server a tarvello.ini names.
+std::string shopOf(const QString& folder) {
+  const QString uri = data::serverUri(folder);
+  if (uri.isEmpty()) return shown(databaseFileOf(folder));
+  return "the shop on " + data::shownUri(uri).toStdString();
+}
+
 int failure(const QString& text) {
   std::cerr << "tarvello-admin: " << text.toStdString() << "\n";
   return kFailed;
@@ -32,17 +40,6 @@ int failure(const QString& text) {
 
 int cancelled() {
   return failure(QStringLiteral("stopped; nothing was changed."));
-}
-
-// The commands that work on the database file itself refuse a shop that lives on a server.
-void requireFileShop(const Invocation& call, const char* command) {
-  if (!data::serverUri(call.folder).isEmpty())
-    throw data::EngineError(
-        data::err::Failed,
-        QStringLiteral("The shop of %1 lives on a server (%2 names it); %3 works on a database "
-                       "file only. Nothing was changed.")
-            .arg(QDir::toNativeSeparators(call.folder), QLatin1String(data::kSettingsFileName),
-                 QLatin1String(command)));
 }
 
 int init(const Invocation& call) {
@@ -134,7 +131,7 @@ int backupInto(const Invocation& call) {
     result = admin::backupInto(call.folder, call.into, call.keep, line.progress());
   }
   if (result.outcome == Outcome::Cancelled) return cancelled();
-  std::cout << "Backed up " << shown(databaseFileOf(call.folder)) << " into " << shown(result.made)
+  std::cout << "Backed up " << shopOf(call.folder) << " into " << shown(result.made)
             << "; the copy passed its check.\n";
   for (const QString& old : result.removed)
     std::cout << "Removed the old backup " << shown(old) << ".\n";
@@ -142,7 +139,6 @@ int backupInto(const Invocation& call) {
 }
 
 int backup(const Invocation& call) {
-  requireFileShop(call, "backup");
   if (!call.into.isEmpty()) {
     if (!call.arguments.isEmpty() || call.force)
       return usage(QStringLiteral("backup takes either DEST or --into FOLDER."));
@@ -157,13 +153,12 @@ int backup(const Invocation& call) {
     outcome = admin::backupDatabase(call.folder, dest, call.force, line.progress());
   }
   if (outcome == Outcome::Cancelled) return cancelled();
-  std::cout << "Backed up " << shown(databaseFileOf(call.folder)) << " into " << shown(dest)
+  std::cout << "Backed up " << shopOf(call.folder) << " into " << shown(dest)
             << "; the copy passed its check.\n";
   return kDone;
 }
 
 int restore(const Invocation& call) {
-  requireFileShop(call, "restore");
   const QString& source = call.arguments.first();
   RestoreResult result;
   {
@@ -171,25 +166,27 @@ int restore(const Invocation& call) {
     result = admin::restoreDatabase(call.folder, source, line.progress());
   }
   if (result.outcome == Outcome::Cancelled) return cancelled();
-  std::cout << "Restored " << shown(source) << " as " << shown(databaseFileOf(call.folder))
-            << ".\n";
+  std::cout << "Restored " << shown(source) << " as " << shopOf(call.folder) << ".\n";
   if (!result.keptFile.isEmpty())
     std::cout << "The database it replaced is kept as " << shown(result.keptFile) << ".\n";
   return kDone;
 }
 
 int check(const Invocation& call) {
-  requireFileShop(call, "check");
-  const CheckReport report = admin::checkDatabase(call.folder);
-  std::cout << "Checked " << shown(report.path) << ".\n";
+  const bool onServer = !data::serverUri(call.folder).isEmpty();
+  const CheckReport report =
+      onServer ? admin::checkServerShop(call.folder) : admin::checkDatabase(call.folder);
+  std::cout << "Checked " << (onServer ? report.path.toStdString() : shown(report.path)) << ".\n";
   if (!report.notChecked.isEmpty()) {
     std::cout << "File: NOT CHECKED. " << report.notChecked.toStdString() << "\n";
     return kFailed;
   }
   if (report.integrity.isEmpty()) {
-    std::cout << "File: sound (integrity check passed).\n";
+    std::cout << (onServer ? "Server: every table can be read.\n"
+                           : "File: sound (integrity check passed).\n");
   } else {
-    std::cout << "File: DAMAGED. The integrity check found:\n";
+    std::cout << (onServer ? "Server: SOME TABLES CANNOT BE READ:\n"
+                           : "File: DAMAGED. The integrity check found:\n");
     for (const QString& finding : report.integrity)
       std::cout << "  " << finding.toStdString() << "\n";
   }
@@ -214,7 +211,6 @@ int check(const Invocation& call) {
 }
 
 int importItems(const Invocation& call) {
-  requireFileShop(call, "import-items");
   const QString& file = call.arguments.first();
   ImportResult result;
   {
@@ -234,7 +230,6 @@ int importItems(const Invocation& call) {
 }
 
 int exportTable(const Invocation& call) {
-  requireFileShop(call, "export");
   const QString& table = call.arguments[0];
   const QString& file = call.arguments[1];
   Outcome outcome;

@@ -42,7 +42,9 @@ QString columnSql(const data::TableDef& table, const data::ColumnDef& column) {
   return name + QStringLiteral(" TEXT COLLATE NOCASE");
 }
 
-QStringList schemaSql() {
+}  // namespace
+
+QStringList fileSchemaSql() {
   QStringList statements;
   for (const data::TableDef& table : data::schema()) {
     QStringList columns;
@@ -63,6 +65,8 @@ QStringList schemaSql() {
   }
   return statements;
 }
+
+namespace {
 
 QString shown(const QString& path) {
   return QDir::toNativeSeparators(path);
@@ -170,7 +174,7 @@ QString createDatabase(const QString& folder) {
     data::sqlite::run(db, "PRAGMA journal_mode=WAL", path);
     data::sqlite::run(db, "PRAGMA synchronous=FULL", path);
     data::sqlite::run(db, "BEGIN IMMEDIATE", path);
-    for (const QString& statement : schemaSql())
+    for (const QString& statement : fileSchemaSql())
       data::sqlite::run(db, statement.toUtf8().constData(), path);
     data::sqlite::run(db, "COMMIT", path);
     // Leave the tables in the file itself, not only in its journal.

@@ -12,6 +12,8 @@ namespace admin {
 // program's folder), the database is made where the link leads. Refuses (throws
 // data::EngineError) when the folder is missing or a database file is already there.
 QString createDatabase(const QString& folder);
+// The statements that make those tables and indexes in an empty database file.
+QStringList fileSchemaSql();
 
 // Users of userlog. The password is stored as a hash (data/password.h).
 void addUser(const QString& folder, const QString& name, const QString& password);

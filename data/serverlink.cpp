@@ -561,7 +561,8 @@ QString statementText(const QString& sql) {
     endWord();
     if (!quote.isNull()) {
       if (c == quote) quote = QChar();
-      out += c;
+      // Names are matched without regard to case: the server's are all in lower case.
+      out += quote == QLatin1Char('"') ? c.toLower() : c;
     } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
       quote = c;
       out += c;

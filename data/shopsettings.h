@@ -16,7 +16,8 @@ inline constexpr char kSettingsFileName[] = "tarvello.ini";
 
 // The server URI the folder's tarvello.ini names, or empty when there is no such file or it names
 // no server. A file that cannot be read or holds no [shop] section's server line in the expected
-// form is an EngineError (BadConnectionText) naming the file.
+// form is an EngineError (BadConnectionText) naming the file; so is a file that holds a password
+// (written there by hand) and can be read or written by anyone but its owner.
 QString serverUri(const QString& folder);
 
 // The text of a tarvello.ini naming the server.

@@ -1,0 +1,197 @@
+#include "admin/serverbackup.h"
+
+#include <QDir>
+
+#include "admin/setup.h"
+#include "data/database.h"
+#include "data/error.h"
+#include "data/schema.h"
+#include "data/serverlink.h"
+#include "data/shopsettings.h"
+#include "data/sqlite_util.h"
+
+namespace admin {
+
+namespace {
+
+using data::EngineError;
+
+QString connectionText(const QString& folder) {
+  return QStringLiteral("data source=") + folder + QLatin1Char('/') +
+         QLatin1String(data::kDatabaseFileName);
+}
+
+QStringList quotedColumns(const data::TableDef& table) {
+  QStringList columns;
+  for (const data::ColumnDef& column : table.columns)
+    columns << data::sqlite::quotedName(QLatin1String(column.name));
+  return columns;
+}
+
+QString tableName(const data::TableDef& table) {
+  return data::sqlite::quotedName(QLatin1String(table.name));
+}
+
+// Rows of every table together, for the progress.
+qint64 rowsOf(data::Connection& shop) {
+  qint64 total = 0;
+  for (const data::TableDef& table : data::schema()) {
+    data::RowReader count(shop, QStringLiteral("select count(*) from ") + tableName(table));
+    std::vector<data::Value> row;
+    if (count.next(row)) total += qint64(row[0].number());
+  }
+  return total;
+}
+
+data::ColumnType kindOf(const QString& serverType) {
+  if (serverType == QLatin1String("double precision") || serverType == QLatin1String("real") ||
+      serverType == QLatin1String("numeric") || serverType.endsWith(QLatin1String("int")) ||
+      serverType == QLatin1String("integer") || serverType == QLatin1String("bigint") ||
+      serverType == QLatin1String("smallint"))
+    return data::ColumnType::Number;
+  if (serverType == QLatin1String("date") || serverType.startsWith(QLatin1String("timestamp")))
+    return data::ColumnType::Date;
+  return data::ColumnType::Text;
+}
+
+const char* kindName(data::ColumnType type) {
+  switch (type) {
+    case data::ColumnType::Number:
+      return "numbers";
+    case data::ColumnType::Date:
+      return "dates";
+    case data::ColumnType::Text:
+      break;
+  }
+  return "text";
+}
+
+}  // namespace
+
+Outcome copyServerShopInto(const QString& folder, const QString& path, const Progress& progress) {
+  data::Connection shop;
+  shop.open(connectionText(folder));
+  SqliteFile to(path, SqliteFile::Mode::Create);
+  to.run("BEGIN");
+  for (const QString& statement : fileSchemaSql()) to.run(statement.toUtf8().constData());
+  const data::ReadSnapshot moment(shop);
+  const qint64 total = rowsOf(shop);
+  qint64 done = 0;
+  for (const data::TableDef& table : data::schema()) {
+    const QStringList columns = quotedColumns(table);
+    data::RowReader rows(shop, QStringLiteral("select %1 from %2 order by rowid")
+                                   .arg(columns.join(QLatin1String(", ")), tableName(table)));
+    data::sqlite::Statement insert(
+        to.get(),
+        QStringLiteral("insert into %1 (%2) values (%3)")
+            .arg(tableName(table), columns.join(QLatin1String(", ")),
+                 QStringList(columns.size(), QStringLiteral("?")).join(QLatin1String(", "))),
+        path);
+    std::vector<data::Value> row;
+    while (rows.next(row)) {
+      insert.bind(row);
+      insert.step();
+      insert.reset();
+      if (++done % 5000 == 0 && progress && !progress(done, total)) return Outcome::Cancelled;
+    }
+  }
+  to.run("COMMIT");
+  if (progress && !progress(done, total)) return Outcome::Cancelled;
+  return Outcome::Done;
+}
+
+Outcome restoreServerShop(const QString& folder, SqliteFile& source, const Progress& progress) {
+  data::Connection shop;
+  shop.open(connectionText(folder));
+  {
+    data::RowReader others(
+        shop, QStringLiteral("select count(*) from pg_stat_activity where datname = "
+                             "current_database() and application_name = 'tarvello' and pid <> "
+                             "pg_backend_pid()"));
+    std::vector<data::Value> row;
+    if (others.next(row) && row[0].number() > 0)
+      throw EngineError(data::err::Busy,
+                        QStringLiteral("The shop on %1 is in use by %2 other program(s); close "
+                                       "the program on every till and try again. Nothing was "
+                                       "restored.")
+                            .arg(shop.path())
+                            .arg(qint64(row[0].number())));
+  }
+  qint64 total = 0;
+  for (const data::TableDef& table : data::schema())
+    total += source.column(QStringLiteral("select count(*) from ") + tableName(table))
+                 .value(0)
+                 .toLongLong();
+  data::Transaction save(shop);
+  qint64 done = 0;
+  for (const data::TableDef& table : data::schema()) {
+    const QStringList columns = quotedColumns(table);
+    shop.execute(QStringLiteral("delete from ") + tableName(table));
+    const QString insert =
+        QStringLiteral("insert into %1 (%2) values (%3)")
+            .arg(tableName(table), columns.join(QLatin1String(", ")),
+                 QStringList(columns.size(), QStringLiteral("?")).join(QLatin1String(", ")));
+    data::sqlite::Statement rows(source.get(),
+                                 QStringLiteral("select %1 from %2 order by rowid")
+                                     .arg(columns.join(QLatin1String(", ")), tableName(table)),
+                                 source.path());
+    data::Params values(table.columns.size());
+    while (rows.step()) {
+      for (size_t c = 0; c < table.columns.size(); ++c)
+        values[c] = rows.value(int(c), table.columns[c].type);
+      shop.execute(insert, values);
+      if (++done % 2000 == 0 && progress && !progress(done, total)) return Outcome::Cancelled;
+    }
+  }
+  save.commit();
+  if (progress) progress(done, total);
+  return Outcome::Done;
+}
+
+CheckReport checkServerShop(const QString& folder) {
+  CheckReport report;
+  const QString uri = data::serverUri(folder);
+  data::server::Link link(uri);
+  link.connect();
+  report.path = link.shown();
+  for (const data::TableDef& table : data::schema()) {
+    const QString name = QString::fromLatin1(table.name);
+    const data::server::Result found = link.run(
+        QStringLiteral("select column_name, data_type, udt_name from information_schema.columns "
+                       "where table_schema = current_schema() and table_name = ?"),
+        {name.toLower()});
+    if (found.rowCount() == 0) {
+      report.schema << QStringLiteral("The table %1 is missing.").arg(name);
+      continue;
+    }
+    for (const data::ColumnDef& column : table.columns) {
+      const QString wanted = QString::fromLatin1(column.name);
+      int match = -1;
+      for (int r = 0; r < found.rowCount(); ++r)
+        if (found.value(r, 0, data::ColumnType::Text).text().compare(wanted, Qt::CaseInsensitive) ==
+            0)
+          match = r;
+      if (match < 0) {
+        report.schema << QStringLiteral("The table %1 has no column %2.").arg(name, wanted);
+        continue;
+      }
+      const QString type = found.value(match, 1, data::ColumnType::Text).text();
+      const data::ColumnType kind =
+          type == QLatin1String("USER-DEFINED") ? data::ColumnType::Text : kindOf(type);
+      if (kind != column.type)
+        report.schema << QStringLiteral(
+                             "The column %1.%2 is made for %3; the program keeps %4 in "
+                             "it.")
+                             .arg(name, wanted, QLatin1String(kindName(kind)),
+                                  QLatin1String(kindName(column.type)));
+    }
+    try {
+      link.run(QStringLiteral("select count(*) from ") + data::server::serverName(name));
+    } catch (const EngineError& error) {
+      report.integrity << error.text();
+    }
+  }
+  return report;
+}
+
+}  // namespace admin
