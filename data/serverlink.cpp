@@ -20,9 +20,6 @@ namespace {
 constexpr Oid kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700,
               kFloat8 = 701, kNumeric = 1700, kDate = 1082, kTimestamp = 1114, kTimestampTz = 1184;
 
-// Any number of the shop's own: the write lock of its saves.
-constexpr char kShopLock[] = "select pg_advisory_xact_lock(7627384412)";
-
 QByteArray numberText(double number) {
   if (std::isnan(number)) return "NaN";
   if (std::isinf(number)) return number > 0 ? "Infinity" : "-Infinity";
@@ -413,7 +410,8 @@ void Link::begin() {
   PQclear(result);
   transaction_ = true;
   ++writes_;
-  result = PQexec(conn_, kShopLock);
+  const QByteArray lock = "select pg_advisory_xact_lock(" + QByteArray::number(kShopLockKey) + ")";
+  result = PQexec(conn_, lock.constData());
   if (PQresultStatus(result) != PGRES_TUPLES_OK) {
     EngineError error = errorOf(result, false);
     PQclear(result);

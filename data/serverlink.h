@@ -22,6 +22,9 @@ namespace data::server {
 // result the screens see.
 inline constexpr char kKeyColumn[] = "row_key";
 
+// The shop's write lock (an advisory lock of the server), which one save at a time holds.
+inline constexpr qint64 kShopLockKey = 7627384412;
+
 class Result {
  public:
   Result() = default;

@@ -1,6 +1,6 @@
 #pragma once
 // Another program that holds the shop's database for writing: the sqlite3 shell with a save of
-// its own begun and not yet ended.
+// its own begun and not yet ended, or psql holding the save's lock of a shop on a server.
 
 #include <QProcess>
 #include <QString>
@@ -19,9 +19,12 @@ class LockHolder {
   void release();
 
  private:
+  bool holdOnServer(int holdMs);
+  bool waitForTheLock() const;
   bool lockIsHeld() const;
 
   QString path_;
+  QString server_;  // the shop's server, or empty for a file
   QProcess shell_;
 };
 

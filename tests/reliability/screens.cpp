@@ -246,10 +246,14 @@ qint64 rowsTagged(testsupport::ProgramFolder& folder, const SavingScreen& saving
 QString stockDisagreement(testsupport::ProgramFolder& folder) {
   const data::Params item = {QString::fromUtf8(kItems[0].group), QString::fromUtf8(kItems[0].name)};
   const double sold =
-      folder.scalar("select total(qty) from sale where itemgroup = ? and itemname = ?", item)
+      folder
+          .scalar("select coalesce(sum(qty), 0) from sale where itemgroup = ? and itemname = ?",
+                  item)
           .number();
   const double bought =
-      folder.scalar("select total(qty) from purchase where itemgroup = ? and itemname = ?", item)
+      folder
+          .scalar("select coalesce(sum(qty), 0) from purchase where itemgroup = ? and itemname = ?",
+                  item)
           .number();
   const double stock = folder.scalar("select qty from itemmaster where serial_no = '1'").number();
   if (stock != kStartStock - sold + bought)

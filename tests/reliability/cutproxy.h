@@ -1,0 +1,44 @@
+#pragma once
+// A loopback proxy between the program and the test server, the network of a till: it passes
+// bytes both ways on a thread of its own, and cuts every connection at once when the program
+// sends a statement that holds a given text (halfway through a save), or refuses every
+// connection while the network is down.
+
+#include <QByteArray>
+#include <QString>
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+namespace reliability {
+
+class CutProxy {
+ public:
+  // Passes 127.0.0.1:port() on to the server's unix socket in serverFolder.
+  explicit CutProxy(const QString& serverFolder);
+  ~CutProxy();
+  CutProxy(const CutProxy&) = delete;
+  CutProxy& operator=(const CutProxy&) = delete;
+
+  int port() const { return port_; }
+  // Cuts the connections when the program next sends text, and keeps the network down after.
+  void cutAt(const QByteArray& text);
+  // The network is back: connections pass again.
+  void restore();
+  bool didCut() const { return cut_; }
+
+ private:
+  void run();
+
+  QByteArray socketPath_;
+  int listener_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::atomic<bool> down_{false};
+  std::atomic<bool> cut_{false};
+  std::mutex mutex_;
+  QByteArray cutText_;
+  std::thread thread_;
+};
+
+}  // namespace reliability
