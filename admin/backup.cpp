@@ -162,17 +162,15 @@ Outcome copyPages(SqliteFile& from, SqliteFile& to, const Progress& progress, in
   return Outcome::Done;
 }
 
-// The new copy passes SQLite's quick check and is on its disk.
-void checkCopy(const QString& copy) {
-  {
-    SqliteFile file(copy, SqliteFile::Mode::ReadOnly);
-    const QStringList problems = integrityProblems(file.get(), copy, Thoroughness::Quick);
-    if (!problems.isEmpty())
-      throw EngineError(data::err::Failed,
-                        QStringLiteral("The copy %1 failed its check (%2).")
-                            .arg(shown(copy), problems.join(QLatin1String("; "))));
-  }
-  syncFile(copy);
+// The new copy passes SQLite's quick check; then it is closed and on its disk.
+void checkCopy(SqliteFile& copy) {
+  const QStringList problems = integrityProblems(copy.get(), copy.path(), Thoroughness::Quick);
+  if (!problems.isEmpty())
+    throw EngineError(data::err::Failed,
+                      QStringLiteral("The copy %1 failed its check (%2).")
+                          .arg(shown(copy.path()), problems.join(QLatin1String("; "))));
+  copy.close();
+  syncFile(copy.path());
 }
 
 // Copies the database open on from into the new file of copy as it stands at one moment: the
@@ -193,8 +191,7 @@ Outcome copyDatabase(SqliteFile& from, const QString& copy, const char* journalM
   sqlite3_exec(from.get(), "ROLLBACK", nullptr, nullptr, nullptr);
   if (outcome == Outcome::Cancelled) return outcome;
   to.run(journalMode);
-  to.close();
-  checkCopy(copy);
+  checkCopy(to);
   return Outcome::Done;
 }
 
@@ -367,7 +364,8 @@ Outcome backupDatabase(const QString& folder, const QString& dest, bool replace,
   if (onServer) {
     if (copyServerShopInto(folder, copy.path(), progress) == Outcome::Cancelled)
       return Outcome::Cancelled;
-    checkCopy(copy.path());
+    SqliteFile made(copy.path(), SqliteFile::Mode::ReadWrite);
+    checkCopy(made);
   } else {
     // A backup is one file by itself, which can be read without leaving journal files beside it.
     if (copyDatabase(*from, copy.path(), "PRAGMA journal_mode=DELETE", progress, pagesPerStep) ==

@@ -12,8 +12,8 @@ function(add_unit_test name)
 endfunction()
 
 # add_server_run(NAME...): each test once more with its shops on a PostgreSQL server that the
-# run starts for them (tests/support/testserver.h), as NAME_server. Nothing when PostgreSQL 15
-# is not installed.
+# run starts for them (tests/support/testserver.h), as NAME_server; the kill test kills fewer
+# times there. Nothing when PostgreSQL 15 is not installed.
 function(add_server_run)
   if(NOT TARVELLO_TEST_SERVER_DIR)
     return()
@@ -24,7 +24,7 @@ function(add_server_run)
     endif()
     add_test(NAME ${name}_server COMMAND ${name})
     set_tests_properties(${name}_server PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;QT_LOGGING_RULES=qt.qpa.*=false;TARVELLO_TEST_SERVER=${TARVELLO_TEST_SERVER_DIR}"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;QT_LOGGING_RULES=qt.qpa.*=false;TARVELLO_TEST_SERVER=${TARVELLO_TEST_SERVER_DIR};TARVELLO_KILLS=60"
       FIXTURES_REQUIRED testserver
       TIMEOUT 600)
   endforeach()

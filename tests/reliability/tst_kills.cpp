@@ -155,11 +155,13 @@ class KillTest : public QObject {
   bool fileIsSound(const ChildRun& run, std::set<QString>& reported) {
     data::Connection connection;
     connection.open(data::screenConnectionText());
-    data::Recordset check;
-    check.openWhole("PRAGMA integrity_check", connection);
-    [&] { QCOMPARE(check.field(0).text(), QStringLiteral("ok")); }();
-    if (QTest::currentTestFailed()) return false;
-    check.close();
+    // The server keeps its own files whole; a file must pass SQLite's check.
+    if (!connection.onServer()) {
+      data::Recordset check;
+      check.openWhole("PRAGMA integrity_check", connection);
+      [&] { QCOMPARE(check.field(0).text(), QStringLiteral("ok")); }();
+      if (QTest::currentTestFailed()) return false;
+    }
 
     const auto sales = tags(connection, "select cname from sale");
     const auto bill = tags(connection, "select cname from Bill");
@@ -203,9 +205,11 @@ class KillTest : public QObject {
     for (const auto& item : kItems) {
       const data::Params key = {QString::fromUtf8(item.group), QString::fromUtf8(item.name)};
       const double sold = number(
-          connection, "select total(qty) from sale where itemgroup = ? and itemname = ?", key);
+          connection, "select coalesce(sum(qty), 0) from sale where itemgroup = ? and itemname = ?",
+          key);
       const double bought = number(
-          connection, "select total(qty) from purchase where itemgroup = ? and itemname = ?", key);
+          connection,
+          "select coalesce(sum(qty), 0) from purchase where itemgroup = ? and itemname = ?", key);
       const double stock = number(connection, "select qty from itemmaster where serial_no = ?",
                                   {QString::fromUtf8(item.serial)});
       if (stock != reliability::kStartStock - sold + bought) {
@@ -243,7 +247,8 @@ class KillTest : public QObject {
     int survived = 0, interrupted = 0, interruptedKept = 0, duringLoad = 0;
     for (int kill = 0; kill < kills; ++kill) {
       // Every other child folds its journal back into the file after nearly every save.
-      Child child(folder_->path(), nextId, kill % 2 ? 2 : 0);
+      // Half the children fold the file's journal back often; a server has no such journal.
+      Child child(folder_->path(), nextId, kill % 2 && !folder_->onServer() ? 2 : 0);
       QVERIFY(child.started());
       QElapsedTimer sinceStart;
       sinceStart.start();
@@ -297,15 +302,17 @@ class KillTest : public QObject {
         "whole); %zu saves reported; %d kills while the screens loaded",
         survived, interrupted, interruptedKept, interrupted - interruptedKept, reported.size(),
         duringLoad);
+    const bool onServer = folder_->onServer();
     reliability::writeFigures(
-        QStringLiteral("kills"),
-        QStringLiteral("kills survived: %1 (interrupting %2 saves: %3 kept whole, %4 undone "
+        onServer ? QStringLiteral("kills-server") : QStringLiteral("kills"),
+        QStringLiteral("kills survived%6: %1 (interrupting %2 saves: %3 kept whole, %4 undone "
                        "whole; %5 saves reported saved, all there)")
             .arg(survived)
             .arg(interrupted)
             .arg(interruptedKept)
             .arg(interrupted - interruptedKept)
-            .arg(reported.size()));
+            .arg(reported.size())
+            .arg(onServer ? QStringLiteral(" on a server") : QString()));
   }
 };
 

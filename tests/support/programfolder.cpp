@@ -15,8 +15,7 @@ ProgramFolder::ProgramFolder(bool withDatabase) : previousFolder_(data::programF
   data::setFastPasswordHashingForTesting(true);
   if (withDatabase) {
     if (const QString server = sharedServerFolder(); !server.isEmpty()) {
-      server_ = std::make_unique<ServerDatabase>(server);
-      admin::createServerShop(server_->uri());
+      server_ = std::make_unique<ServerDatabase>(server, ServerDatabase::Holding::Shop);
       admin::writeServerSettings(dir_.path(), server_->uri());
     } else {
       admin::createDatabase(dir_.path());

@@ -12,12 +12,16 @@
 #include <QUrl>
 #include <stdexcept>
 
+#include "admin/serversetup.h"
+
 namespace testsupport {
 
 namespace {
 
 const QString kBin = QStringLiteral("/usr/lib/postgresql/15/bin");
 const QString kSuperuser = QStringLiteral("tarvello");
+constexpr char kEmptyTemplate[] = "empty_template";
+constexpr char kShopTemplate[] = "shop_template";
 constexpr uid_t kNobody = 65534;
 
 QString program(const char* name) {
@@ -116,6 +120,15 @@ void TestServer::create(const QString& folder) {
                  .toUtf8());
   conf.close();
   start(folder);
+  // Every test's database is a copy of one of these: with the extension for texts compared
+  // without regard to case only, or with a shop made by the set-up tool's code. A copy of their
+  // files costs the server far less than making the tables again.
+  for (const char* name : {kEmptyTemplate, kShopTemplate}) {
+    serverCommand(uri(), QStringLiteral("create database %1 template template0 encoding 'UTF8'")
+                             .arg(QLatin1String(name)));
+    serverCommand(uri(QLatin1String(name)), QStringLiteral("create extension citext"));
+  }
+  admin::createServerShop(uri(QLatin1String(kShopTemplate)));
 }
 
 void TestServer::start(const QString& folder) {
@@ -172,11 +185,14 @@ void serverCommand(const QString& uri, const QString& sql) {
     throw std::runtime_error((sql + QStringLiteral(": ") + why).toStdString());
 }
 
-ServerDatabase::ServerDatabase(const QString& serverFolder) : serverFolder_(serverFolder) {
+ServerDatabase::ServerDatabase(const QString& serverFolder, Holding holding)
+    : serverFolder_(serverFolder) {
   static QAtomicInt made;
   name_ = QStringLiteral("shop_%1_%2").arg(QCoreApplication::applicationPid()).arg(++made);
-  serverCommand(TestServer::uriIn(serverFolder_, QStringLiteral("postgres")),
-                QStringLiteral("create database %1 template template0 encoding 'UTF8'").arg(name_));
+  serverCommand(
+      TestServer::uriIn(serverFolder_, QStringLiteral("postgres")),
+      QStringLiteral("create database %1 template %2 strategy file_copy")
+          .arg(name_, QLatin1String(holding == Holding::Shop ? kShopTemplate : kEmptyTemplate)));
 }
 
 ServerDatabase::~ServerDatabase() {

@@ -51,10 +51,12 @@ class TestServer {
 // The folder of the server the run shares, or empty when the suite runs on the file.
 QString sharedServerFolder();
 
-// A database of its own on the shared server, dropped when the object goes.
+// A database of its own on the shared server, dropped when the object goes: empty, or holding a
+// new shop's tables as 'tarvello-admin init --server' makes them.
 class ServerDatabase {
  public:
-  explicit ServerDatabase(const QString& serverFolder);
+  enum class Holding { Nothing, Shop };
+  explicit ServerDatabase(const QString& serverFolder, Holding holding = Holding::Nothing);
   ~ServerDatabase();
   ServerDatabase(const ServerDatabase&) = delete;
   ServerDatabase& operator=(const ServerDatabase&) = delete;
