@@ -63,9 +63,8 @@ QString serverUri(const QString& folder) {
       uri = line.mid(equals + 1).trimmed();
   }
   if (uri.isEmpty()) return {};
-  if (uriHoldsPassword(uri) &&
-      (file.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup |
-                             QFile::WriteOther)) != 0)
+  if (uriHoldsPassword(uri) && (file.permissions() & (QFile::ReadGroup | QFile::ReadOther |
+                                                      QFile::WriteGroup | QFile::WriteOther)) != 0)
     throw badSettings(path, QStringLiteral("holds a password and other users of this machine can "
                                            "read it; take the password out (libpq's password file "
                                            "holds it) or let only its owner read the file"));

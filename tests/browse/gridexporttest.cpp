@@ -200,8 +200,9 @@ QString GridExportTest::exportFromMenu() {
 QString GridExportTest::salesAsStored() const {
   if (folder_->onServer())
     return folder_
-        ->scalar(QStringLiteral("select string_agg(concat_ws('|', sdate, cname, caddress, itemname, "
-                                "itemsize, price, qty, totalamount), ';' order by row_key) from sale"))
+        ->scalar(
+            QStringLiteral("select string_agg(concat_ws('|', sdate, cname, caddress, itemname, "
+                           "itemsize, price, qty, totalamount), ';' order by row_key) from sale"))
         .text();
   return folder_
       ->scalar(QStringLiteral("select group_concat(quote(sDate) || quote(cname) || "

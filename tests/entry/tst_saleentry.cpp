@@ -300,8 +300,7 @@ class TestSaleentry : public QObject {
   void theSaveForTheBillScreen() {
     QFETCH(bool, billFails);
     shop_->addItem("1", "Paint", "Enamel", "18X12", 5);
-    if (billFails)
-      shop_->folder().refuseWrites("bill_jammed", "Bill", "insert", "no paper");
+    if (billFails) shop_->folder().refuseWrites("bill_jammed", "Bill", "insert", "no paper");
     data::Connection connection;
     connection.open(data::screenConnectionText());
     const data::ItemLine line{data::todayText(), {"Paint", "Enamel", "18X12"}, 18, 2.5, 4, 10};
