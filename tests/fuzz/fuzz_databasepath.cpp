@@ -1,7 +1,8 @@
-// The connection-text parser on any text: a path without "\" (both separators become "/"), or
-// the engine's error for a text that names no data source; never anything else. It runs in a
-// folder of its own that holds a Database.MDB, so the search by name without regard to case has
-// something to find.
+// The connection-text parser on any text: a path without "\" (both separators become "/"), the
+// engine's error for a text that names no data source, or the one for a folder that holds more
+// than one file answering to the name; never anything else. It runs in a folder of its own that
+// holds a Database.MDB, so the search by name without regard to case has something to find, and
+// a folder "shop" with two spellings of the name, which must be refused.
 
 #include <unistd.h>
 
@@ -31,7 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (path.isEmpty()) fuzz::fault("an empty path");
     if (path.contains(QLatin1Char('\\'))) fuzz::fault("a path with a backslash");
   } catch (const data::EngineError& error) {
-    if (error.number() != data::err::BadConnectionText) fuzz::fault("another error");
+    if (error.number() != data::err::BadConnectionText &&
+        error.number() != data::err::AmbiguousFile)
+      fuzz::fault("another error");
   }
   return 0;
 }
