@@ -12,6 +12,7 @@
 #include "bench/exportfigures.h"
 #include "bench/importfigures.h"
 #include "bench/measure.h"
+#include "bench/serverfigures.h"
 #include "bench/shopdata.h"
 #include "bench/startfigures.h"
 #include "browse/saledetails.h"
@@ -28,6 +29,7 @@ struct Options {
   int groups = 200;
   int repetitions = 7;
   QString folder;
+  QString server;  // a PostgreSQL URI: the figures on a server shop instead
   bool strict = false;
   bench::Chosen chosen;
 };
@@ -62,7 +64,12 @@ bool parse(const QCoreApplication& app, Options& options) {
       QStringLiteral("only"),
       QStringLiteral("Only these figures: ") + bench::Chosen::known().join(QLatin1String(", ")),
       QStringLiteral("NAME,..."));
-  parser.addOptions({sales, items, groups, importLines, reps, folder, strict, only});
+  const QCommandLineOption server(
+      QStringLiteral("server"),
+      QStringLiteral("Instead: the largest shop moved onto this PostgreSQL server (an empty "
+                     "database), its figures beside raw libpq, and four tills against one."),
+      QStringLiteral("URI"));
+  parser.addOptions({sales, items, groups, importLines, reps, folder, strict, only, server});
   parser.process(app);
 
   options.sales.clear();
@@ -81,6 +88,7 @@ bool parse(const QCoreApplication& app, Options& options) {
   // Beside the program, where a shop's database lies: the saves wait for that disk.
   options.folder = parser.isSet(folder) ? parser.value(folder) : app.applicationDirPath();
   options.strict = parser.isSet(strict);
+  options.server = parser.value(server);
   options.chosen.names = parser.value(only).split(QLatin1Char(','), Qt::SkipEmptyParts);
   for (const QString& name : options.chosen.names)
     if (!bench::Chosen::known().contains(name)) return false;
@@ -126,7 +134,18 @@ void runSizeFigures(const Options& options, const bench::ShopFolder& shop, doubl
   bench::runSaveFigures(shop, options.repetitions * 3, judged, options.chosen, report);
 }
 
+int runOnServer(const Options& options) {
+  bench::Report report;
+  bench::answerMessageBoxes();
+  const auto shop = makeShop(options, options.sales.back(), report);
+  bench::moveShopToServer(*shop, options.server, report);
+  bench::runServerFigures(*shop, options.server, options.repetitions, report);
+  const int missed = report.summarize();
+  return options.strict && missed > 0 ? 1 : 0;
+}
+
 int runAll(const Options& options) {
+  if (!options.server.isEmpty()) return runOnServer(options);
   bench::Report report;
   bench::answerMessageBoxes();
   const auto empty = makeShop(options, 0, report);
@@ -167,8 +186,12 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   frame::installFontSubstitutes();
 
-  if (QApplication::arguments().value(1) == QLatin1String(bench::kStartupProbe))
-    return bench::runStartupProbe(QApplication::arguments().value(2));
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.value(1) == QLatin1String(bench::kStartupProbe))
+    return bench::runStartupProbe(arguments.value(2));
+  if (arguments.value(1) == QLatin1String(bench::kTillProbe))
+    return bench::runTillProbe(arguments.value(2), arguments.value(3).toInt(),
+                               {0, arguments.value(4).toInt(), arguments.value(5).toInt()});
 
   Options options;
   if (!parse(application, options)) {

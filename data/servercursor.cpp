@@ -189,17 +189,26 @@ void ServerCursor::openKeyed(const TableRead& read, const Params& params) {
   table_ = read.table;
   const QString from = QStringLiteral(" from ") + server::serverName(read.table);
   columnsSql_ = read.columns;
-  fetchSql_ = QStringLiteral("select ") + read.columns + from + QStringLiteral(" where ") + kKey +
-              QStringLiteral(" = ?");
-  // No row has a key below one: this reads the columns alone.
-  readColumns(link().run(fetchSql_, {Value(qint64(0))}));
-
+  // Every read of rows begins with the key, so that the columns stand at the same places.
+  const QString keyAndColumns =
+      QStringLiteral("select ") + kKey + QStringLiteral(", ") + read.columns;
+  fetchSql_ = keyAndColumns + from + QStringLiteral(" where ") + kKey + QStringLiteral(" = ?");
   keySql_ = QStringLiteral("select ") + kKey + from + orderedRest(read);
   keyParams_ = params;
-  // The first rows at once; the others when a move, a count or a grid needs them.
-  const server::Result first = link().run(keySql_ + QStringLiteral(" limit 2"), params);
+  // The columns, the first row and whether there is a second, in one round trip; the other keys
+  // when a move, a count or a grid needs them.
+  const server::Result first =
+      link().run(keyAndColumns + from + orderedRest(read) + QStringLiteral(" limit 2"), params);
+  readColumns(first);
   auto keys = std::make_shared<std::vector<qint64>>();
-  if (first.rowCount() > 0) keys->push_back(first.key(0, 0));
+  if (first.rowCount() > 0) {
+    keys->push_back(first.key(0, 0));
+    cached_.clear();
+    for (size_t i = 0; i < visible_.size(); ++i)
+      cached_.push_back(first.value(0, visible_[i], types_[i]));
+    cachedKey_ = keys->front();
+    cachedWrites_ = link().writes();
+  }
   keysComplete_ = first.rowCount() < 2;
   if (keysComplete_ && first.rowCount() == 0) keys->clear();
   keyed_ = true;

@@ -152,15 +152,43 @@ Link::~Link() {
   close();
 }
 
+QByteArray Link::sessionOptions() const {
+  // Blanks and backslashes in a value are escaped with a backslash.
+  const auto value = [](const QString& text) {
+    QByteArray out;
+    for (const char c : text.toUtf8()) {
+      if (c == ' ' || c == '\\') out += '\\';
+      out += c;
+    }
+    return out;
+  };
+  QByteArray options = "-c datestyle=ISO,YMD -c extra_float_digits=1 -c lock_timeout=" +
+                       QByteArray::number(lockTimeoutMs_);
+  if (!till_.isEmpty()) options += " -c tarvello.till=" + value(till_);
+  return options;
+}
+
 void Link::connect() {
   close();
   // The shop's own URI comes last: what it says wins over these.
-  const char* keywords[] = {"connect_timeout",  "keepalives_idle",  "keepalives_interval",
-                            "keepalives_count", "tcp_user_timeout", "application_name",
-                            "client_encoding",  "dbname",           nullptr};
+  // The session's settings go with the connection request, costing no round trip of their own,
+  // unless the URI brings options of its own.
+  const bool ownOptions = uri_.contains(QLatin1String("options"), Qt::CaseInsensitive);
+  const QByteArray options = ownOptions ? QByteArray() : sessionOptions();
+  const char* keywords[] = {"connect_timeout",
+                            "keepalives_idle",
+                            "keepalives_interval",
+                            "keepalives_count",
+                            "tcp_user_timeout",
+                            "application_name",
+                            "client_encoding",
+                            "options",
+                            "dbname",
+                            nullptr};
   const QByteArray uri = uri_.toUtf8();
-  const char* values[] = {"5",    "10", "5", "3", "15000", "tarvello", "UTF8", uri.constData(),
-                          nullptr};
+  const char* values[] = {
+      "5",    "10", "5", "3", "15000", "tarvello", "UTF8", options.constData(), uri.constData(),
+      nullptr};
   conn_ = PQconnectdbParams(keywords, values, 1);
   if (PQstatus(conn_) != CONNECTION_OK) {
     const QString why = firstLine(PQerrorMessage(conn_));
@@ -177,6 +205,7 @@ void Link::connect() {
   transaction_ = false;
   prepared_.clear();
   ++writes_;
+  if (!ownOptions) return;
   PGresult* set =
       PQexec(conn_, QStringLiteral("set datestyle = 'ISO, YMD'; set extra_float_digits = 1; "
                                    "set lock_timeout = %1")
@@ -401,17 +430,12 @@ Result Link::checked(pg_result* result) {
 
 void Link::begin() {
   ensureConnected();
-  PGresult* result = PQexec(conn_, "begin");
-  if (PQresultStatus(result) != PGRES_COMMAND_OK) {
-    EngineError error = errorOf(result, false);
-    PQclear(result);
-    throw error;
-  }
-  PQclear(result);
+  // The save and its lock in one round trip.
+  const QByteArray sql =
+      "begin; select pg_advisory_xact_lock(" + QByteArray::number(kShopLockKey) + ")";
+  PGresult* result = PQexec(conn_, sql.constData());
   transaction_ = true;
   ++writes_;
-  const QByteArray lock = "select pg_advisory_xact_lock(" + QByteArray::number(kShopLockKey) + ")";
-  result = PQexec(conn_, lock.constData());
   if (PQresultStatus(result) != PGRES_TUPLES_OK) {
     EngineError error = errorOf(result, false);
     PQclear(result);

@@ -88,6 +88,7 @@ class Link {
   quint64 writes() const { return writes_; }
 
  private:
+  QByteArray sessionOptions() const;
   void ensureConnected();
   bool alive();
   EngineError errorOf(pg_result* result, bool duringCommit);
