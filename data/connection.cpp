@@ -285,7 +285,7 @@ ReadSnapshot::~ReadSnapshot() {
     sqlite3_exec(c->db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-struct RowReader::Impl : ConnectionClient {
+struct RowReader::Impl final : ConnectionClient {
   Connection::Impl* connection = nullptr;
   sqlite::Statement statement;
   std::unique_ptr<server::Rows> serverRows;

@@ -52,7 +52,7 @@ Value forColumn(const Value& value, ColumnType type, const QString& column) {
   return value.isText() ? value : Value(*textForm(value));
 }
 
-struct Recordset::Impl : ConnectionClient {
+struct Recordset::Impl final : ConnectionClient {
   Connection::Impl* connection = nullptr;
   bool keyed = false;
   QString table;
