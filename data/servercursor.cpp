@@ -148,6 +148,7 @@ ServerCursor::~ServerCursor() {
 }
 
 qint64 ServerCursor::count() const {
+  if (keyed_ && !firstRead_) const_cast<ServerCursor*>(this)->readFirst();
   return keyed_ ? qint64(keys_->size()) : qint64(rows_->size());
 }
 
@@ -170,7 +171,8 @@ void ServerCursor::opened(Connection::Impl* connection, const std::function<void
     throw;
   }
   connection_->attach(this);
-  position_ = count() > 0 ? 0 : -1;
+  // A result set whose first row is not read yet stands on it once it is read.
+  if (!keyed_ || firstRead_) position_ = count() > 0 ? 0 : -1;
 }
 
 void ServerCursor::readColumns(const server::Result& result) {
@@ -195,10 +197,29 @@ void ServerCursor::openKeyed(const TableRead& read, const Params& params) {
   fetchSql_ = keyAndColumns + from + QStringLiteral(" where ") + kKey + QStringLiteral(" = ?");
   keySql_ = QStringLiteral("select ") + kKey + from + orderedRest(read);
   keyParams_ = params;
-  // The columns, the first row and whether there is a second, in one round trip; the other keys
-  // when a move, a count or a grid needs them.
-  const server::Result first =
-      link().run(keyAndColumns + from + orderedRest(read) + QStringLiteral(" limit 2"), params);
+  firstSql_ = keyAndColumns + from + orderedRest(read) + QStringLiteral(" limit 2");
+  keyed_ = true;
+  table_ = read.table;
+  // Columns known from an earlier result set of the connection: the first row is read when it is
+  // needed, so that a result set opened only to add a row costs no round trip of its own.
+  if (const server::Columns* known = link().knownColumns(fetchSql_)) {
+    names_ = known->names;
+    types_ = known->types;
+    visible_ = known->visible;
+    keys_ = std::make_shared<std::vector<qint64>>();
+    keysComplete_ = false;
+    firstRead_ = false;
+    return;
+  }
+  readFirst();
+  link().rememberColumns(fetchSql_, {names_, types_, visible_});
+}
+
+// The columns, the first row and whether there is a second, in one round trip; the other keys
+// when a move, a count or a grid needs them.
+void ServerCursor::readFirst() {
+  firstRead_ = true;
+  const server::Result first = link().run(firstSql_, keyParams_);
   readColumns(first);
   auto keys = std::make_shared<std::vector<qint64>>();
   if (first.rowCount() > 0) {
@@ -211,12 +232,12 @@ void ServerCursor::openKeyed(const TableRead& read, const Params& params) {
   }
   keysComplete_ = first.rowCount() < 2;
   if (keysComplete_ && first.rowCount() == 0) keys->clear();
-  keyed_ = true;
-  table_ = read.table;
   keys_ = std::move(keys);
+  position_ = keys_->empty() ? -1 : 0;
 }
 
 void ServerCursor::completeKeys() {
+  if (keyed_ && !firstRead_) readFirst();
   if (keysComplete_ || !keyed_) return;
   const server::Result all = link().run(keySql_, keyParams_);
   auto list = std::make_shared<std::vector<qint64>>();
@@ -286,6 +307,7 @@ void ServerCursor::reset() {
   visible_.clear();
   position_ = -1;
   keysComplete_ = true;
+  firstRead_ = true;
   addedKeys_.clear();
   keyParams_.clear();
   cachedKey_ = -1;
@@ -415,6 +437,7 @@ void ServerCursor::store() {
     if (keys_.use_count() > 1) keys_ = std::make_shared<std::vector<qint64>>(*keys_);
     keys_->push_back(newKey);
     if (!keysComplete_) addedKeys_.push_back(newKey);
+    firstRead_ = true;  // the rows before it are read with the other keys
     position_ = qint64(keys_->size()) - 1;
   }
 }

@@ -28,7 +28,10 @@ class ServerCursor final : public ConnectionClient {
   void close();
   bool isOpen() const { return connection_ != nullptr; }
   qint64 count() const;
-  qint64 rawPosition() const { return position_; }
+  qint64 rawPosition() const {
+    count();  // the first row read, if it was not yet
+    return position_;
+  }
 
   void moveTo(qint64 position);  // drops a pending change
   void completeKeys();
@@ -54,9 +57,14 @@ class ServerCursor final : public ConnectionClient {
   void opened(Connection::Impl* connection, const std::function<void()>& read);
   void openKeyed(const TableRead& read, const Params& params);
   void readWhole(const QString& sql, const Params& params);
+  void readFirst();
   void readColumns(const server::Result& result);
   const std::vector<Value>& currentRow();
-  bool onRow() const { return isOpen() && position_ >= 0 && position_ < count(); }
+  bool onRow() const {
+    if (!isOpen()) return false;
+    const qint64 rows = count();  // reads the first row first, if it was not yet
+    return position_ >= 0 && position_ < rows;
+  }
   void requireUpdatable() const;
   void store();
   void reset();
@@ -65,7 +73,9 @@ class ServerCursor final : public ConnectionClient {
   Connection::Impl* connection_ = nullptr;
   bool keyed_ = false;
   QString table_;
-  QString fetchSql_;  // "select ... from t where row_key = ?"
+  QString fetchSql_;  // "select row_key, ... from t where row_key = ?"
+  QString firstSql_;  // the first two rows, with the columns
+  bool firstRead_ = true;
   QString columnsSql_;
   QStringList names_;
   std::vector<ColumnType> types_;

@@ -204,6 +204,7 @@ void Link::connect() {
   lost_ = false;
   transaction_ = false;
   prepared_.clear();
+  columns_.clear();
   ++writes_;
   if (!ownOptions) return;
   PGresult* set =

@@ -6,8 +6,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "data/error.h"
 #include "data/schema.h"
@@ -48,6 +50,13 @@ class Result {
   pg_result* result_ = nullptr;
 };
 
+// The columns a statement's result shows, as a result set keeps them.
+struct Columns {
+  QStringList names;
+  std::vector<ColumnType> types;
+  std::vector<int> visible;
+};
+
 class Link {
  public:
   explicit Link(const QString& uri);
@@ -80,6 +89,14 @@ class Link {
   void script(const QString& sql);
   // Sends rows to COPY table (columns) FROM STDIN: each row its values in COPY's text form.
   void copyRows(const QString& copySql, const QByteArray& rows);
+  // The columns of a statement's result, known for this connection once a result of it was read.
+  const Columns* knownColumns(const QString& sql) const {
+    const auto found = columns_.find(sql.toStdString());
+    return found == columns_.end() ? nullptr : &found->second;
+  }
+  void rememberColumns(const QString& sql, Columns columns) {
+    columns_[sql.toStdString()] = std::move(columns);
+  }
   // The till this connection works for: the bill lines it sees are its own.
   void setTill(const QString& till) { till_ = till; }
 
@@ -104,6 +121,7 @@ class Link {
   bool lost_ = false;  // the connection broke inside a save: the save is gone
   quint64 writes_ = 0;
   std::unordered_map<std::string, std::string> prepared_;  // statement text -> name
+  std::unordered_map<std::string, Columns> columns_;       // statement text -> its columns
   int nextName_ = 0;
 };
 
