@@ -186,6 +186,24 @@ double browserWithGridMb(const ShopFolder& folder) {
   return peak;
 }
 
+double bareTableMb(const ShopFolder& folder) {
+  folder.use();
+  auto* screen = openShown<browse::Saledetails>();
+  const QRect screenGeometry = screen->geometry();
+  const QRect gridGeometry = screen->grid()->geometry();
+  QStringList headings;
+  for (int c = 0; c < screen->grid()->model()->columnCount(); ++c)
+    headings << screen->grid()->model()->headerData(c, Qt::Horizontal).toString();
+  closeScreen(screen);
+  std::unique_ptr<PageModel> pages = pagesInMemory(folder, headings);
+  PeakWatch watch;
+  BareTable bare(screenGeometry, gridGeometry, std::move(pages));
+  bare.view()->show();
+  paintNow(bare.view());
+  if (folder.size().sales > 0) jumpToLastRow(bare.view());
+  return watch.peakMb();
+}
+
 void runBrowseFigures(const ShopFolder& folder, const BrowseRun& run, Report& report) {
   folder.use();
   if (run.chosen("open")) openFigure(folder, run, report);

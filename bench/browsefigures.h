@@ -17,5 +17,8 @@ void runBrowseFigures(const ShopFolder& folder, const BrowseRun& run, Report& re
 
 // Peak megabytes of an open sale browser with the grid shown, first page and last painted.
 double browserWithGridMb(const ShopFolder& folder);
+// The same of a bare QTableView of as many rows, in a window of the screen's size: Qt's own floor
+// (its row header holds a few bytes for every row).
+double bareTableMb(const ShopFolder& folder);
 
 }  // namespace bench

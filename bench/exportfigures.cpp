@@ -43,52 +43,54 @@ void requireWritten(const QString& file, qint64 rows, const char* who) {
   QFile::remove(file);
 }
 
-void adminExportFigure(const ShopFolder& folder, const ExportRun& run, Report& report) {
-  Figure f = sizedFigure(QStringLiteral("tarvello-admin export sale"), folder.size().sales, 1.2,
-                         run.judged, Growth::Grows);
-  f.peakLimitMb = kExportPeakMb;
+// Our two exports of one repetition; the shell's output is timed once for both.
+void adminExport(const ShopFolder& folder, Figure& f) {
   const QString file = folder.path() + QStringLiteral("/export-sale.csv");
-  for (int rep = 0; rep < run.repetitions; ++rep) {
-    PeakWatch watch;
-    f.oursMs.push_back(timeMs([&] {
-      require(admin::exportTable(folder.path(), QStringLiteral("sale"), file, true) ==
-                  admin::Outcome::Done,
-              QStringLiteral("the export of sale did not finish"));
-    }));
-    f.peakMb.push_back(watch.peakMb());
-    requireWritten(file, folder.size().sales, "tarvello-admin export");
-    f.rawMs.push_back(shellCsvMs(folder, file));
-  }
-  report.add(f);
+  PeakWatch watch;
+  f.oursMs.push_back(timeMs([&] {
+    require(admin::exportTable(folder.path(), QStringLiteral("sale"), file, true) ==
+                admin::Outcome::Done,
+            QStringLiteral("the export of sale did not finish"));
+  }));
+  f.peakMb.push_back(watch.peakMb());
+  requireWritten(file, folder.size().sales, "tarvello-admin export");
 }
 
-void gridExportFigure(const ShopFolder& folder, const ExportRun& run, Report& report) {
-  Figure f = sizedFigure(QStringLiteral("grid, Export to CSV..."), folder.size().sales, 1.2,
-                         run.judged, Growth::Grows);
-  f.peakLimitMb = kExportPeakMb;
+void gridExport(const ShopFolder& folder, Figure& f) {
   const QString file = folder.path() + QStringLiteral("/Saledetails.csv");
   browse::setExportPathHookForTesting([&](const QString&) { return file; });
-  for (int rep = 0; rep < run.repetitions; ++rep) {
-    auto* screen = openShown<browse::Saledetails>();
-    control<QPushButton>(screen, "cmdshowall")->click();
-    paintNow(screen->grid());
-    PeakWatch watch;
-    f.oursMs.push_back(timeMs([&] { screen->grid()->exportAction()->trigger(); }));
-    f.peakMb.push_back(watch.peakMb());
-    closeScreen(screen);
-    requireWritten(file, folder.size().sales, "the grid's export");
-    f.rawMs.push_back(shellCsvMs(folder, file));
-  }
+  auto* screen = openShown<browse::Saledetails>();
+  control<QPushButton>(screen, "cmdshowall")->click();
+  paintNow(screen->grid());
+  PeakWatch watch;
+  f.oursMs.push_back(timeMs([&] { screen->grid()->exportAction()->trigger(); }));
+  f.peakMb.push_back(watch.peakMb());
+  closeScreen(screen);
   browse::setExportPathHookForTesting({});
-  report.add(f);
+  requireWritten(file, folder.size().sales, "the grid's export");
 }
 
 }  // namespace
 
 void runExportFigures(const ShopFolder& folder, const ExportRun& run, Report& report) {
   folder.use();
-  if (run.chosen("export")) adminExportFigure(folder, run, report);
-  if (run.chosen("gridexport")) gridExportFigure(folder, run, report);
+  const bool admin = run.chosen("export"), grid = run.chosen("gridexport");
+  if (!admin && !grid) return;
+  const qint64 sales = folder.size().sales;
+  Figure adminFigure = sizedFigure(QStringLiteral("tarvello-admin export sale"), sales, 1.2,
+                                   run.judged, Growth::Grows);
+  Figure gridFigure =
+      sizedFigure(QStringLiteral("grid, Export to CSV..."), sales, 1.2, run.judged, Growth::Grows);
+  adminFigure.peakLimitMb = gridFigure.peakLimitMb = kExportPeakMb;
+  for (int rep = 0; rep < run.repetitions; ++rep) {
+    if (admin) adminExport(folder, adminFigure);
+    if (grid) gridExport(folder, gridFigure);
+    const double shellMs = shellCsvMs(folder, folder.path() + QStringLiteral("/shell-sale.csv"));
+    adminFigure.rawMs.push_back(shellMs);
+    gridFigure.rawMs.push_back(shellMs);
+  }
+  if (admin) report.add(adminFigure);
+  if (grid) report.add(gridFigure);
 }
 
 }  // namespace bench

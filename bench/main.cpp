@@ -114,23 +114,35 @@ void warmUp(const bench::ShopFolder& shop) {
   bench::closeScreen(bench::openShown<entry::Saleentry>());
 }
 
-bench::MemoryFigure memoryFigure(const bench::ShopFolder& shop, double emptyMb, bool judged) {
+// Megabytes of the browser and of a bare table on the empty shop, the baselines of the memory
+// figure and of its floor.
+struct EmptyMemory {
+  double browserMb = 0;
+  double bareTableMb = 0;
+};
+
+bench::MemoryFigure memoryFigure(const bench::ShopFolder& shop, const EmptyMemory& empty,
+                                 bool judged) {
   bench::MemoryFigure memory;
   memory.series = QStringLiteral("memory, browser with grid");
   memory.size = shop.size().sales;
   memory.limitMb = 48;
   memory.peakMb = bench::browserWithGridMb(shop);
-  memory.baselineMb = emptyMb;
+  memory.baselineMb = empty.browserMb;
+  memory.floorMb = bench::bareTableMb(shop) - empty.bareTableMb;
   memory.judged = judged;
   return memory;
 }
 
 // The figures that read the sale table, on one of its sizes.
-void runSizeFigures(const Options& options, const bench::ShopFolder& shop, double emptyBrowserMb,
+void runSizeFigures(const Options& options, const bench::ShopFolder& shop, const EmptyMemory& empty,
                     bool judged, bench::Report& report) {
   bench::runBrowseFigures(shop, {options.repetitions, judged, options.chosen}, report);
-  if (options.chosen("memory")) report.add(memoryFigure(shop, emptyBrowserMb, judged));
-  bench::runExportFigures(shop, {std::min(options.repetitions, 3), judged, options.chosen}, report);
+  if (options.chosen("memory")) report.add(memoryFigure(shop, empty, judged));
+  // An export of the largest table runs for many seconds: one run is its own average, and three
+  // would take half of the benchmark's ten minutes.
+  const int exportRepetitions = judged ? 1 : std::min(options.repetitions, 3);
+  bench::runExportFigures(shop, {exportRepetitions, judged, options.chosen}, report);
   bench::runSaveFigures(shop, options.repetitions * 3, judged, options.chosen, report);
 }
 
@@ -150,7 +162,7 @@ int runAll(const Options& options) {
   bench::answerMessageBoxes();
   const auto empty = makeShop(options, 0, report);
   warmUp(*empty);
-  const double emptyBrowserMb = bench::browserWithGridMb(*empty);
+  const EmptyMemory emptyMemory{bench::browserWithGridMb(*empty), bench::bareTableMb(*empty)};
 
   const bench::Chosen& chosen = options.chosen;
   const bool everySize = chosen("open") || chosen("showall") || chosen("navigate") ||
@@ -161,13 +173,15 @@ int runAll(const Options& options) {
     const bool judged = sales == options.sales.back();
     if (!everySize && !judged) continue;
     auto shop = makeShop(options, sales, report);
-    runSizeFigures(options, *shop, emptyBrowserMb, judged, report);
+    runSizeFigures(options, *shop, emptyMemory, judged, report);
     if (judged) largest = std::move(shop);
   }
   bench::runEntryFigures(*largest, options.repetitions * 3, chosen, report);
   largest.reset();
   if (chosen("import"))
-    bench::runImportFigure({options.importLines, options.groups, 3, options.folder}, report);
+    bench::runImportFigure({options.importLines, options.groups,
+                            options.importLines >= 100000 ? 1 : 3, options.folder},
+                           report);
   if (chosen("startup")) bench::runStartFigures(*empty, options.repetitions, report);
   const QStringList unexpected = bench::takeMessageBoxes();
   bench::require(unexpected.isEmpty(),

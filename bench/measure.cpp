@@ -157,13 +157,20 @@ void Report::add(const Figure& figure) {
 
 void Report::add(const MemoryFigure& figure) {
   const QString target = QStringLiteral("< %1 MB").arg(figure.limitMb, 0, 'f', 0);
-  printLine(QStringLiteral("%1: %2 MB above an empty one (%3 MB / %4 MB)   %5")
-                .arg(figure.name())
-                .arg(figure.aboveMb(), 0, 'f', 1)
-                .arg(figure.peakMb, 0, 'f', 1)
-                .arg(figure.baselineMb, 0, 'f', 1)
-                .arg(verdict(figure.name(), figure.judged, figure.met(), target,
-                             QStringLiteral("%1 MB").arg(figure.aboveMb(), 0, 'f', 1))));
+  const QString floor =
+      figure.floorMb < 0
+          ? QString()
+          : QStringLiteral(", a bare table of as many rows %1 MB above its empty one")
+                .arg(figure.floorMb, 0, 'f', 1);
+  printLine(
+      QStringLiteral("%1: %2 MB above an empty one (%3 MB / %4 MB%5)   %6")
+          .arg(figure.name())
+          .arg(figure.aboveMb(), 0, 'f', 1)
+          .arg(figure.peakMb, 0, 'f', 1)
+          .arg(figure.baselineMb, 0, 'f', 1)
+          .arg(floor)
+          .arg(verdict(figure.name(), figure.judged, figure.met(), target,
+                       QStringLiteral("%1 MB%2").arg(figure.aboveMb(), 0, 'f', 1).arg(floor))));
   record(figure.series, QStringLiteral("MB"), Growth::Grows, figure.size, figure.aboveMb());
 }
 

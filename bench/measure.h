@@ -69,6 +69,7 @@ struct MemoryFigure {
   double limitMb = 0;
   double peakMb = 0;
   double baselineMb = 0;
+  double floorMb = -1;  // the same work's floor above its own empty baseline; < 0: none
   bool judged = true;
 
   QString name() const;

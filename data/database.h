@@ -232,6 +232,8 @@ class RowSource {
   // The rows from first on, count of them or fewer at the end, as row() gives them: for reading
   // every row once (an export), in far fewer steps than row by row.
   virtual RowList rows(qint64 first, qint64 count) const;
+  // The values of one column of those rows, as value() gives them.
+  virtual std::vector<Value> columnValues(qint64 first, qint64 count, int column) const;
 };
 
 }  // namespace data

@@ -53,6 +53,7 @@ class KeysetSource final : public ConnectedSource {
 
   std::vector<Value> row(qint64 row) const override;
   RowList rows(qint64 first, qint64 count) const override;
+  std::vector<Value> columnValues(qint64 first, qint64 count, int column) const override;
 
  private:
   void ended() override {
@@ -65,9 +66,16 @@ class KeysetSource final : public ConnectedSource {
   using Take = std::function<void(qint64 row, std::vector<Value>&& values)>;
   // Reads the rows at positions first .. first + count - 1 and hands each to take, in order:
   // keys that follow one another are read in one walk along the table, others one by one. A row
-  // that has gone, or cannot be read, is handed over empty.
-  void read(qint64 first, qint64 count, const Take& take) const;
-  std::vector<Value> fetchOne(qint64 key) const;
+  // that has gone, or cannot be read, is handed over empty. With a column (>= 0) each row is
+  // only that column's value.
+  void read(qint64 first, qint64 count, const Take& take, int column = -1) const;
+  std::vector<Value> fetchOne(qint64 key, int column) const;
+  std::vector<Value> emptyRow(int column) const {
+    return column < 0 ? nullRow() : std::vector<Value>(1);
+  }
+  // The values of the statement's row into values, from the statement's column skip on.
+  void fill(const sqlite::Statement& statement, int skip, int column,
+            std::vector<Value>& values) const;
   void remember(qint64 row, std::vector<Value>&& values) const;
 
   // The grid asks for each visible cell: a few screens of rows are kept, read a page at a time.
@@ -82,29 +90,36 @@ class KeysetSource final : public ConnectedSource {
   mutable std::deque<qint64> order_;
 };
 
-std::vector<Value> KeysetSource::fetchOne(qint64 key) const {
-  std::vector<Value> values = nullRow();
+void KeysetSource::fill(const sqlite::Statement& statement, int skip, int column,
+                        std::vector<Value>& values) const {
+  if (column >= 0) {
+    values[0] = statement.value(column + skip, types_[size_t(column)]);
+    return;
+  }
+  for (int i = 0; i < columnCount(); ++i)
+    values[size_t(i)] = statement.value(i + skip, types_[size_t(i)]);
+}
+
+std::vector<Value> KeysetSource::fetchOne(qint64 key, int column) const {
+  std::vector<Value> values = emptyRow(column);
   try {
     fetch_.bindKey(1, key);
-    if (fetch_.step()) {
-      for (int i = 0; i < columnCount(); ++i)
-        values[size_t(i)] = fetch_.value(i, types_[size_t(i)]);
-    }
+    if (fetch_.step()) fill(fetch_, 0, column, values);
     fetch_.reset();
   } catch (const EngineError&) {
     fetch_.reset();
-    return nullRow();  // a row that cannot be read shows empty, like a row that has gone
+    return emptyRow(column);  // a row that cannot be read shows empty, like a row that has gone
   }
   return values;
 }
 
-void KeysetSource::read(qint64 first, qint64 count, const Take& take) const {
+void KeysetSource::read(qint64 first, qint64 count, const Take& take, int column) const {
   const qint64 end = std::min(first + count, rowCount());
   for (qint64 at = std::max<qint64>(first, 0); at < end;) {
     const qint64 run = keys_->ascendingRun(at, end - at);
     const qint64 low = keys_->at(at);
     if (run == 1) {
-      take(at++, fetchOne(low));
+      take(at++, fetchOne(low, column));
       continue;
     }
     qint64 next = 0;  // the place in the run of the row expected next
@@ -113,17 +128,16 @@ void KeysetSource::read(qint64 first, qint64 count, const Take& take) const {
       range_.bindKey(2, low + (run - 1));
       while (range_.step()) {
         const qint64 offset = sqlite3_column_int64(range_.get(), 0) - low;
-        while (next < offset) take(at + next++, nullRow());  // deleted since it was keyed
-        std::vector<Value> values = nullRow();
-        for (int i = 0; i < columnCount(); ++i)
-          values[size_t(i)] = range_.value(i + 1, types_[size_t(i)]);
+        while (next < offset) take(at + next++, emptyRow(column));  // deleted since it was keyed
+        std::vector<Value> values = emptyRow(column);
+        fill(range_, 1, column, values);
         take(at + next++, std::move(values));
       }
     } catch (const EngineError&) {
       // The rest of the run shows empty, as rows that cannot be read do.
     }
     range_.reset();
-    while (next < run) take(at + next++, nullRow());
+    while (next < run) take(at + next++, emptyRow(column));
     at += run;
   }
 }
@@ -156,6 +170,19 @@ RowList KeysetSource::rows(qint64 first, qint64 count) const {
   return list;
 }
 
+std::vector<Value> KeysetSource::columnValues(qint64 first, qint64 count, int column) const {
+  if (column < 0 || column >= columnCount()) return RowSource::columnValues(first, count, column);
+  std::vector<Value> list;
+  if (count > 0) list.reserve(size_t(std::min<qint64>(count, rowCount())));
+  read(
+      first, count,
+      [&list, column](qint64, std::vector<Value>&& values) {
+        list.push_back(std::move(values[0]));
+      },
+      column);
+  return list;
+}
+
 class WholeSource final : public ConnectedSource {
  public:
   WholeSource(Connection::Impl* connection, const QStringList& names,
@@ -174,6 +201,13 @@ class WholeSource final : public ConnectedSource {
 };
 
 }  // namespace
+
+std::vector<Value> RowSource::columnValues(qint64 first, qint64 count, int column) const {
+  std::vector<Value> list;
+  for (qint64 at = std::max<qint64>(first, 0); at < first + count && at < rowCount(); ++at)
+    list.push_back(value(at, column));
+  return list;
+}
 
 RowList RowSource::rows(qint64 first, qint64 count) const {
   RowList list;

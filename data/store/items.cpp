@@ -20,6 +20,23 @@ QStringList texts(Recordset& rows, const QString& column) {
   return list;
 }
 
+// The same, read a batch of rows at a time: a read of every row of a large table walks along the
+// table once instead of fetching each row by its key.
+QStringList columnTexts(Recordset& rows, const QString& column) {
+  const std::shared_ptr<RowSource> source = rows.rowSource();
+  int index = 0;
+  while (index < source->columnCount() &&
+         source->columnName(index).compare(column, Qt::CaseInsensitive) != 0)
+    ++index;
+  if (index == source->columnCount() && !rows.eof()) rows.field(column);  // no such column
+  QStringList list;
+  constexpr qint64 kBatchRows = 1024;
+  for (qint64 first = 0; first < source->rowCount(); first += kBatchRows)
+    for (const Value& value : source->columnValues(first, kBatchRows, index))
+      if (const auto text = textForm(value)) list << *text;
+  return list;
+}
+
 }  // namespace
 
 QStringList groups(Connection& connection) {
@@ -157,7 +174,7 @@ int remove(Connection& connection, const QString& serialNo) {
 QStringList groupOfEveryItem(Connection& connection) {
   Recordset rows;
   rows.openTable({QStringLiteral("itemMaster")}, connection);
-  return texts(rows, QStringLiteral("groupname"));
+  return columnTexts(rows, QStringLiteral("groupname"));
 }
 
 void openShort(Recordset& rows, Connection& connection, double threshold) {

@@ -624,6 +624,47 @@ class RecordsetTest : public QObject {
     QCOMPARE(expense.position(), 0);  // the grid does not move the cursor
   }
 
+  // An export and the reorder report's group list read a batch of rows, or of one column, at a
+  // time: they give what row() and value() give, keys in runs or not, a deleted row empty.
+  void batchesGiveWhatRowsGive_data() {
+    QTest::addColumn<QString>("orderBy");
+    QTest::newRow("table order") << QString();
+    QTest::newRow("dates, runs of keys") << QStringLiteral("edate");
+    QTest::newRow("no order of keys") << QStringLiteral("amount");
+  }
+  void batchesGiveWhatRowsGive() {
+    QFETCH(QString, orderBy);
+    for (int i = 0; i < 300; ++i)
+      folder->exec("insert into expense (edate, detail, amount) values (?, ?, ?)",
+                   {QDate(2026, 1, 1).addDays(i / 7), QString("row %1").arg(i), (i * 37) % 300});
+    Recordset expense;
+    expense.openTable({QStringLiteral("expense"), QStringLiteral("*"), QString(), orderBy},
+                      *connection);
+    const auto source = expense.rowSource();
+    {
+      data::Transaction save(*connection);
+      connection->execute("delete from expense where detail = ?", {QStringLiteral("row 100")});
+      save.commit();
+    }
+    const auto fresh = expense.rowSource();
+    for (const auto& [first, count] : std::vector<std::pair<qint64, qint64>>{
+             {0, 300}, {95, 10}, {290, 64}, {299, 1}, {300, 5}}) {
+      const data::RowList rows = source->rows(first, count);
+      const std::vector<Value> details = source->columnValues(first, count, 1);
+      const qint64 expected = std::max<qint64>(0, std::min(first + count, qint64(300)) - first);
+      QCOMPARE(qint64(rows.size()), expected);
+      QCOMPARE(qint64(details.size()), expected);
+      for (qint64 i = 0; i < expected; ++i) {
+        QCOMPARE(rows[size_t(i)], fresh->row(first + i));
+        QCOMPARE(details[size_t(i)], fresh->value(first + i, 1));
+      }
+    }
+    int empty = 0;
+    for (const Value& detail : source->columnValues(0, 300, 1)) empty += detail.isNull();
+    QCOMPARE(empty, 1);
+    QCOMPARE(qint64(source->columnValues(0, 300, 3).size()), 300);  // no such column: nulls
+  }
+
   void executeWithParameters() {
     fillItems();
     folder->exec("insert into Bill (itemname) values ('a'), ('b')");
