@@ -261,7 +261,8 @@ std::unique_ptr<SqliteFile> takeOldDatabase(const QString& path) {
     return nullptr;
   }
   old->run("PRAGMA wal_checkpoint(TRUNCATE)");
-  if (old->column(QStringLiteral("PRAGMA journal_mode=DELETE")) != QStringList{"delete"})
+  if (old->column(QStringLiteral("PRAGMA journal_mode=DELETE")) !=
+      QStringList{QStringLiteral("delete")})
     throw EngineError(data::err::Failed,
                       QStringLiteral("The journal of the database %1 could not be ended. Nothing "
                                      "was restored.")

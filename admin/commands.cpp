@@ -49,7 +49,7 @@ int init(const Invocation& call) {
     admin::createServerShop(call.server);
     admin::writeServerSettings(call.folder, call.server);
     std::cout << "Created the shop's tables on " << data::shownUri(call.server).toStdString()
-              << "; " << shown(QDir(call.folder).filePath(data::kSettingsFileName))
+              << "; " << shown(QDir(call.folder).filePath(QLatin1String(data::kSettingsFileName)))
               << " names it.\n";
     return kDone;
   }
@@ -76,7 +76,7 @@ int migrate(const Invocation& call) {
   }
   if (outcome == Outcome::Cancelled) return cancelled();
   std::cout << "Copied every row of the shop to " << data::shownUri(call.server).toStdString()
-            << "; " << shown(QDir(call.folder).filePath(data::kSettingsFileName))
+            << "; " << shown(QDir(call.folder).filePath(QLatin1String(data::kSettingsFileName)))
             << " names it. The database file is kept as it was.\n";
   return kDone;
 }

@@ -57,8 +57,8 @@ QStringList columnNames(const data::TableDef& table) {
 QString schemaSql() {
   QStringList statements;
   statements << QStringLiteral("create extension if not exists citext");
-  const QString key =
-      QStringLiteral("%1 bigint generated always as identity primary key").arg(server::kKeyColumn);
+  const QString key = QStringLiteral("%1 bigint generated always as identity primary key")
+                          .arg(QLatin1String(server::kKeyColumn));
   for (const data::TableDef& table : data::schema()) {
     QStringList columns;
     for (const data::ColumnDef& column : table.columns) columns << columnSql(table, column);

@@ -53,8 +53,9 @@ Login::Login() : Box(QStringLiteral("frmLogin"), 4200, 1950) {
                   {"&Password:", {348, 780, 1080, 276}, txtPassword_}};
   int index = 0;
   for (const auto& caption : captions) {
-    QLabel* label = frame::makeLabel(this, QStringLiteral("lblLabels"), caption.caption,
-                                     caption.place, labelFont, qRgb(0, 0, 0), false);
+    QLabel* label =
+        frame::makeLabel(this, QStringLiteral("lblLabels"), QLatin1String(caption.caption),
+                         caption.place, labelFont, qRgb(0, 0, 0), false);
     label->setProperty("index", index++);
     label->setBuddy(caption.buddy);
   }

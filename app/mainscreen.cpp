@@ -11,17 +11,21 @@ namespace app {
 
 MainScreen::MainScreen()
     : Menu(menuSettings(QStringLiteral("MainScreen"), true)), picture_(keyPicture()) {
-  auto* addNewItem = addEntry("lblnew_enquiry", "Add New Item", 4440, 3360, "Itementry",
-                              "CLICK HERE TO ADD NEW ITEM ");
-  addEntry("Label3", "Sale Item", 4440, 3960, "Saleentry", "CLICK HERE TO SALE NEW ITEM ");
-  addEntry("Label4", "Purchase Item", 4440, 4560, "Purchaseentry",
-           "CLICK HERE TO PURCHASE NEW ITEM ");
-  addEntry("Label5", "Daily Expense", 4440, 5160, "DailyExpense",
-           "CLICK HERE TO ADD EXPENSE DETAILS ");
-  auto* viewDetails = addEntry("lblviewdetails", "View Details", 4440, 5760, "ViewAllDetails",
-                               "CLICK HERE TO VIEW ALL DETAILS");
-  addEntry("Label6", "Make A New Bill", 4440, 6360, "Billentry",
-           "CLICK HERE TO MAKE NEW BILL AND SALE ITEM ");
+  auto* addNewItem =
+      addEntry(QStringLiteral("lblnew_enquiry"), QStringLiteral("Add New Item"), 4440, 3360,
+               QStringLiteral("Itementry"), QStringLiteral("CLICK HERE TO ADD NEW ITEM "));
+  addEntry(QStringLiteral("Label3"), QStringLiteral("Sale Item"), 4440, 3960,
+           QStringLiteral("Saleentry"), QStringLiteral("CLICK HERE TO SALE NEW ITEM "));
+  addEntry(QStringLiteral("Label4"), QStringLiteral("Purchase Item"), 4440, 4560,
+           QStringLiteral("Purchaseentry"), QStringLiteral("CLICK HERE TO PURCHASE NEW ITEM "));
+  addEntry(QStringLiteral("Label5"), QStringLiteral("Daily Expense"), 4440, 5160,
+           QStringLiteral("DailyExpense"), QStringLiteral("CLICK HERE TO ADD EXPENSE DETAILS "));
+  auto* viewDetails =
+      addEntry(QStringLiteral("lblviewdetails"), QStringLiteral("View Details"), 4440, 5760,
+               QStringLiteral("ViewAllDetails"), QStringLiteral("CLICK HERE TO VIEW ALL DETAILS"));
+  addEntry(QStringLiteral("Label6"), QStringLiteral("Make A New Bill"), 4440, 6360,
+           QStringLiteral("Billentry"),
+           QStringLiteral("CLICK HERE TO MAKE NEW BILL AND SALE ITEM "));
   pair(addNewItem, viewDetails);
 }
 

@@ -27,16 +27,16 @@ Splash::Splash() : Box(QStringLiteral("frmSplash"), 7380, 4245) {
   const QRgb black = qRgb(0, 0, 0);
   const auto left = Qt::AlignLeft | Qt::AlignTop;
   const auto right = Qt::AlignRight | Qt::AlignTop;
-  makeLabel(frame1, "lblCompanyProduct", "Ovra Present", {2520, 480, 2235, 435}, arial(18, true),
-            bgr(0x000040C0), true, left);
-  makeLabel(frame1, "lblProductName", "Tarvello Automation System", {0, 1080, 6975, 615},
-            arial(26.25, true), bgr(0x000000FF), true, left);
-  makeLabel(frame1, "lblVersion", "Version : 1.01", {2520, 1800, 1680, 285}, arial(12, true), black,
-            true, right);
-  makeLabel(frame1, "lblPlatform", "Platform : Microsoft Windows", {1320, 2280, 4488, 360},
-            arial(15.75, true), black, true, right);
-  makeLabel(frame1, "lblCompany", "Company  : Ovra Education", {2880, 3360, 2412, 252}, arial(8.25),
-            black, false, left);
+  makeLabel(frame1, QStringLiteral("lblCompanyProduct"), QStringLiteral("Ovra Present"),
+            {2520, 480, 2235, 435}, arial(18, true), bgr(0x000040C0), true, left);
+  makeLabel(frame1, QStringLiteral("lblProductName"), QStringLiteral("Tarvello Automation System"),
+            {0, 1080, 6975, 615}, arial(26.25, true), bgr(0x000000FF), true, left);
+  makeLabel(frame1, QStringLiteral("lblVersion"), QStringLiteral("Version : 1.01"),
+            {2520, 1800, 1680, 285}, arial(12, true), black, true, right);
+  makeLabel(frame1, QStringLiteral("lblPlatform"), QStringLiteral("Platform : Microsoft Windows"),
+            {1320, 2280, 4488, 360}, arial(15.75, true), black, true, right);
+  makeLabel(frame1, QStringLiteral("lblCompany"), QStringLiteral("Company  : Ovra Education"),
+            {2880, 3360, 2412, 252}, arial(8.25), black, false, left);
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName(QStringLiteral("Timer1"));

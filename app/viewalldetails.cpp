@@ -5,13 +5,16 @@
 namespace app {
 
 ViewAllDetails::ViewAllDetails() : Menu(menuSettings(QStringLiteral("ViewAllDetails"), false)) {
-  addEntry("lblenquirydetails", "Item Stock Detail", 4800, 3480, "Itemdetails",
-           "Item Master Details");
-  addEntry("Label3", "Sale Detail", 4800, 4200, "Saledetails", "Item Sale Master Details");
-  addEntry("Label4", "Purchase Detail", 4800, 4920, "purchasedetails",
-           "Item Purchase Master Details");
-  addEntry("Label5", "Reorder Level", 4800, 5640, "Reorder", "Item Reorder Level Details");
-  addEntry("Label6", "Expense Detail", 4800, 6360, "Expensedetails", "Item Daily Expense Details");
+  addEntry(QStringLiteral("lblenquirydetails"), QStringLiteral("Item Stock Detail"), 4800, 3480,
+           QStringLiteral("Itemdetails"), QStringLiteral("Item Master Details"));
+  addEntry(QStringLiteral("Label3"), QStringLiteral("Sale Detail"), 4800, 4200,
+           QStringLiteral("Saledetails"), QStringLiteral("Item Sale Master Details"));
+  addEntry(QStringLiteral("Label4"), QStringLiteral("Purchase Detail"), 4800, 4920,
+           QStringLiteral("purchasedetails"), QStringLiteral("Item Purchase Master Details"));
+  addEntry(QStringLiteral("Label5"), QStringLiteral("Reorder Level"), 4800, 5640,
+           QStringLiteral("Reorder"), QStringLiteral("Item Reorder Level Details"));
+  addEntry(QStringLiteral("Label6"), QStringLiteral("Expense Detail"), 4800, 6360,
+           QStringLiteral("Expensedetails"), QStringLiteral("Item Daily Expense Details"));
 }
 
 void ViewAllDetails::keyPressEvent(QKeyEvent* event) {

@@ -106,7 +106,8 @@ const QStringList& Chosen::known() {
 
 QString grouped(qint64 number) {
   QString digits = QString::number(number);
-  for (qsizetype at = digits.size() - 3; at > (digits.startsWith('-') ? 1 : 0); at -= 3)
+  for (qsizetype at = digits.size() - 3; at > (digits.startsWith(QLatin1Char('-')) ? 1 : 0);
+       at -= 3)
     digits.insert(at, QLatin1Char(','));
   return digits;
 }

@@ -38,7 +38,8 @@ const std::vector<RecordBoxSettings> kRecordBoxes = {
 Expensedetails::Expensedetails(QWidget* parent)
     : Browser(frameSettings(), browserSettings(), parent) {
   addRecordBoxes(kRecordBoxes);
-  setBrowserTabOrder({"txtedate", "txtedetail", "txtTamount"});
+  setBrowserTabOrder(
+      {QStringLiteral("txtedate"), QStringLiteral("txtedetail"), QStringLiteral("txtTamount")});
 }
 
 void Expensedetails::load() {

@@ -56,9 +56,11 @@ Itemdetails::Itemdetails(QWidget* parent) : Browser(frameSettings(), browserSett
   connect(cmdupdate, &QPushButton::clicked, this, [this] { run([this] { updateItem(); }); });
   connect(cmddelete, &QPushButton::clicked, this, [this] { run([this] { deleteItem(); }); });
 
-  setBrowserTabOrder({"txtSerialNo", "txtitemname", "txtCodeNo", "txtGroupname", "txtSize",
-                      "txtwhitestd", "txtredstd", "txtspstd", "txtdeluxstd", "Txtqty", "cmdupdate",
-                      "cmddelete"});
+  setBrowserTabOrder(
+      {QStringLiteral("txtSerialNo"), QStringLiteral("txtitemname"), QStringLiteral("txtCodeNo"),
+       QStringLiteral("txtGroupname"), QStringLiteral("txtSize"), QStringLiteral("txtwhitestd"),
+       QStringLiteral("txtredstd"), QStringLiteral("txtspstd"), QStringLiteral("txtdeluxstd"),
+       QStringLiteral("Txtqty"), QStringLiteral("cmdupdate"), QStringLiteral("cmddelete")});
   setActivationFocus(recordBox(QStringLiteral("txtitemname")));
 }
 

@@ -50,9 +50,11 @@ purchasedetails::purchasedetails(QWidget* parent)
   txtgtotal_ = addTextBox(QStringLiteral("txtgtotal"), QRect(3120, 7680, 2172, 372), 0, true);
   addCaption(QStringLiteral("Grand Total"), 1200, 7800, txtgtotal_);
 
-  setBrowserTabOrder({"txtPdate", "txtitemname", "txtDname", "txtGroupname", "txtSize", "Txtqty",
-                      "txtprice", "txtTamount"},
-                     {"txtgtotal"});
+  setBrowserTabOrder(
+      {QStringLiteral("txtPdate"), QStringLiteral("txtitemname"), QStringLiteral("txtDname"),
+       QStringLiteral("txtGroupname"), QStringLiteral("txtSize"), QStringLiteral("Txtqty"),
+       QStringLiteral("txtprice"), QStringLiteral("txtTamount")},
+      {QStringLiteral("txtgtotal")});
   setActivationFocus(recordBox(QStringLiteral("txtitemname")));
 }
 

@@ -50,9 +50,11 @@ Saledetails::Saledetails(QWidget* parent) : Browser(frameSettings(), browserSett
   txtgtotal_ = addTextBox(QStringLiteral("txtgtotal"), QRect(3120, 7560, 2172, 372), 0, true);
   addCaption(QStringLiteral("Grand Total"), 1200, 7680, txtgtotal_);
 
-  setBrowserTabOrder({"txtSdate", "txtcaddress", "txtCname", "txtSize", "txtitemname", "txtprice",
-                      "txtGroupname", "txtTamount", "Txtqty"},
-                     {"txtgtotal"});
+  setBrowserTabOrder(
+      {QStringLiteral("txtSdate"), QStringLiteral("txtcaddress"), QStringLiteral("txtCname"),
+       QStringLiteral("txtSize"), QStringLiteral("txtitemname"), QStringLiteral("txtprice"),
+       QStringLiteral("txtGroupname"), QStringLiteral("txtTamount"), QStringLiteral("Txtqty")},
+      {QStringLiteral("txtgtotal")});
   setActivationFocus(recordBox(QStringLiteral("txtitemname")));
 }
 

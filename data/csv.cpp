@@ -38,7 +38,7 @@ QString fromWindows1252(const QByteArray& bytes) {
   QChar* out = text.data();
   for (const char c : bytes) {
     const auto byte = static_cast<unsigned char>(c);
-    *out++ = byte >= 0x80 && byte <= 0x9F ? QChar(k80to9F[byte - 0x80]) : QChar(byte);
+    *out++ = byte >= 0x80 && byte <= 0x9F ? QChar(k80to9F[byte - 0x80]) : QChar(char16_t(byte));
   }
   return text;
 }

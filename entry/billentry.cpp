@@ -13,9 +13,9 @@ namespace {
 
 frame::FrameSettings billFrame() {
   frame::FrameSettings settings;
-  settings.name = "Billentry";
+  settings.name = QStringLiteral("Billentry");
   settings.layout = frame::Layout::Entry;
-  settings.title = "BILL MASTER";
+  settings.title = QStringLiteral("BILL MASTER");
   settings.titleTwips = QRect(4725, 1440, 2670, 450);
   return settings;
 }
@@ -23,7 +23,8 @@ frame::FrameSettings billFrame() {
 }  // namespace
 
 Billentry::Billentry(QWidget* parent) : LineScreen(billFrame(), customerLineControls(), parent) {
-  command2_ = addButton("Command2", "Print Bill", QRect(8640, 8160, 2052, 372));
+  command2_ = addButton(QStringLiteral("Command2"), QStringLiteral("Print Bill"),
+                        QRect(8640, 8160, 2052, 372));
   setTabOrderWith({command2_});
   connect(saveButton(), &QPushButton::clicked, this, [this] { run([this] { save(); }); });
   connect(refreshButton(), &QPushButton::clicked, this, [this] { run([this] { refresh(); }); });

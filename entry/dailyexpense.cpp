@@ -19,9 +19,9 @@ constexpr char kExpenseSubmitted[] = "The Expense Detail has submitted. Press Es
 
 frame::FrameSettings expenseFrame() {
   frame::FrameSettings settings;
-  settings.name = "DailyExpense";
+  settings.name = QStringLiteral("DailyExpense");
   settings.layout = frame::Layout::Entry;
-  settings.title = "DAILY EXPENSE";
+  settings.title = QStringLiteral("DAILY EXPENSE");
   settings.titleTwips = QRect(4500, 1440, 3150, 450);
   return settings;
 }
@@ -29,20 +29,22 @@ frame::FrameSettings expenseFrame() {
 }  // namespace
 
 DailyExpense::DailyExpense(QWidget* parent) : Screen(expenseFrame(), parent) {
-  txtdate_ = addTextBox("txtdate", QRect(3600, 3360, 2172, 372), 0, true);
-  addCaption("Date", 1560, 3480, txtdate_);
-  txtamount_ = addTextBox("txtamount", QRect(8040, 3360, 2172, 372), 40);
-  addCaption("Amount", 6000, 3480, txtamount_);
-  txtdetail_ = addMemoBox("Txtdetail", QRect(3600, 3840, 6615, 1215));
-  addCaption("Detail", 1560, 3840, txtdetail_);
-  cmdSubmitEnquiry_ = addButton("cmdSubmitEnquiry", "SAVE", QRect(6480, 6720, 2052, 372));
-  cmdRefresh_ = addButton("cmdRefresh", "Refresh", QRect(8520, 6720, 2052, 372));
+  txtdate_ = addTextBox(QStringLiteral("txtdate"), QRect(3600, 3360, 2172, 372), 0, true);
+  addCaption(QStringLiteral("Date"), 1560, 3480, txtdate_);
+  txtamount_ = addTextBox(QStringLiteral("txtamount"), QRect(8040, 3360, 2172, 372), 40);
+  addCaption(QStringLiteral("Amount"), 6000, 3480, txtamount_);
+  txtdetail_ = addMemoBox(QStringLiteral("Txtdetail"), QRect(3600, 3840, 6615, 1215));
+  addCaption(QStringLiteral("Detail"), 1560, 3840, txtdetail_);
+  cmdSubmitEnquiry_ = addButton(QStringLiteral("cmdSubmitEnquiry"), QStringLiteral("SAVE"),
+                                QRect(6480, 6720, 2052, 372));
+  cmdRefresh_ = addButton(QStringLiteral("cmdRefresh"), QStringLiteral("Refresh"),
+                          QRect(8520, 6720, 2052, 372));
 
   setTabOrder({txtdate_, txtamount_, txtdetail_, cmdSubmitEnquiry_, escapeButton(), cmdRefresh_});
   setActivationFocus(txtdate_);
-  setHint(txtdate_, kDateHint);
-  setHint(txtamount_, kAmountHint);
-  setHint(txtdetail_, kDetailHint);
+  setHint(txtdate_, QString::fromUtf8(kDateHint));
+  setHint(txtamount_, QString::fromUtf8(kAmountHint));
+  setHint(txtdetail_, QString::fromUtf8(kDetailHint));
 
   connect(cmdSubmitEnquiry_, &QPushButton::clicked, this, [this] { run([this] { save(); }); });
   connect(cmdRefresh_, &QPushButton::clicked, this, [this] { run([this] { refresh(); }); });
@@ -64,7 +66,7 @@ void DailyExpense::save() {
   txtdate_->setText(data::todayText());
   txtamount_->clear();
   txtdetail_->clear();
-  setStatus(kExpenseSubmitted);
+  setStatus(QString::fromUtf8(kExpenseSubmitted));
 }
 
 // Clears the boxes; the focus and the status line stay as they are.

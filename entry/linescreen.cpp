@@ -56,8 +56,10 @@ LineScreen::LineScreen(const frame::FrameSettings& settings,
                widget);
     declared_.push_back(widget);
   }
-  cmdSubmitEnquiry_ = addButton("cmdSubmitEnquiry", "SAVE", QRect(6480, 6720, 2052, 372));
-  cmdRefresh_ = addButton("cmdRefresh", "Refresh", QRect(8520, 6720, 2052, 372));
+  cmdSubmitEnquiry_ = addButton(QStringLiteral("cmdSubmitEnquiry"), QStringLiteral("SAVE"),
+                                QRect(6480, 6720, 2052, 372));
+  cmdRefresh_ = addButton(QStringLiteral("cmdRefresh"), QStringLiteral("Refresh"),
+                          QRect(8520, 6720, 2052, 372));
 
   setActivationFocus(party_);
   pickers_.attach(pickers[0], pickers[1], pickers[2]);

@@ -12,9 +12,9 @@ namespace {
 
 frame::FrameSettings purchaseFrame() {
   frame::FrameSettings settings;
-  settings.name = "Purchaseentry";
+  settings.name = QStringLiteral("Purchaseentry");
   settings.layout = frame::Layout::Entry;
-  settings.title = "PURCHASE MASTER";
+  settings.title = QStringLiteral("PURCHASE MASTER");
   settings.titleTwips = QRect(4065, 1440, 3990, 450);
   return settings;
 }

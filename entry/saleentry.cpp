@@ -12,9 +12,9 @@ namespace {
 
 frame::FrameSettings saleFrame() {
   frame::FrameSettings settings;
-  settings.name = "Saleentry";
+  settings.name = QStringLiteral("Saleentry");
   settings.layout = frame::Layout::Entry;
-  settings.title = "SALE MASTER";
+  settings.title = QStringLiteral("SALE MASTER");
   settings.titleTwips = QRect(4650, 1440, 2820, 450);
   return settings;
 }

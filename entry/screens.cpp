@@ -10,11 +10,11 @@
 namespace entry {
 
 void registerScreens() {
-  frame::registerScreen("Itementry", [] { return new Itementry; });
-  frame::registerScreen("Purchaseentry", [] { return new Purchaseentry; });
-  frame::registerScreen("Saleentry", [] { return new Saleentry; });
-  frame::registerScreen("Billentry", [] { return new Billentry; });
-  frame::registerScreen("DailyExpense", [] { return new DailyExpense; });
+  frame::registerScreen(QStringLiteral("Itementry"), [] { return new Itementry; });
+  frame::registerScreen(QStringLiteral("Purchaseentry"), [] { return new Purchaseentry; });
+  frame::registerScreen(QStringLiteral("Saleentry"), [] { return new Saleentry; });
+  frame::registerScreen(QStringLiteral("Billentry"), [] { return new Billentry; });
+  frame::registerScreen(QStringLiteral("DailyExpense"), [] { return new DailyExpense; });
 }
 
 }  // namespace entry

@@ -6,8 +6,11 @@ namespace {
 FramePlaces entryLayout(const FrameSettings& settings) {
   const bool itemEntry = settings.name == QLatin1String("Itementry");
   return {
-      .title = {"Label1", settings.titleTwips, 19.5, bgr(colour::titleGreen)},
-      .heading = {"Label2", {2280, 2280, 7530, 660}, 27.75, bgr(colour::headingRed)},
+      .title = {QStringLiteral("Label1"), settings.titleTwips, 19.5, bgr(colour::titleGreen)},
+      .heading = {QStringLiteral("Label2"),
+                  {2280, 2280, 7530, 660},
+                  27.75,
+                  bgr(colour::headingRed)},
       .titleBox = itemEntry ? QRect(4200, 1440, 3735, 495) : QRect(3960, 1440, 4215, 495),
       .headingOuter = {1800, 2160, 8415, 855},
       .headingInner = {1920, 2160, 8175, 855},
@@ -21,8 +24,8 @@ FramePlaces entryLayout(const FrameSettings& settings) {
 FramePlaces listLayout(const FrameSettings& settings) {
   const bool itemDetails = settings.name == QLatin1String("Itemdetails");
   return {
-      .title = {"Label2", settings.titleTwips, 19.5, bgr(colour::listTitle)},
-      .heading = {"Label1",
+      .title = {QStringLiteral("Label2"), settings.titleTwips, 19.5, bgr(colour::listTitle)},
+      .heading = {QStringLiteral("Label1"),
                   itemDetails ? QRect(3525, 1200, 5370, 450) : QRect(3885, 1200, 5370, 450), 19.5,
                   bgr(colour::headingRed)},
       .titleBox = {3120, 2040, 6255, 495},
@@ -40,8 +43,8 @@ FramePlaces menuLayout(const FrameSettings& settings) {
   const QRgb red = bgr(colour::headingRed);
   if (settings.name == QLatin1String("ViewAllDetails")) {
     return {
-        .title = {"Label1", {4440, 480, 3000, 450}, 19.5, green},
-        .heading = {"Label2", {2160, 1320, 7530, 660}, 27.75, red},
+        .title = {QStringLiteral("Label1"), {4440, 480, 3000, 450}, 19.5, green},
+        .heading = {QStringLiteral("Label2"), {2160, 1320, 7530, 660}, 27.75, red},
         .titleBox = {4080, 480, 3735, 495},
         .headingOuter = {1680, 1200, 8415, 855},
         .headingInner = {1800, 1200, 8175, 855},
@@ -52,8 +55,8 @@ FramePlaces menuLayout(const FrameSettings& settings) {
     };
   }
   return {
-      .title = {"Label1", {4680, 600, 3000, 450}, 19.5, green},
-      .heading = {"Label2", {2400, 1440, 7530, 660}, 27.75, red},
+      .title = {QStringLiteral("Label1"), {4680, 600, 3000, 450}, 19.5, green},
+      .heading = {QStringLiteral("Label2"), {2400, 1440, 7530, 660}, 27.75, red},
       .titleBox = {4320, 600, 3735, 495},
       .headingOuter = {1920, 1320, 8415, 855},
       .headingInner = {2040, 1320, 8175, 855},

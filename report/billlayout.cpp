@@ -7,56 +7,57 @@ namespace report {
 
 namespace {
 
-const FontSettings kDefault{"Arial", 8.25};
-const FontSettings kTitle{"Arial", 20.25, true};
-const FontSettings kHeading{"Arial", 9.75, true};
-const FontSettings kGrandTotal{"Arial", 12, true};
+const FontSettings kDefault{QStringLiteral("Arial"), 8.25};
+const FontSettings kTitle{QStringLiteral("Arial"), 20.25, true};
+const FontSettings kHeading{QStringLiteral("Arial"), 9.75, true};
+const FontSettings kGrandTotal{QStringLiteral("Arial"), 12, true};
 
 Control label(const char* name, const char* caption, int left, int top, int width, int height,
               const FontSettings& font, Qt::Alignment align = Qt::AlignLeft) {
-  return {.name = name,
+  return {.name = QLatin1String(name),
           .kind = ControlKind::Label,
           .place = QRect(left, top, width, height),
-          .caption = caption,
+          .caption = QLatin1String(caption),
           .font = font,
           .align = align};
 }
 
 Control textBox(const char* name, const char* field, int left, int top, int width, int height) {
-  return {.name = name,
+  return {.name = QLatin1String(name),
           .kind = ControlKind::TextBox,
           .place = QRect(left, top, width, height),
-          .field = field};
+          .field = QLatin1String(field)};
 }
 
 Control function(const char* name, Aggregate aggregate, const char* field, int left, int top,
                  int width, int height) {
-  return {.name = name,
+  return {.name = QLatin1String(name),
           .kind = ControlKind::Function,
           .place = QRect(left, top, width, height),
-          .field = field,
+          .field = QLatin1String(field),
           .aggregate = aggregate};
 }
 
 Control line(const char* name, int left, int top, int length) {
-  return {.name = name, .kind = ControlKind::Line, .place = QRect(left, top, length, 0)};
+  return {
+      .name = QLatin1String(name), .kind = ControlKind::Line, .place = QRect(left, top, length, 0)};
 }
 
 Layout makeBillLayout() {
   Layout bill;
-  bill.name = "BIll";
-  bill.windowTitle = "DataReport1";
+  bill.name = QStringLiteral("BIll");
+  bill.windowTitle = QStringLiteral("DataReport1");
   bill.width = 7641;
   bill.paper = QSize(11906, 16838);  // A4, the shop's paper
   bill.margins = QMargins(1440, 1440, 1440, 1440);
   bill.defaultFont = kDefault;
   bill.sections = {
-      {"Section4",
+      {QStringLiteral("Section4"),
        SectionKind::ReportHeader,
        780,
        {label("Label1", "Customer Bill", 2304, 0, 3750, 435, kTitle, Qt::AlignHCenter),
         line("Line2", 0, 432, 7632)}},
-      {"Section2",
+      {QStringLiteral("Section2"),
        SectionKind::PageHeader,
        480,
        {label("Label2", "Item Group", 0, 0, 1296, 288, kHeading),
@@ -66,7 +67,7 @@ Layout makeBillLayout() {
         label("Label6", "Qty", 5184, 0, 720, 285, kHeading),
         label("Label7", "Total Amount", 6048, 0, 1440, 285, kHeading),
         line("Line1", 0, 432, 7632)}},
-      {"Section1",
+      {QStringLiteral("Section1"),
        SectionKind::Detail,
        675,
        {textBox("Text1", "ItemGroup", 0, 144, 1296, 288),
@@ -75,8 +76,8 @@ Layout makeBillLayout() {
         textBox("Text4", "Price", 4320, 144, 720, 288),
         textBox("Text5", "Qty", 5328, 144, 720, 288),
         textBox("Text6", "TotalAmount", 6336, 144, 1305, 300)}},
-      {"Section3", SectionKind::PageFooter, 360, {}},
-      {"Section5",
+      {QStringLiteral("Section3"), SectionKind::PageFooter, 360, {}},
+      {QStringLiteral("Section5"),
        SectionKind::ReportFooter,
        438,
        {function("Function1", Aggregate::Sum, "TotalAmount", 6336, 0, 1296, 288),
@@ -95,10 +96,10 @@ const Layout& billLayout() {
 }
 
 DataEnvironment billDataEnvironment() {
-  return {"DataEnvironment1",
-          "Connection1",
+  return {QStringLiteral("DataEnvironment1"),
+          QStringLiteral("Connection1"),
           data::reportConnectionText(),
-          {{"Command1", data::table::bill}}};
+          {{QStringLiteral("Command1"), QLatin1String(data::table::bill)}}};
 }
 
 }  // namespace report

@@ -77,15 +77,16 @@ void ReportWindow::buildToolbar(QHBoxLayout* bar) {
   auto* printButton = toolButton(this, "cmdPrint", tr("&Print..."), tr("Print the report"));
   auto* exportButton =
       toolButton(this, "cmdExport", tr("&Export to PDF..."), tr("Save the report as a PDF file"));
-  first_ = toolButton(this, "cmdFirstPage", "|<", tr("First page"));
-  previous_ = toolButton(this, "cmdPreviousPage", "<", tr("Previous page"));
+  first_ = toolButton(this, "cmdFirstPage", QStringLiteral("|<"), tr("First page"));
+  previous_ = toolButton(this, "cmdPreviousPage", QStringLiteral("<"), tr("Previous page"));
   pageLabel_ = new QLabel(this);
   pageLabel_->setObjectName("lblPage");
-  next_ = toolButton(this, "cmdNextPage", ">", tr("Next page"));
-  last_ = toolButton(this, "cmdLastPage", ">|", tr("Last page"));
+  next_ = toolButton(this, "cmdNextPage", QStringLiteral(">"), tr("Next page"));
+  last_ = toolButton(this, "cmdLastPage", QStringLiteral(">|"), tr("Last page"));
   zoomBox_ = new QComboBox(this);
   zoomBox_->setObjectName("cmbZoom");
-  for (const ZoomChoice& choice : kZooms) zoomBox_->addItem(choice.caption, choice.factor);
+  for (const ZoomChoice& choice : kZooms)
+    zoomBox_->addItem(QLatin1String(choice.caption), choice.factor);
   zoomBox_->setCurrentIndex(zoomBox_->findData(1.0));
   auto* closeButton = toolButton(this, "cmdClose", tr("&Close"), tr("Close the report"));
   // Their captions are signs; a screen reader says what they do.
@@ -202,10 +203,11 @@ void ReportWindow::print() {
 }
 
 void ReportWindow::exportPdf() {
-  QString path = QFileDialog::getSaveFileName(
-      this, tr("Export to PDF"), QDir::home().filePath("Bill.pdf"), tr("PDF files (*.pdf)"));
+  QString path = QFileDialog::getSaveFileName(this, tr("Export to PDF"),
+                                              QDir::home().filePath(QStringLiteral("Bill.pdf")),
+                                              tr("PDF files (*.pdf)"));
   if (path.isEmpty()) return;
-  if (QFileInfo(path).suffix().isEmpty()) path += ".pdf";
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
   writePdf(path);
 }
 
