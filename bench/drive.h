@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "frame/screen.h"
+#include "tests/support/controls.h"
 
 namespace bench {
 
@@ -64,14 +65,7 @@ inline void closeScreen(frame::Screen* screen) {
   delete screen;
 }
 
-template <class W = QWidget>
-W* control(QWidget* screen, const char* name) {
-  auto* widget = screen->findChild<W*>(QString::fromLatin1(name));
-  require(
-      widget != nullptr,
-      QStringLiteral("%1 has no control %2").arg(screen->objectName(), QString::fromLatin1(name)));
-  return widget;
-}
+using testsupport::control;
 
 // From now on every message box the screens show is answered at once, its text kept.
 void answerMessageBoxes();

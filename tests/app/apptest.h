@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "tests/support/controls.h"
+
 namespace apptest {
 
 // The visible top-level window of that object name, or null.
@@ -16,9 +18,7 @@ void closeAll();
 
 template <class T>
 T* control(QWidget* window, const char* name) {
-  auto* found = window->findChild<T*>(QString::fromLatin1(name));
-  if (!found) qFatal("no control %s", name);
-  return found;
+  return testsupport::control<T>(window, name);
 }
 
 }  // namespace apptest

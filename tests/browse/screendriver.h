@@ -8,6 +8,7 @@
 
 #include "frame/memobox.h"
 #include "frame/screen.h"
+#include "tests/support/controls.h"
 
 namespace testsupport {
 
@@ -26,12 +27,7 @@ inline void closeScreen(frame::Screen* screen) {
   delete screen;
 }
 
-template <class W = QWidget>
-W* control(QWidget* screen, const char* name) {
-  auto* widget = screen->findChild<W*>(QString::fromLatin1(name));
-  if (!widget) qWarning("no control %s", name);
-  return widget;
-}
+using testsupport::control;
 
 // The text of a text box or a memo box.
 inline QString boxText(QWidget* screen, const char* name) {

@@ -10,6 +10,7 @@
 
 #include "data/database.h"
 #include "frame/screen.h"
+#include "tests/support/controls.h"
 #include "tests/support/messagelog.h"
 #include "tests/support/programfolder.h"
 
@@ -49,9 +50,7 @@ class Shop {
 
 template <class T = QLineEdit>
 T* control(QWidget* screen, const char* name) {
-  auto* found = screen->findChild<T*>(QString::fromLatin1(name));
-  if (!found) qFatal("no control %s", name);
-  return found;
+  return testsupport::control<T>(screen, name);
 }
 
 // Types into a box that has the focus given by a click, as a user does.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frame/screen.h"
+#include "tests/support/controls.h"
 #include "tests/support/programfolder.h"
 
 class QLineEdit;
@@ -44,9 +45,7 @@ void typeInto(QWidget* box, const QString& text);
 
 template <class T = QLineEdit>
 T* control(QWidget* screen, const QString& name) {
-  auto* found = screen->findChild<T*>(name);
-  if (!found) qFatal("no control %s on %s", qPrintable(name), qPrintable(screen->objectName()));
-  return found;
+  return testsupport::control<T>(screen, name);
 }
 
 // Opens a screen as the menu does and waits until it is in front.

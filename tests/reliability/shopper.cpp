@@ -39,6 +39,7 @@
 #include "frame/memobox.h"
 #include "frame/screen.h"
 #include "tests/reliability/shop.h"
+#include "tests/support/controls.h"
 #include "tests/support/messagelog.h"
 
 using reliability::PlannedSave;
@@ -60,9 +61,7 @@ void tell(const QString& line) {
 
 template <class T = QLineEdit>
 T* control(QWidget* screen, const char* name) {
-  auto* found = screen->findChild<T*>(QString::fromLatin1(name));
-  if (!found) qFatal("no control %s", name);
-  return found;
+  return testsupport::control<T>(screen, name);
 }
 
 // Types into a box as a user does: a click into it, everything selected, the new text typed.
