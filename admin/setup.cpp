@@ -166,11 +166,8 @@ QString createDatabase(const QString& folder) {
   const QString path = databaseToMake(folder);
   makeOwnFile(path, QFileInfo(path).absolutePath());
   sqlite3* db = nullptr;
-  int rc =
-      sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
   try {
-    data::sqlite::check(db, rc, path);
-    data::sqlite::harden(db, path);
+    db = data::sqlite::openFile(path, data::sqlite::OpenMode::ReadWrite);
     data::sqlite::run(db, "PRAGMA journal_mode=WAL", path);
     data::sqlite::run(db, "PRAGMA synchronous=FULL", path);
     data::sqlite::run(db, "BEGIN IMMEDIATE", path);

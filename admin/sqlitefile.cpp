@@ -34,32 +34,10 @@ SqliteFile::SqliteFile(const QString& path, Mode mode) : path_(path) {
   if (mode != Mode::Create && !QFileInfo(path).isFile())
     throw data::EngineError(data::err::FileNotFound,
                             QStringLiteral("The file %1 was not found.").arg(shown(path)));
-  int flags = SQLITE_OPEN_NOMUTEX;
-  switch (mode) {
-    case Mode::ReadOnly:
-      flags |= SQLITE_OPEN_READONLY;
-      break;
-    case Mode::ReadWrite:
-      flags |= SQLITE_OPEN_READWRITE;
-      break;
-    case Mode::Create:
-      flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-      break;
-  }
-  const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, flags, nullptr);
-  if (rc != SQLITE_OK) {
-    const data::EngineError error = data::sqlite::errorFor(db_, rc, path);
-    close();
-    throw error;
-  }
-  sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, 5000);
-  try {
-    data::sqlite::harden(db_, path);
-  } catch (...) {
-    close();
-    throw;
-  }
+  const auto opening = mode == Mode::ReadOnly    ? data::sqlite::OpenMode::ReadOnly
+                       : mode == Mode::ReadWrite ? data::sqlite::OpenMode::ReadWrite
+                                                 : data::sqlite::OpenMode::Create;
+  db_ = data::sqlite::openFile(path, opening);
 }
 
 SqliteFile::~SqliteFile() {

@@ -80,21 +80,6 @@ void checkDatabaseHeader(sqlite3* db, const QString& path) {
     throw notADatabase(path);
 }
 
-sqlite3* openWith(const QString& uriOrPath, int flags, const QString& path) {
-  sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(QFile::encodeName(uriOrPath).constData(), &db,
-                                 flags | SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-  try {
-    sqlite::check(db, rc, path);
-    sqlite3_extended_result_codes(db, 1);
-    sqlite::harden(db, path);
-  } catch (...) {
-    sqlite3_close_v2(db);
-    throw;
-  }
-  return db;
-}
-
 // What a reading of the file shows of its schema: its schema version (SQLite raises it at every
 // change of the schema, never lowers it) and the names of its tables.
 struct SchemaSeen {
@@ -127,7 +112,7 @@ SchemaSeen schemaSeen(sqlite3* db, const QString& path) {
 sqlite3* openFileAlone(const QString& path) {
   QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
   url.setQuery(QStringLiteral("immutable=1"));
-  return openWith(url.toString(QUrl::FullyEncoded), SQLITE_OPEN_URI, path);
+  return sqlite::openFile(path, sqlite::OpenMode::ReadOnly, 0, url.toString(QUrl::FullyEncoded));
 }
 
 // The schema of the file alone, its journal left out, or nothing when the file cannot be read
@@ -209,7 +194,7 @@ QStringList unsafeSchema(sqlite3* db, const QString& path) {
 }
 
 sqlite3* openReadOnly(const QString& path) {
-  return openWith(path, 0, path);
+  return sqlite::openFile(path, sqlite::OpenMode::ReadOnly, 0);
 }
 
 // Removes the shared-memory file a read-only look made beside a file it then refused, unless a

@@ -105,8 +105,8 @@ EngineError errorFor(sqlite3* db, int rc, const QString& path) {
   return EngineError(err::Failed, message);
 }
 
-sqlite3* openFile(const QString& path, OpenMode mode, int busyTimeoutMs) {
-  int flags = SQLITE_OPEN_NOMUTEX;
+sqlite3* openFile(const QString& path, OpenMode mode, int busyTimeoutMs, const QString& uri) {
+  int flags = SQLITE_OPEN_NOMUTEX | (uri.isEmpty() ? 0 : SQLITE_OPEN_URI);
   switch (mode) {
     case OpenMode::ReadOnly:
       flags |= SQLITE_OPEN_READONLY;
@@ -119,7 +119,8 @@ sqlite3* openFile(const QString& path, OpenMode mode, int busyTimeoutMs) {
       break;
   }
   sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+  const int rc = sqlite3_open_v2(QFile::encodeName(uri.isEmpty() ? path : uri).constData(), &db,
+                                 flags, nullptr);
   if (rc != SQLITE_OK) {
     const EngineError error = errorFor(db, rc, path);
     sqlite3_close_v2(db);

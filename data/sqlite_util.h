@@ -35,8 +35,10 @@ enum class OpenMode {
 // The one place SQLite opens a file: extended result codes on, waiting up to busyTimeoutMs for
 // another program's lock, with the safe settings (harden). Throws errorFor(...) when it cannot be
 // opened; nothing is read yet, so a file that is no database fails at the first statement.
-// Statements prepared on it tell whether they change rows (Statement::changesRows).
-sqlite3* openFile(const QString& path, OpenMode mode, int busyTimeoutMs = 5000);
+// Statements prepared on it tell whether they change rows (Statement::changesRows). With a uri
+// ("file:...?mode=ro") the file is opened through it; errors still name path.
+sqlite3* openFile(const QString& path, OpenMode mode, int busyTimeoutMs = 5000,
+                  const QString& uri = QString());
 
 // Runs statements that take no values and return no rows (BEGIN, COMMIT, PRAGMA ...).
 void run(sqlite3* db, const char* sql, const QString& path);
