@@ -176,9 +176,7 @@ std::vector<Value> KeysetSource::columnValues(qint64 first, qint64 count, int co
   if (count > 0) list.reserve(size_t(std::min<qint64>(count, rowCount())));
   read(
       first, count,
-      [&list, column](qint64, std::vector<Value>&& values) {
-        list.push_back(std::move(values[0]));
-      },
+      [&list](qint64, std::vector<Value>&& values) { list.push_back(std::move(values[0])); },
       column);
   return list;
 }
