@@ -4,21 +4,23 @@
 #include <QFileInfo>
 #include <iostream>
 
-#include "admin/backup.h"
-#include "admin/check.h"
 #include "admin/datedbackups.h"
 #include "admin/exporttable.h"
 #include "admin/importitems.h"
-#include "admin/serverbackup.h"
-#include "admin/serversetup.h"
-#include "admin/setup.h"
 #include "admin/terminal.h"
 #include "data/error.h"
 #include "data/folder.h"
 #include "data/schema.h"
 #include "data/shopsettings.h"
+#include "data/upkeep/backup.h"
+#include "data/upkeep/check.h"
+#include "data/upkeep/serverbackup.h"
+#include "data/upkeep/serversetup.h"
+#include "data/upkeep/setup.h"
 
 namespace admin::tool {
+
+using namespace data::upkeep;
 
 namespace {
 
@@ -38,6 +40,12 @@ int failure(const QString& text) {
   return kFailed;
 }
 
+void passwordLeftOut() {
+  std::cerr << "tarvello-admin: the password was not written into " << data::kSettingsFileName
+            << "; put it in libpq's password file (~/.pgpass, readable by its owner only) of "
+               "every user who runs the program.\n";
+}
+
 int cancelled() {
   return failure(QStringLiteral("stopped; nothing was changed."));
 }
@@ -45,23 +53,23 @@ int cancelled() {
 int init(const Invocation& call) {
   if (!call.server.isEmpty()) {
     // Everything that keeps tarvello.ini from being written is found before the server changes.
-    admin::writeServerSettings(call.folder, call.server, false, true);
-    admin::createServerShop(call.server);
-    admin::writeServerSettings(call.folder, call.server);
+    data::upkeep::writeServerSettings(call.folder, call.server, false, true);
+    data::upkeep::createServerShop(call.server);
+    data::upkeep::writeServerSettings(call.folder, call.server, false, false, passwordLeftOut);
     std::cout << "Created the shop's tables on " << data::shownUri(call.server).toStdString()
               << "; " << shown(QDir(call.folder).filePath(QLatin1String(data::kSettingsFileName)))
               << " names it.\n";
     return kDone;
   }
-  std::cout << "Created " << shown(admin::createDatabase(call.folder)) << ".\n";
+  std::cout << "Created " << shown(data::upkeep::createDatabase(call.folder)) << ".\n";
   return kDone;
 }
 
 int connectServer(const Invocation& call) {
   const QString& uri = call.arguments.first();
-  admin::writeServerSettings(call.folder, uri, false, true);
-  admin::requireServerShop(uri);
-  admin::writeServerSettings(call.folder, uri);
+  data::upkeep::writeServerSettings(call.folder, uri, false, true);
+  data::upkeep::requireServerShop(uri);
+  data::upkeep::writeServerSettings(call.folder, uri, false, false, passwordLeftOut);
   std::cout << "The program in " << shown(call.folder) << " now works on the shop on "
             << data::shownUri(uri).toStdString() << ".\n";
   return kDone;
@@ -72,7 +80,8 @@ int migrate(const Invocation& call) {
   {
     terminal::ProgressLine line(QStringLiteral("Copying the shop to the server"),
                                 QStringLiteral("rows"));
-    outcome = admin::migrateToServer(call.folder, call.server, line.progress());
+    outcome =
+        data::upkeep::migrateToServer(call.folder, call.server, line.progress(), passwordLeftOut);
   }
   if (outcome == Outcome::Cancelled) return cancelled();
   std::cout << "Copied every row of the shop to " << data::shownUri(call.server).toStdString()
@@ -82,25 +91,26 @@ int migrate(const Invocation& call) {
 }
 
 int listUsers(const Invocation& call) {
-  for (const QString& user : admin::users(call.folder)) std::cout << user.toStdString() << "\n";
+  for (const QString& user : data::upkeep::users(call.folder))
+    std::cout << user.toStdString() << "\n";
   return kDone;
 }
 
 int deleteUser(const Invocation& call) {
   const QString& name = call.arguments.first();
-  admin::deleteUser(call.folder, name);
+  data::upkeep::deleteUser(call.folder, name);
   std::cout << "Removed the user " << name.toStdString() << ".\n";
   return kDone;
 }
 
 int addUser(const Invocation& call) {
   const QString& name = call.arguments.first();
-  if (admin::users(call.folder).contains(name))
+  if (data::upkeep::users(call.folder).contains(name))
     return failure(
         QStringLiteral("The user %1 already exists; use passwd to change the password.").arg(name));
   QString password;
   if (!terminal::askPassword(password)) return kFailed;
-  admin::addUser(call.folder, name, password);
+  data::upkeep::addUser(call.folder, name, password);
   password.fill(QLatin1Char('\0'));
   std::cout << "Added the user " << name.toStdString() << ".\n";
   return kDone;
@@ -108,11 +118,11 @@ int addUser(const Invocation& call) {
 
 int changePassword(const Invocation& call) {
   const QString& name = call.arguments.first();
-  if (!admin::users(call.folder).contains(name))
+  if (!data::upkeep::users(call.folder).contains(name))
     return failure(QStringLiteral("There is no user %1.").arg(name));
   QString password;
   if (!terminal::askPassword(password)) return kFailed;
-  admin::setPassword(call.folder, name, password);
+  data::upkeep::setPassword(call.folder, name, password);
   password.fill(QLatin1Char('\0'));
   std::cout << "Changed the password of " << name.toStdString() << ".\n";
   return kDone;
@@ -150,7 +160,7 @@ int backup(const Invocation& call) {
   Outcome outcome;
   {
     terminal::ProgressLine line(QStringLiteral("Copying the database"), QStringLiteral("pages"));
-    outcome = admin::backupDatabase(call.folder, dest, call.force, line.progress());
+    outcome = data::upkeep::backupDatabase(call.folder, dest, call.force, line.progress());
   }
   if (outcome == Outcome::Cancelled) return cancelled();
   std::cout << "Backed up " << shopOf(call.folder) << " into " << shown(dest)
@@ -163,7 +173,7 @@ int restore(const Invocation& call) {
   RestoreResult result;
   {
     terminal::ProgressLine line(QStringLiteral("Copying the backup"), QStringLiteral("pages"));
-    result = admin::restoreDatabase(call.folder, source, line.progress());
+    result = data::upkeep::restoreDatabase(call.folder, source, line.progress());
   }
   if (result.outcome == Outcome::Cancelled) return cancelled();
   std::cout << "Restored " << shown(source) << " as " << shopOf(call.folder) << ".\n";
@@ -174,8 +184,8 @@ int restore(const Invocation& call) {
 
 int check(const Invocation& call) {
   const bool onServer = !data::serverUri(call.folder).isEmpty();
-  const CheckReport report =
-      onServer ? admin::checkServerShop(call.folder) : admin::checkDatabase(call.folder);
+  const CheckReport report = onServer ? data::upkeep::checkServerShop(call.folder)
+                                      : data::upkeep::checkDatabase(call.folder);
   std::cout << "Checked " << (onServer ? report.path.toStdString() : shown(report.path)) << ".\n";
   if (!report.notChecked.isEmpty()) {
     std::cout << "File: NOT CHECKED. " << report.notChecked.toStdString() << "\n";

@@ -6,10 +6,12 @@
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "admin/backup.h"
 #include "data/error.h"
+#include "data/upkeep/backup.h"
 
 namespace admin {
+
+using data::upkeep::backupDatabase;
 
 namespace {
 

@@ -6,9 +6,12 @@
 #include <QString>
 #include <QStringList>
 
-#include "admin/progress.h"
+#include "data/upkeep/progress.h"
 
 namespace admin {
+
+using data::upkeep::Outcome;
+using data::upkeep::Progress;
 
 // database-YYYYMMDD-HHMMSSZ.mdb, the moment in UTC, so that the names sort as the moments do
 // whatever the clocks of the shop do in between; a second backup in the same second gets -2,

@@ -3,14 +3,16 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "admin/check.h"
 #include "data/csv.h"
 #include "data/database.h"
 #include "data/folder.h"
 #include "data/schema.h"
 #include "data/store/tables.h"
+#include "data/upkeep/check.h"
 
 namespace admin {
+
+using data::upkeep::databaseFileOf;
 
 namespace {
 

@@ -3,9 +3,12 @@
 
 #include <QString>
 
-#include "admin/progress.h"
+#include "data/upkeep/progress.h"
 
 namespace admin {
+
+using data::upkeep::Outcome;
+using data::upkeep::Progress;
 
 // Writes every row of the table (its name matched to the program's tables without regard to
 // case) with every column the program keeps in it, in the table's order, as a CSV file

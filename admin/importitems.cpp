@@ -4,14 +4,16 @@
 #include <QFile>
 #include <cmath>
 
-#include "admin/check.h"
 #include "admin/itemrules.h"
 #include "data/convert.h"
 #include "data/csv.h"
 #include "data/database.h"
 #include "data/store/items.h"
+#include "data/upkeep/check.h"
 
 namespace admin {
+
+using data::upkeep::databaseFileOf;
 
 namespace {
 

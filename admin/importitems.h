@@ -3,9 +3,12 @@
 
 #include <QString>
 
-#include "admin/progress.h"
+#include "data/upkeep/progress.h"
 
 namespace admin {
+
+using data::upkeep::Outcome;
+using data::upkeep::Progress;
 
 // Adds one item to itemmaster for each record of the CSV file after its heading row. The heading
 // names the columns, matched to itemmaster's without regard to case: itemname, groupname and qty

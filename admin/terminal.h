@@ -4,9 +4,11 @@
 
 #include <QString>
 
-#include "admin/progress.h"
+#include "data/upkeep/progress.h"
 
 namespace admin::terminal {
+
+using data::upkeep::Progress;
 
 // A line on standard error telling how far a long run is, rewritten in place, at most a few
 // times a second; only when standard error is a terminal. The line is ended when the object

@@ -49,7 +49,7 @@ void adminExport(const ShopFolder& folder, Figure& f) {
   PeakWatch watch;
   f.oursMs.push_back(timeMs([&] {
     require(admin::exportTable(folder.path(), QStringLiteral("sale"), file, true) ==
-                admin::Outcome::Done,
+                data::upkeep::Outcome::Done,
             QStringLiteral("the export of sale did not finish"));
   }));
   f.peakMb.push_back(watch.peakMb());

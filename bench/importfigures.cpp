@@ -5,10 +5,10 @@
 #include <QTemporaryDir>
 
 #include "admin/importitems.h"
-#include "admin/setup.h"
 #include "bench/drive.h"
 #include "bench/rawsqlite.h"
 #include "data/database.h"
+#include "data/upkeep/setup.h"
 
 namespace bench {
 
@@ -81,7 +81,7 @@ void rawInsert(const QString& path, const std::vector<ItemLine>& lines) {
 QString emptyShop(const QTemporaryDir& parent, int rep, const char* side) {
   const QString folder = parent.filePath(QStringLiteral("%1-%2").arg(QLatin1String(side)).arg(rep));
   require(QDir().mkpath(folder), QStringLiteral("cannot make %1").arg(folder));
-  admin::createDatabase(folder);
+  data::upkeep::createDatabase(folder);
   return folder;
 }
 
@@ -102,7 +102,7 @@ void runImportFigure(const ImportRun& run, Report& report) {
     admin::ImportResult result;
     f.oursMs.push_back(timeMs([&] { result = admin::importItems(ours, csv); }));
     f.peakMb.push_back(watch.peakMb());
-    require(result.outcome == admin::Outcome::Done && result.added == run.lines,
+    require(result.outcome == data::upkeep::Outcome::Done && result.added == run.lines,
             QStringLiteral("import-items added %1 items, not %2").arg(result.added).arg(run.lines));
     QDir(ours).removeRecursively();
 

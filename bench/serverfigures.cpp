@@ -11,12 +11,12 @@
 #include <memory>
 #include <vector>
 
-#include "admin/serversetup.h"
 #include "bench/drive.h"
 #include "browse/saledetails.h"
 #include "data/convert.h"
 #include "data/error.h"
 #include "data/folder.h"
+#include "data/upkeep/serversetup.h"
 #include "entry/saleentry.h"
 #include "frame/memobox.h"
 
@@ -231,7 +231,7 @@ double tillsSavesPerSecond(const ShopFolder& folder, int tills) {
 }  // namespace
 
 void moveShopToServer(const ShopFolder& folder, const QString& uri, Report& report) {
-  const double ms = timeMs([&] { admin::migrateToServer(folder.path(), uri, {}); });
+  const double ms = timeMs([&] { data::upkeep::migrateToServer(folder.path(), uri, {}); });
   report.note(QStringLiteral("moved the shop to the server in %1 s").arg(ms / 1000.0, 0, 'f', 1));
 }
 

@@ -7,11 +7,11 @@
 #include <QFile>
 #include <random>
 
-#include "admin/setup.h"
 #include "bench/measure.h"
 #include "data/convert.h"
 #include "data/database.h"
 #include "data/sqlite_util.h"
+#include "data/upkeep/setup.h"
 
 namespace bench {
 
@@ -157,7 +157,7 @@ ShopFolder::ShopFolder(const ShopSize& size, const QString& parent)
     throw data::EngineError(
         data::err::Failed,
         QStringLiteral("Cannot make a temporary folder: %1").arg(dir_.errorString()));
-  admin::createDatabase(dir_.path());
+  data::upkeep::createDatabase(dir_.path());
   const QString file = databasePath();
   fillSeconds_ = timeMs([&] {
                    sqlite3* db = nullptr;

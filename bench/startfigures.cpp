@@ -9,13 +9,13 @@
 #include <chrono>
 #include <cstdio>
 
-#include "admin/setup.h"
 #include "app/keypicture.h"
 #include "app/shell.h"
 #include "bench/drive.h"
 #include "bench/rawsqlite.h"
 #include "browse/screens.h"
 #include "data/password.h"
+#include "data/upkeep/setup.h"
 #include "entry/screens.h"
 #include "frame/look.h"
 
@@ -85,7 +85,7 @@ void loginFigure(const ShopFolder& shop, int repetitions, Report& report) {
   Figure f;
   f.series = QStringLiteral("login, typed password to the main menu (raw: the password check)");
   shop.use();
-  admin::addUser(shop.path(), kUser, kPassword);
+  data::upkeep::addUser(shop.path(), kUser, kPassword);
   QString stored;
   {
     raw::Db db(shop.databasePath());

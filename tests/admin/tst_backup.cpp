@@ -13,18 +13,18 @@
 #include <QTimeZone>
 #include <memory>
 
-#include "admin/backup.h"
-#include "admin/check.h"
 #include "admin/datedbackups.h"
-#include "admin/setup.h"
 #include "data/database.h"
 #include "data/store/lines.h"
+#include "data/upkeep/backup.h"
+#include "data/upkeep/check.h"
+#include "data/upkeep/setup.h"
 #include "tests/admin/toolrun.h"
 #include "tests/data/expect_error.h"
 #include "tests/support/programfolder.h"
 
-using admin::Outcome;
 using data::EngineError;
+using data::upkeep::Outcome;
 namespace err = data::err;
 
 using testsupport::runTool;
@@ -156,7 +156,7 @@ class BackupTest : public QObject {
     QTemporaryDir backups;
     const QString dest = backups.filePath("shop.mdb");
     int steps = 0;
-    const Outcome outcome = admin::backupDatabase(
+    const Outcome outcome = data::upkeep::backupDatabase(
         folder.path(), dest, false,
         [&](qint64 done, qint64 total) {
           if (++steps == 2 && program == "saves between") {
@@ -180,10 +180,11 @@ class BackupTest : public QObject {
 
     // The backup put into a new program folder is a database the program can work on.
     QTemporaryDir newFolder;
-    const admin::RestoreResult restored = admin::restoreDatabase(newFolder.path(), dest);
+    const data::upkeep::RestoreResult restored =
+        data::upkeep::restoreDatabase(newFolder.path(), dest);
     QCOMPARE(restored.outcome, Outcome::Done);
     QVERIFY(restored.keptFile.isEmpty());
-    const admin::CheckReport report = admin::checkDatabase(newFolder.path());
+    const data::upkeep::CheckReport report = data::upkeep::checkDatabase(newFolder.path());
     QVERIFY2(report.sound(), qPrintable((report.integrity + report.schema).join('\n')));
     QCOMPARE(rowsIn(newFolder.filePath("database.mdb")), qint64(kSales));
     QVERIFY(entries(newFolder.path()).contains("database.mdb"));
@@ -200,29 +201,32 @@ class BackupTest : public QObject {
     writeAll(dest, "an older backup");
 
     try {
-      admin::backupDatabase(folder.path(), dest, false);
+      data::upkeep::backupDatabase(folder.path(), dest, false);
       QFAIL("an existing file was replaced");
     } catch (const EngineError& error) {
       QVERIFY2(error.text().contains("--force"), qPrintable(error.text()));
     }
     QCOMPARE(readAll(dest), QByteArray("an older backup"));
 
-    QCOMPARE(admin::backupDatabase(folder.path(), dest, true), Outcome::Done);
+    QCOMPARE(data::upkeep::backupDatabase(folder.path(), dest, true), Outcome::Done);
     QCOMPARE(rowsIn(dest, "itemmaster"), 0);
 
     // Never over the database itself or its journal, even when told to replace.
     for (const QString& itself :
          {folder.databasePath(), folder.path() + "/DATABASE.MDB", folder.databasePath() + "-wal",
           folder.path() + "/./database.mdb"})
-      EXPECT_ENGINE_ERROR(admin::backupDatabase(folder.path(), itself, true), err::Failed);
-    EXPECT_ENGINE_ERROR(admin::backupDatabase(folder.path(), backups.path(), true), err::Failed);
-    EXPECT_ENGINE_ERROR(admin::backupDatabase(folder.path(), backups.filePath("no/shop.mdb"), true),
-                        err::FileNotFound);
+      EXPECT_ENGINE_ERROR(data::upkeep::backupDatabase(folder.path(), itself, true), err::Failed);
+    EXPECT_ENGINE_ERROR(data::upkeep::backupDatabase(folder.path(), backups.path(), true),
+                        err::Failed);
+    EXPECT_ENGINE_ERROR(
+        data::upkeep::backupDatabase(folder.path(), backups.filePath("no/shop.mdb"), true),
+        err::FileNotFound);
     QTemporaryDir empty;
-    EXPECT_ENGINE_ERROR(admin::backupDatabase(empty.path(), backups.filePath("x.mdb"), false),
-                        err::FileNotFound);
+    EXPECT_ENGINE_ERROR(
+        data::upkeep::backupDatabase(empty.path(), backups.filePath("x.mdb"), false),
+        err::FileNotFound);
     QCOMPARE(entries(backups.path()), QStringList{"shop.mdb"});
-    QCOMPARE(admin::checkDatabase(folder.path()).sound(), true);
+    QCOMPARE(data::upkeep::checkDatabase(folder.path()).sound(), true);
   }
 
   void aStoppedBackupLeavesNothing() {
@@ -230,7 +234,7 @@ class BackupTest : public QObject {
     addSales(folder.path(), kSales);
     QTemporaryDir backups;
     int calls = 0;
-    const Outcome outcome = admin::backupDatabase(
+    const Outcome outcome = data::upkeep::backupDatabase(
         folder.path(), backups.filePath("shop.mdb"), false,
         [&](qint64, qint64) { return ++calls < 3; }, kPagesPerStep);
     QCOMPARE(outcome, Outcome::Cancelled);
@@ -263,7 +267,7 @@ class BackupTest : public QObject {
     if (kind == "foreign") {
       QCOMPARE(rawExec(source, "create table customers (name text)"), SQLITE_OK);
     } else if (kind == "no caddress" || kind == "text qty" || kind == "damaged") {
-      admin::createDatabase(elsewhere.path());
+      data::upkeep::createDatabase(elsewhere.path());
       QVERIFY(QFile::rename(elsewhere.filePath("database.mdb"), source));
       if (kind == "no caddress")
         QCOMPARE(rawExec(source, "alter table sale drop column caddress"), SQLITE_OK);
@@ -280,7 +284,7 @@ class BackupTest : public QObject {
     const QByteArray sourceBefore = readAll(source);
 
     try {
-      admin::restoreDatabase(folder.path(), source);
+      data::upkeep::restoreDatabase(folder.path(), source);
       QFAIL("the file was restored");
     } catch (const EngineError& refusal) {
       QVERIFY2(refusal.number() == error && refusal.text().contains(message),
@@ -296,7 +300,7 @@ class BackupTest : public QObject {
     testsupport::ProgramFolder folder;
     addSales(folder.path(), 40, "Old shop");
     QTemporaryDir elsewhere;
-    admin::createDatabase(elsewhere.path());
+    data::upkeep::createDatabase(elsewhere.path());
     addSales(elsewhere.path(), 7, "Backup");
     const QString source = elsewhere.filePath("database.mdb");
 
@@ -314,7 +318,8 @@ class BackupTest : public QObject {
     waitpid(child, &status, 0);
     QVERIFY(QFileInfo(folder.databasePath() + "-wal").size() > 0);
 
-    const admin::RestoreResult restored = admin::restoreDatabase(folder.path(), source);
+    const data::upkeep::RestoreResult restored =
+        data::upkeep::restoreDatabase(folder.path(), source);
     QCOMPARE(restored.outcome, Outcome::Done);
     QVERIFY(QRegularExpression(R"(/database\.mdb\.\d{8}-\d{6}\.bak$)")
                 .match(restored.keptFile)
@@ -325,7 +330,7 @@ class BackupTest : public QObject {
     QCOMPARE(firstCustomer(restored.keptFile), QStringLiteral("Old shop"));
     QVERIFY(!QFileInfo(folder.databasePath() + "-wal").exists() ||
             QFileInfo(folder.databasePath() + "-wal").size() == 0);
-    QCOMPARE(admin::checkDatabase(folder.path()).sound(), true);
+    QCOMPARE(data::upkeep::checkDatabase(folder.path()).sound(), true);
 
     // The program opens the restored database and saves into it.
     addSales(folder.path(), 1, "After");
@@ -333,7 +338,7 @@ class BackupTest : public QObject {
     QCOMPARE(rowsIn(source), 7);
 
     // A second restore within the same second keeps both old files.
-    const admin::RestoreResult again = admin::restoreDatabase(folder.path(), source);
+    const data::upkeep::RestoreResult again = data::upkeep::restoreDatabase(folder.path(), source);
     QVERIFY(again.keptFile != restored.keptFile);
     QCOMPARE(rowsIn(again.keptFile), 8);
     QCOMPARE(rowsIn(restored.keptFile), 41);
@@ -344,10 +349,10 @@ class BackupTest : public QObject {
     testsupport::ProgramFolder folder(false);
     writeAll(folder.databasePath(), QByteArray(4096, '\x5a'));
     QTemporaryDir elsewhere;
-    admin::createDatabase(elsewhere.path());
+    data::upkeep::createDatabase(elsewhere.path());
     addSales(elsewhere.path(), 3);
-    const admin::RestoreResult restored =
-        admin::restoreDatabase(folder.path(), elsewhere.filePath("database.mdb"));
+    const data::upkeep::RestoreResult restored =
+        data::upkeep::restoreDatabase(folder.path(), elsewhere.filePath("database.mdb"));
     QCOMPARE(readAll(restored.keptFile), QByteArray(4096, '\x5a'));
     QCOMPARE(rowsIn(folder.databasePath()), 3);
   }
@@ -356,7 +361,7 @@ class BackupTest : public QObject {
     testsupport::ProgramFolder folder;
     addSales(folder.path(), 5, "Live");
     QTemporaryDir elsewhere;
-    admin::createDatabase(elsewhere.path());
+    data::upkeep::createDatabase(elsewhere.path());
     const QString source = elsewhere.filePath("database.mdb");
 
     auto screen = std::make_unique<data::Connection>();
@@ -374,7 +379,7 @@ class BackupTest : public QObject {
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains("in use by the program"), qPrintable(run.err));
     // And so does the tool's code run inside the program's own process.
-    EXPECT_ENGINE_ERROR(admin::restoreDatabase(folder.path(), source), err::Busy);
+    EXPECT_ENGINE_ERROR(data::upkeep::restoreDatabase(folder.path(), source), err::Busy);
     QCOMPARE(entries(folder.path()).filter(".bak"), QStringList());
     QCOMPARE(entries(folder.path()).filter(".copy-"), QStringList());
     sales.moveLast();

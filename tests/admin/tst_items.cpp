@@ -17,9 +17,9 @@
 #include "tests/data/expect_error.h"
 #include "tests/support/programfolder.h"
 
-using admin::Outcome;
 using data::EngineError;
 using data::Value;
+using data::upkeep::Outcome;
 using namespace Qt::StringLiterals;
 namespace err = data::err;
 

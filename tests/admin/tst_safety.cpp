@@ -17,9 +17,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "admin/check.h"
-#include "admin/setup.h"
 #include "data/database.h"
+#include "data/upkeep/check.h"
+#include "data/upkeep/setup.h"
 #include "tests/admin/toolrun.h"
 #include "tests/support/programfolder.h"
 
@@ -220,7 +220,7 @@ class SafetyTest : public QObject {
     addSales(folder.path(), 3);
     QVERIFY(QFile::copy(folder.databasePath(), folder.path() + "/Database.mdb"));
     QTemporaryDir elsewhere;
-    admin::createDatabase(elsewhere.path());
+    data::upkeep::createDatabase(elsewhere.path());
     writeAll(elsewhere.filePath("items.csv"), "itemname,groupname,qty\r\nBrush,Tools,1\r\n");
     for (QString& argument : arguments) {
       if (argument == "BACKUP") argument = elsewhere.filePath("database.mdb");
@@ -280,7 +280,7 @@ class SafetyTest : public QObject {
     QFETCH(QString, change);
     QFETCH(QString, finding);
     QTemporaryDir elsewhere;
-    admin::createDatabase(elsewhere.path());
+    data::upkeep::createDatabase(elsewhere.path());
     addSales(elsewhere.path(), 3);
     const QString backup = elsewhere.filePath("database.mdb");
     if (!change.isEmpty()) QCOMPARE(rawExec(backup, change.toUtf8()), SQLITE_OK);
@@ -344,7 +344,7 @@ class SafetyTest : public QObject {
     testsupport::ProgramFolder folder;
     addSales(folder.path(), 10);
     QTemporaryDir elsewhere;
-    admin::createDatabase(elsewhere.path());
+    data::upkeep::createDatabase(elsewhere.path());
     const QString journal = folder.databasePath() + "-wal";
     writeAll(journal, anotherDatabasesJournal());
     const auto before = snapshot(folder.path());
@@ -521,7 +521,7 @@ class SafetyTest : public QObject {
       if (::mount("tmpfs", QFile::encodeName(shop), "tmpfs", 0, "size=1m") != 0)
         QSKIP("no small disk can be mounted here");
     }
-    admin::createDatabase(shop);
+    data::upkeep::createDatabase(shop);
     const QString database = shop + "/database.mdb";
     if (trouble == "full") {
       QFile filler(shop + "/filler");

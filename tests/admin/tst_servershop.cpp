@@ -9,11 +9,11 @@
 #include <QTest>
 #include <memory>
 
-#include "admin/setup.h"
 #include "data/database.h"
 #include "data/password.h"
 #include "data/schema.h"
 #include "data/sqlite_util.h"
+#include "data/upkeep/setup.h"
 #include "tests/admin/toolrun.h"
 #include "tests/support/testserver.h"
 
@@ -167,6 +167,9 @@ class ServerShopTest : public QObject {
     ToolRun run = runTool({"init", "--server", uri, "--folder", till.path()});
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     QVERIFY(!(run.out + run.err).contains("S3cr3t-pw"));
+    QVERIFY2(run.err.contains("the password was not written into tarvello.ini; put it in libpq's "
+                              "password file"),
+             qPrintable(run.err));
     QVERIFY(!contents(till.filePath("tarvello.ini")).contains("S3cr3t-pw"));
 
     QFile ini(till.filePath("tarvello.ini"));
@@ -187,7 +190,7 @@ class ServerShopTest : public QObject {
   // that holds a shop already is refused with nothing changed.
   void migrateCopiesEveryRowAndKeepsTheFile() {
     QTemporaryDir till;
-    admin::createDatabase(till.path());
+    data::upkeep::createDatabase(till.path());
     addRows(till.path());
     const QStringList before = shopRows(till.path());
     const QByteArray file = contents(till.filePath("database.mdb"));
@@ -200,7 +203,7 @@ class ServerShopTest : public QObject {
     QCOMPARE(shopRows(till.path()), before);
 
     QTemporaryDir other;
-    admin::createDatabase(other.path());
+    data::upkeep::createDatabase(other.path());
     run = runTool({"migrate", "--to-server", shop->uri(), "--folder", other.path()});
     QCOMPARE(run.exitCode, 1);
     QVERIFY(!QFile::exists(other.filePath("tarvello.ini")));
@@ -211,7 +214,7 @@ class ServerShopTest : public QObject {
   // backup restores to a server shop, whose rows it replaced are kept as a backup file.
   void backupsRestoreToEitherKind() {
     QTemporaryDir fileShop, serverTill, restored;
-    admin::createDatabase(fileShop.path());
+    data::upkeep::createDatabase(fileShop.path());
     addRows(fileShop.path());
     const auto shop = database();
     QCOMPARE(runTool({"init", "--server", shop->uri(), "--folder", serverTill.path()}).exitCode, 0);

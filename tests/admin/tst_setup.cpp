@@ -8,10 +8,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "admin/setup.h"
 #include "data/database.h"
 #include "data/password.h"
 #include "data/schema.h"
+#include "data/upkeep/setup.h"
 #include "tests/admin/toolrun.h"
 #include "tests/support/programfolder.h"
 
@@ -157,7 +157,7 @@ class SetupTest : public QObject {
     file.write("the shop's old data");
     file.close();
     try {
-      admin::createDatabase(folder.path());
+      data::upkeep::createDatabase(folder.path());
       QFAIL("an existing file was not refused");
     } catch (const EngineError& error) {
       QVERIFY2(error.text().contains(existing), qPrintable(error.text()));
@@ -166,7 +166,7 @@ class SetupTest : public QObject {
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({existing}));
 
     try {
-      admin::createDatabase(folder.path() + "/nowhere");
+      data::upkeep::createDatabase(folder.path() + "/nowhere");
       QFAIL("a missing folder was not refused");
     } catch (const EngineError& error) {
       QVERIFY(error.text().contains("nowhere"));
@@ -177,11 +177,11 @@ class SetupTest : public QObject {
   void usersAreKeptHashed() {
     testsupport::ProgramFolder folder;
     const QString folderPath = folder.path();
-    QCOMPARE(admin::users(folderPath), QStringList());
-    admin::addUser(folderPath, "Asha", "first pw");
-    admin::addUser(folderPath, "Bob", "Bob's pw ");
-    admin::addUser(folderPath, "Bob", "second");  // two rows with one name
-    QCOMPARE(admin::users(folderPath), QStringList({"Asha", "Bob", "Bob"}));
+    QCOMPARE(data::upkeep::users(folderPath), QStringList());
+    data::upkeep::addUser(folderPath, "Asha", "first pw");
+    data::upkeep::addUser(folderPath, "Bob", "Bob's pw ");
+    data::upkeep::addUser(folderPath, "Bob", "second");  // two rows with one name
+    QCOMPARE(data::upkeep::users(folderPath), QStringList({"Asha", "Bob", "Bob"}));
 
     auto stored = [&](const QString& name) {
       return rawColumn(folder.databasePath(),
@@ -191,15 +191,15 @@ class SetupTest : public QObject {
     QVERIFY(data::verifyPassword(stored("Bob").value(0), "Bob's pw "));
     QVERIFY(!data::verifyPassword(stored("Bob").value(0), "Bob's pw"));
 
-    admin::setPassword(folderPath, "Bob", "new one");
+    data::upkeep::setPassword(folderPath, "Bob", "new one");
     for (const QString& hash : stored("Bob")) QVERIFY(data::verifyPassword(hash, "new one"));
     QVERIFY(data::verifyPassword(stored("Asha").value(0), "first pw"));
 
-    admin::deleteUser(folderPath, "Bob");
-    QCOMPARE(admin::users(folderPath), QStringList({"Asha"}));
-    QVERIFY_THROWS_EXCEPTION(EngineError, admin::deleteUser(folderPath, "Bob"));
-    QVERIFY_THROWS_EXCEPTION(EngineError, admin::setPassword(folderPath, "asha", "x"));
-    QVERIFY_THROWS_EXCEPTION(EngineError, admin::users(folderPath + "/nowhere"));
+    data::upkeep::deleteUser(folderPath, "Bob");
+    QCOMPARE(data::upkeep::users(folderPath), QStringList({"Asha"}));
+    QVERIFY_THROWS_EXCEPTION(EngineError, data::upkeep::deleteUser(folderPath, "Bob"));
+    QVERIFY_THROWS_EXCEPTION(EngineError, data::upkeep::setPassword(folderPath, "asha", "x"));
+    QVERIFY_THROWS_EXCEPTION(EngineError, data::upkeep::users(folderPath + "/nowhere"));
   }
 
   // Neither the file nor its journal holds a password in the clear.
@@ -208,8 +208,8 @@ class SetupTest : public QObject {
     const QString password = QStringLiteral("Plain-Secret-7391");
     data::Connection keepsTheJournal;  // while a connection is open the -wal file stays
     keepsTheJournal.open(data::screenConnectionText());
-    admin::addUser(folder.path(), "Asha", password);
-    admin::setPassword(folder.path(), "Asha", password + "b");
+    data::upkeep::addUser(folder.path(), "Asha", password);
+    data::upkeep::setPassword(folder.path(), "Asha", password + "b");
     QVERIFY(QFile::exists(folder.databasePath() + "-wal"));
     const QByteArray bytes =
         readAll(folder.databasePath()) + readAll(folder.databasePath() + "-wal");
@@ -255,7 +255,7 @@ class SetupTest : public QObject {
     QCOMPARE(run.exitCode, 1);
     run = runTool({"deluser", "Asha", "--folder", folder.path()});
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(admin::users(folder.path()), QStringList());
+    QCOMPARE(data::upkeep::users(folder.path()), QStringList());
 
     run = runTool({"users", "--folder", folder.path() + "/nowhere"});
     QCOMPARE(run.exitCode, 1);

@@ -10,12 +10,12 @@
 #include <QTimer>
 #include <memory>
 
-#include "admin/setup.h"
 #include "app/login.h"
 #include "app/shell.h"
 #include "app/splash.h"
 #include "app/welcome.h"
 #include "data/password.h"
+#include "data/upkeep/setup.h"
 #include "tests/app/apptest.h"
 #include "tests/support/messagelog.h"
 #include "tests/support/programfolder.h"
@@ -195,7 +195,7 @@ class StartupTest : public QObject {
             folder_->exec("insert into userlog (Name, password) values (?, ?)",
                           {row.name, data::hashPassword(row.password)});
           } else {
-            admin::addUser(folder_->path(), row.name, row.password);
+            data::upkeep::addUser(folder_->path(), row.name, row.password);
           }
           break;
         case UserRow::RawText:
@@ -242,8 +242,8 @@ class StartupTest : public QObject {
   // A chord in either box types nothing, so the one attempt is not spent on a name that was never
   // typed; Alt+U and Alt+P still move between the boxes, and what AltGr gives is typed.
   void chordsTypeNothingInTheLogin() {
-    admin::addUser(folder_->path(), QString::fromUtf8("asha@\u20ac"),
-                   QString::fromUtf8("pw\u20ac@"));
+    data::upkeep::addUser(folder_->path(), QString::fromUtf8("asha@\u20ac"),
+                          QString::fromUtf8("pw\u20ac@"));
     QPointer<app::Login> login = openLogin();
     auto* name = control<QLineEdit>(login, "txtUserName");
     auto* password = control<QLineEdit>(login, "txtPassword");
@@ -277,7 +277,7 @@ class StartupTest : public QObject {
   }
 
   void enterActsAsOk() {
-    admin::addUser(folder_->path(), "admin", "pw");
+    data::upkeep::addUser(folder_->path(), "admin", "pw");
     QPointer<app::Login> login = openLogin();
     typeLogin(login, "admin", "pw");
     QTest::keyClick(control<QLineEdit>(login, "txtPassword"), Qt::Key_Return);
@@ -286,7 +286,7 @@ class StartupTest : public QObject {
   }
 
   void escapeActsAsCancelAndEndsTheProgram() {
-    admin::addUser(folder_->path(), "admin", "pw");
+    data::upkeep::addUser(folder_->path(), "admin", "pw");
     QPointer<app::Login> login = openLogin();
     typeLogin(login, "admin", "pw");
     QTest::keyClick(control<QLineEdit>(login, "txtPassword"), Qt::Key_Escape);
@@ -322,7 +322,7 @@ class StartupTest : public QObject {
     // Mended, the same box logs in.
     folder_.reset();
     folder_ = std::make_unique<testsupport::ProgramFolder>();
-    admin::addUser(folder_->path(), "admin", "pw");
+    data::upkeep::addUser(folder_->path(), "admin", "pw");
     QPointer<app::Login> still = login;
     QTest::mouseClick(control<QPushButton>(login, "cmdOK"), Qt::LeftButton);
     QTRY_VERIFY(!still);

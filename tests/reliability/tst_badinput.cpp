@@ -12,12 +12,12 @@
 #include <QTest>
 #include <memory>
 
-#include "admin/setup.h"
 #include "app/login.h"
 #include "app/shell.h"
 #include "app/welcome.h"
 #include "browse/screens.h"
 #include "data/convert.h"
+#include "data/upkeep/setup.h"
 #include "entry/screens.h"
 #include "frame/memobox.h"
 #include "tests/reliability/figures.h"
@@ -291,7 +291,7 @@ class BadInputTest : public QObject {
   void hostileLogin() {
     QFETCH(QString, text);
     ++triedInputs;
-    admin::addUser(folder_->path(), text, text);
+    data::upkeep::addUser(folder_->path(), text, text);
     for (const bool right : {false, true}) {
       auto* login = new app::Login;
       login->showCentred();

@@ -11,9 +11,9 @@
 #include <QTest>
 #include <memory>
 
-#include "admin/setup.h"
 #include "app/login.h"
 #include "browse/screens.h"
+#include "data/upkeep/setup.h"
 #include "entry/screens.h"
 #include "tests/reliability/screens.h"
 #include "tests/support/messagelog.h"
@@ -53,7 +53,7 @@ class MissingSchemaTest : public QObject {
   void init() {
     folder_ = std::make_unique<testsupport::ProgramFolder>();
     reliability::addShopItems(*folder_);
-    admin::addUser(folder_->path(), "Asha", "kitchen-door-7");
+    data::upkeep::addUser(folder_->path(), "Asha", "kitchen-door-7");
     boxes_ = std::make_unique<testsupport::MessageLog>();
   }
   void cleanup() {

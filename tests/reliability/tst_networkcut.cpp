@@ -8,7 +8,7 @@
 #include <QTest>
 #include <memory>
 
-#include "admin/serversetup.h"
+#include "data/upkeep/serversetup.h"
 #include "tests/reliability/cutproxy.h"
 #include "tests/reliability/screens.h"
 #include "tests/support/messagelog.h"
@@ -39,7 +39,7 @@ class NetworkCutTest : public QObject {
         QRegularExpression(QStringLiteral("^postgresql:///([^?]*)\\?.*$")),
         QStringLiteral("postgresql://tarvello@127.0.0.1:%1/\\1?sslmode=disable&gssencmode=disable")
             .arg(proxy_->port()));
-    admin::writeServerSettings(folder_->path(), uri, true);
+    data::upkeep::writeServerSettings(folder_->path(), uri, true);
     boxes_ = std::make_unique<testsupport::MessageLog>();
   }
   void cleanup() {

@@ -14,11 +14,11 @@
 #include <QTest>
 #include <memory>
 
-#include "admin/setup.h"
 #include "app/cleanup.h"
 #include "app/login.h"
 #include "app/shell.h"
 #include "app/welcome.h"
+#include "data/upkeep/setup.h"
 #include "tests/reliability/screens.h"
 #include "tests/support/messagelog.h"
 
@@ -133,7 +133,7 @@ class SecurityTest : public QObject {
     keepsTheJournal.open(data::screenConnectionText());
     ToolRun added = runTool({"adduser", "Asha", "--folder", folder_->path()}, kPassword + "\n");
     QCOMPARE(added.exitCode, 0);
-    admin::addUser(folder_->path(), "Ravi", kPassword);
+    data::upkeep::addUser(folder_->path(), "Ravi", kPassword);
     ToolRun changed = runTool({"passwd", "Asha", "--folder", folder_->path()}, kNewPassword + "\n");
     QCOMPARE(changed.exitCode, 0);
     QVERIFY(QFile::exists(folder_->databasePath() + "-wal"));
@@ -160,7 +160,7 @@ class SecurityTest : public QObject {
   }
   void noPasswordInWhatTheLoginShows() {
     QFETCH(QString, state);
-    admin::addUser(folder_->path(), "Asha", kPassword);
+    data::upkeep::addUser(folder_->path(), "Asha", kPassword);
     if (state == "no file") QFile::remove(folder_->databasePath());
     if (state == "garbage") {
       QFile::remove(folder_->databasePath());
@@ -193,7 +193,7 @@ class SecurityTest : public QObject {
   }
   void noPasswordInWhatTheToolPrints() {
     QFETCH(QStringList, arguments);
-    admin::addUser(folder_->path(), "Ravi", kNewPassword);
+    data::upkeep::addUser(folder_->path(), "Ravi", kNewPassword);
     if (!arguments.contains("--folder") && !arguments.isEmpty())
       arguments << "--folder" << folder_->path();
     const ToolRun run = runTool(arguments, kPassword + "\n" + kPassword + "\n");

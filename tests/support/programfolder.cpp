@@ -2,10 +2,10 @@
 
 #include <QRegularExpression>
 
-#include "admin/serversetup.h"
-#include "admin/setup.h"
 #include "data/folder.h"
 #include "data/password.h"
+#include "data/upkeep/serversetup.h"
+#include "data/upkeep/setup.h"
 #include "tests/support/testserver.h"
 
 namespace testsupport {
@@ -16,9 +16,9 @@ ProgramFolder::ProgramFolder(bool withDatabase) : previousFolder_(data::programF
   if (withDatabase) {
     if (const QString server = sharedServerFolder(); !server.isEmpty()) {
       server_ = std::make_unique<ServerDatabase>(server, ServerDatabase::Holding::Shop);
-      admin::writeServerSettings(dir_.path(), server_->uri());
+      data::upkeep::writeServerSettings(dir_.path(), server_->uri());
     } else {
-      admin::createDatabase(dir_.path());
+      data::upkeep::createDatabase(dir_.path());
     }
   }
   data::setProgramFolder(dir_.path());

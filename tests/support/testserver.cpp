@@ -12,7 +12,7 @@
 #include <QUrl>
 #include <stdexcept>
 
-#include "admin/serversetup.h"
+#include "data/upkeep/serversetup.h"
 
 namespace testsupport {
 
@@ -128,7 +128,7 @@ void TestServer::create(const QString& folder) {
                              .arg(QLatin1String(name)));
     serverCommand(uri(QLatin1String(name)), QStringLiteral("create extension citext"));
   }
-  admin::createServerShop(uri(QLatin1String(kShopTemplate)));
+  data::upkeep::createServerShop(uri(QLatin1String(kShopTemplate)));
 }
 
 void TestServer::start(const QString& folder) {

@@ -1,4 +1,4 @@
-#include "admin/sqlitefile.h"
+#include "data/upkeep/sqlitefile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,7 +10,7 @@
 #include "data/error.h"
 #include "data/sqlite_util.h"
 
-namespace admin {
+namespace data::upkeep {
 
 namespace {
 
@@ -76,4 +76,4 @@ void syncFolder(const QString& folder) {
   sync(folder, O_RDONLY | O_DIRECTORY, "folder");
 }
 
-}  // namespace admin
+}  // namespace data::upkeep

@@ -1,4 +1,4 @@
-#include "admin/check.h"
+#include "data/upkeep/check.h"
 
 #include <unistd.h>
 
@@ -7,15 +7,16 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
-#include "admin/sqlitefile.h"
 #include "data/convert.h"
 #include "data/error.h"
 #include "data/firstlook.h"
 #include "data/folder.h"
 #include "data/schema.h"
 #include "data/sqlite_util.h"
+#include "data/upkeep/filecheck.h"
+#include "data/upkeep/sqlitefile.h"
 
-namespace admin {
+namespace data::upkeep {
 
 namespace {
 
@@ -292,4 +293,4 @@ CheckReport checkDatabase(const QString& folder) {
   return report;
 }
 
-}  // namespace admin
+}  // namespace data::upkeep

@@ -4,7 +4,7 @@
 #include <QtGlobal>
 #include <functional>
 
-namespace admin {
+namespace data::upkeep {
 
 // Told the work done so far of total (-1 when not known); returning false stops the work,
 // which then leaves nothing half-done behind.
@@ -12,4 +12,4 @@ using Progress = std::function<bool(qint64 done, qint64 total)>;
 
 enum class Outcome { Done, Cancelled };
 
-}  // namespace admin
+}  // namespace data::upkeep

@@ -1,16 +1,17 @@
-#include "admin/serverbackup.h"
+#include "data/upkeep/serverbackup.h"
 
 #include <QDir>
 
-#include "admin/setup.h"
 #include "data/database.h"
 #include "data/error.h"
 #include "data/schema.h"
 #include "data/serverlink.h"
 #include "data/shopsettings.h"
 #include "data/sqlite_util.h"
+#include "data/upkeep/setup.h"
+#include "data/upkeep/sqlitefile.h"
 
-namespace admin {
+namespace data::upkeep {
 
 namespace {
 
@@ -194,4 +195,4 @@ CheckReport checkServerShop(const QString& folder) {
   return report;
 }
 
-}  // namespace admin
+}  // namespace data::upkeep

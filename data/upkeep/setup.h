@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace admin {
+namespace data::upkeep {
 
 // Creates database.mdb in the folder with the six tables, their columns and indexes, and returns
 // its path. Where the folder's database.mdb is a link to a file not yet there (an installed
@@ -22,4 +22,4 @@ void setPassword(const QString& folder, const QString& name,
 void deleteUser(const QString& folder, const QString& name);  // unknown user: throws
 QStringList users(const QString& folder);
 
-}  // namespace admin
+}  // namespace data::upkeep

@@ -1,21 +1,20 @@
-#include "admin/serversetup.h"
+#include "data/upkeep/serversetup.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSysInfo>
-#include <iostream>
 
-#include "admin/sqlitefile.h"
 #include "data/error.h"
 #include "data/folder.h"
 #include "data/schema.h"
 #include "data/serverlink.h"
 #include "data/shopsettings.h"
 #include "data/sqlite_util.h"
+#include "data/upkeep/sqlitefile.h"
 
-namespace admin {
+namespace data::upkeep {
 
 namespace {
 
@@ -163,7 +162,8 @@ void checkSettingsCanBeWritten(const QString& folder, bool replace, bool fileMay
                       QStringLiteral("The folder %1 cannot be written.").arg(shown(folder)));
 }
 
-void writeSettingsFile(const QString& folder, const QString& uri) {
+void writeSettingsFile(const QString& folder, const QString& uri,
+                       const std::function<void()>& passwordLeftOut) {
   const QString clean = withoutPassword(uri);
   if (data::uriHoldsPassword(clean))
     throw EngineError(data::err::BadConnectionText,
@@ -174,10 +174,7 @@ void writeSettingsFile(const QString& folder, const QString& uri) {
       !file.commit())
     throw EngineError(data::err::Failed, QStringLiteral("%1 could not be written: %2")
                                              .arg(shown(settingsPath(folder)), file.errorString()));
-  if (clean != uri)
-    std::cerr << "tarvello-admin: the password was not written into " << data::kSettingsFileName
-              << "; put it in libpq's password file (~/.pgpass, readable by its owner only) of "
-                 "every user who runs the program.\n";
+  if (clean != uri && passwordLeftOut) passwordLeftOut();
 }
 
 }  // namespace
@@ -228,12 +225,14 @@ void requireServerShop(const QString& uri) {
                                missing.size() == 1 ? QStringLiteral("is") : QStringLiteral("are")));
 }
 
-void writeServerSettings(const QString& folder, const QString& uri, bool replace, bool checkOnly) {
+void writeServerSettings(const QString& folder, const QString& uri, bool replace, bool checkOnly,
+                         const std::function<void()>& passwordLeftOut) {
   checkSettingsCanBeWritten(folder, replace, false);
-  if (!checkOnly) writeSettingsFile(folder, uri);
+  if (!checkOnly) writeSettingsFile(folder, uri, passwordLeftOut);
 }
 
-Outcome migrateToServer(const QString& folder, const QString& uri, const Progress& progress) {
+Outcome migrateToServer(const QString& folder, const QString& uri, const Progress& progress,
+                        const std::function<void()>& passwordLeftOut) {
   checkSettingsCanBeWritten(folder, false, true);
   const QString path =
       data::databasePath(QStringLiteral("data source=") + folder + QLatin1Char('/') +
@@ -302,8 +301,8 @@ Outcome migrateToServer(const QString& folder, const QString& uri, const Progres
     }
     throw;
   }
-  writeSettingsFile(folder, uri);
+  writeSettingsFile(folder, uri, passwordLeftOut);
   return Outcome::Done;
 }
 
-}  // namespace admin
+}  // namespace data::upkeep

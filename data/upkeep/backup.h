@@ -4,9 +4,9 @@
 
 #include <QString>
 
-#include "admin/progress.h"
+#include "data/upkeep/progress.h"
 
-namespace admin {
+namespace data::upkeep {
 
 // Copies the database of the program's folder into the file dest through SQLite's online backup:
 // a consistent copy of one moment, taken without stopping the program, which may go on reading
@@ -33,4 +33,4 @@ struct RestoreResult {
 RestoreResult restoreDatabase(const QString& folder, const QString& source,
                               const Progress& progress = {}, int pagesPerStep = 256);
 
-}  // namespace admin
+}  // namespace data::upkeep

@@ -1,4 +1,4 @@
-#include "admin/backup.h"
+#include "data/upkeep/backup.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -14,17 +14,18 @@
 #include <cstring>
 #include <memory>
 
-#include "admin/check.h"
-#include "admin/serverbackup.h"
-#include "admin/sqlitefile.h"
 #include "data/database.h"
 #include "data/error.h"
 #include "data/firstlook.h"
 #include "data/folder.h"
 #include "data/shopsettings.h"
 #include "data/sqlite_util.h"
+#include "data/upkeep/check.h"
+#include "data/upkeep/filecheck.h"
+#include "data/upkeep/serverbackup.h"
+#include "data/upkeep/sqlitefile.h"
 
-namespace admin {
+namespace data::upkeep {
 
 namespace {
 
@@ -452,4 +453,4 @@ RestoreResult restoreDatabase(const QString& folder, const QString& source,
   return result;
 }
 
-}  // namespace admin
+}  // namespace data::upkeep

@@ -3,10 +3,11 @@
 // till of the program's folder there, and a shop moved from its file to a server.
 
 #include <QString>
+#include <functional>
 
-#include "admin/progress.h"
+#include "data/upkeep/progress.h"
 
-namespace admin {
+namespace data::upkeep {
 
 // Makes the six tables on the server the URI names, in one transaction. Refuses (throws
 // data::EngineError) when the server already holds any of them.
@@ -16,14 +17,16 @@ void requireServerShop(const QString& uri);
 
 // Writes tarvello.ini into the folder naming the server, without any password the URI holds
 // (libpq's password file holds it). Refuses when the folder holds a tarvello.ini already (unless
-// replace) or a database file (the shop would silently leave it).
+// replace) or a database file (the shop would silently leave it). passwordLeftOut is told when
+// the URI held a password that was not written.
 void writeServerSettings(const QString& folder, const QString& uri, bool replace = false,
-                         bool checkOnly = false);
+                         bool checkOnly = false, const std::function<void()>& passwordLeftOut = {});
 // The URI with its password taken out.
 QString withoutPassword(const QString& uri);
 
 // Copies every row of every table of the folder's database file onto the server, tables made
 // there first, all in one transaction; the file is kept as it is. Then writes tarvello.ini.
-Outcome migrateToServer(const QString& folder, const QString& uri, const Progress& progress);
+Outcome migrateToServer(const QString& folder, const QString& uri, const Progress& progress,
+                        const std::function<void()>& passwordLeftOut = {});
 
-}  // namespace admin
+}  // namespace data::upkeep

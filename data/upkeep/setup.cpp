@@ -1,4 +1,4 @@
-#include "admin/setup.h"
+#include "data/upkeep/setup.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -16,7 +16,7 @@
 #include "data/sqlite_util.h"
 #include "data/store/users.h"
 
-namespace admin {
+namespace data::upkeep {
 
 namespace {
 
@@ -211,4 +211,4 @@ QStringList users(const QString& folder) {
   return data::users::names(connection);
 }
 
-}  // namespace admin
+}  // namespace data::upkeep

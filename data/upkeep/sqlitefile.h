@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace admin {
+namespace data::upkeep {
 
 class SqliteFile {
  public:
@@ -42,4 +42,4 @@ void syncFile(const QString& path);
 // The same for a folder's entries: a file renamed into it stays renamed after a power cut.
 void syncFolder(const QString& folder);
 
-}  // namespace admin
+}  // namespace data::upkeep

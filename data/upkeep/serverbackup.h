@@ -5,11 +5,12 @@
 
 #include <QString>
 
-#include "admin/check.h"
-#include "admin/progress.h"
-#include "admin/sqlitefile.h"
+#include "data/upkeep/check.h"
+#include "data/upkeep/progress.h"
 
-namespace admin {
+namespace data::upkeep {
+
+class SqliteFile;
 
 // Writes every row of the server shop of the program's folder into the new database file path
 // (made here, with the tables of a file shop), as the rows stood at one moment while the tills
@@ -25,4 +26,4 @@ Outcome restoreServerShop(const QString& folder, SqliteFile& source, const Progr
 // sound, so integrity lists only tables it cannot read.
 CheckReport checkServerShop(const QString& folder);
 
-}  // namespace admin
+}  // namespace data::upkeep
