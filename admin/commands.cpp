@@ -25,7 +25,7 @@ using namespace data::upkeep;
 namespace {
 
 std::string shown(const QString& path) {
-  return QDir::toNativeSeparators(path).toStdString();
+  return data::shownPath(path).toStdString();
 }
 
 // The shop's database as messages name it: its file, or the server a tarvello.ini names.

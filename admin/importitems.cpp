@@ -8,6 +8,7 @@
 #include "data/convert.h"
 #include "data/csv.h"
 #include "data/database.h"
+#include "data/folder.h"
 #include "data/store/items.h"
 #include "data/upkeep/check.h"
 
@@ -42,16 +43,12 @@ constexpr int kColumnCount = int(std::size(kColumns));
 
 constexpr int kProblemsShown = 20;
 
-QString shown(const QString& path) {
-  return QDir::toNativeSeparators(path);
-}
-
 // Which field of a record holds each column, from the heading row; -1 when none does.
 std::vector<int> fieldsOf(const QStringList& heading, const QString& file) {
   auto refused = [&](const QString& why) {
     return EngineError(
         data::err::Failed,
-        QStringLiteral("%1, line 1: %2 Nothing was imported.").arg(shown(file), why));
+        QStringLiteral("%1, line 1: %2 Nothing was imported.").arg(data::shownPath(file), why));
   };
   std::vector<int> fields(kColumnCount, -1);
   for (qsizetype i = 0; i < heading.size(); ++i) {
@@ -88,11 +85,10 @@ ImportResult importItems(const QString& folder, const QString& csvFile, const Pr
   QFile file(csvFile);
   if (!file.exists())
     throw EngineError(data::err::FileNotFound,
-                      QStringLiteral("The file %1 was not found.").arg(shown(csvFile)));
+                      QStringLiteral("The file %1 was not found.").arg(data::shownPath(csvFile)));
   if (!file.open(QIODevice::ReadOnly))
-    throw EngineError(
-        data::err::Failed,
-        QStringLiteral("The file %1 cannot be read (%2).").arg(shown(csvFile), file.errorString()));
+    throw EngineError(data::err::Failed, QStringLiteral("The file %1 cannot be read (%2).")
+                                             .arg(data::shownPath(csvFile), file.errorString()));
   // A spreadsheet saves in the shop's own setting: semicolons and decimal commas, Windows-1252.
   const data::csv::Format format = data::csv::formatOf(file);
   const bool decimalComma = format.separator == ';';
@@ -103,8 +99,9 @@ ImportResult importItems(const QString& folder, const QString& csvFile, const Pr
     } catch (const EngineError& fault) {
       QString where = fault.text();
       if (where.startsWith(QLatin1String("Line "))) where[0] = QLatin1Char('l');
-      throw EngineError(fault.number(),
-                        QStringLiteral("%1, %2 Nothing was imported.").arg(shown(csvFile), where));
+      throw EngineError(
+          fault.number(),
+          QStringLiteral("%1, %2 Nothing was imported.").arg(data::shownPath(csvFile), where));
     }
   };
 
@@ -112,7 +109,7 @@ ImportResult importItems(const QString& folder, const QString& csvFile, const Pr
   if (!nextRecord(fields))
     throw EngineError(data::err::Failed,
                       QStringLiteral("The file %1 is empty; its first line must name the columns.")
-                          .arg(shown(csvFile)));
+                          .arg(data::shownPath(csvFile)));
   const qsizetype headingSize = fields.size();
   const std::vector<int> fieldOf = fieldsOf(fields, csvFile);
 
@@ -183,7 +180,7 @@ ImportResult importItems(const QString& folder, const QString& csvFile, const Pr
       problems << QStringLiteral("and %1 more lines.").arg(problemLines - kProblemsShown);
     throw EngineError(data::err::Failed,
                       QStringLiteral("Nothing was imported from %1:\n  %2")
-                          .arg(shown(csvFile), problems.join(QLatin1String("\n  "))));
+                          .arg(data::shownPath(csvFile), problems.join(QLatin1String("\n  "))));
   }
   save.commit();
   return result;

@@ -6,6 +6,7 @@
 
 #include "data/connection_impl.h"
 #include "data/firstlook.h"
+#include "data/folder.h"
 #include "data/shopsettings.h"
 
 namespace data {
@@ -14,10 +15,6 @@ namespace {
 
 using sqlite::check;
 using sqlite::errorFor;
-
-QString shown(const QString& path) {
-  return QDir::toNativeSeparators(path);
-}
 
 EngineError closedConnection() {
   return EngineError(err::NotOpen, QStringLiteral("The connection to the database is closed."));
@@ -77,7 +74,7 @@ void Connection::Impl::requireWritable() const {
   if (readOnly)
     throw EngineError(err::ReadOnly,
                       QStringLiteral("The database file %1 is read-only; nothing can be saved.")
-                          .arg(shown(path)));
+                          .arg(shownPath(path)));
 }
 
 void Connection::Impl::requireSave() const {

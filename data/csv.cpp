@@ -15,10 +15,6 @@ namespace data::csv {
 
 namespace {
 
-QString shown(const QString& path) {
-  return QDir::toNativeSeparators(path);
-}
-
 QString numberText(double number) {
   if (number == 0) return QStringLiteral("0");  // -0 too
   return QString::number(number, 'g', 15);      // "." whatever the locale
@@ -165,9 +161,9 @@ EngineError writeError(const QString& path, const QFileDevice& file) {
   if (file.error() == QFileDevice::ResourceError)
     return EngineError(
         err::DiskFull,
-        QStringLiteral("The disk is full: the file %1 could not be written.").arg(shown(path)));
+        QStringLiteral("The disk is full: the file %1 could not be written.").arg(shownPath(path)));
   return EngineError(err::Failed, QStringLiteral("The file %1 could not be written (%2).")
-                                      .arg(shown(path), file.errorString()));
+                                      .arg(shownPath(path), file.errorString()));
 }
 
 }  // namespace
@@ -205,9 +201,8 @@ QByteArray record(const std::vector<Value>& values) {
 Outcome writeFile(const QString& path, RowStream& rows, const Progress& progress) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly))
-    throw EngineError(
-        err::Failed,
-        QStringLiteral("The file %1 cannot be written (%2).").arg(shown(path), file.errorString()));
+    throw EngineError(err::Failed, QStringLiteral("The file %1 cannot be written (%2).")
+                                       .arg(shownPath(path), file.errorString()));
   giveToFolder(int(file.handle()), QFileInfo(path).absolutePath());
   // Records are gathered and written a block at a time.
   constexpr qsizetype kBlockBytes = 256 * 1024;

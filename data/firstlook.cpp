@@ -11,16 +11,13 @@
 #include <optional>
 
 #include "data/error.h"
+#include "data/folder.h"
 #include "data/schema.h"
 #include "data/sqlite_util.h"
 
 namespace data {
 
 namespace {
-
-QString shown(const QString& path) {
-  return QDir::toNativeSeparators(path);
-}
 
 quint32 bigEndian(const unsigned char* bytes, int count) {
   quint32 value = 0;
@@ -31,7 +28,7 @@ quint32 bigEndian(const unsigned char* bytes, int count) {
 EngineError notADatabase(const QString& path) {
   return EngineError(
       err::NotADatabase,
-      QStringLiteral("The file %1 is not a database this program can open.").arg(shown(path)));
+      QStringLiteral("The file %1 is not a database this program can open.").arg(shownPath(path)));
 }
 
 // Before SQLite opens the file: it must be there and be a file. Only its name is looked at.
@@ -39,11 +36,11 @@ void checkDatabaseFile(const QString& path) {
   const QFileInfo info(path);
   if (!info.exists())
     throw EngineError(err::FileNotFound,
-                      QStringLiteral("The database file %1 was not found.").arg(shown(path)));
+                      QStringLiteral("The database file %1 was not found.").arg(shownPath(path)));
   if (!info.isFile()) throw notADatabase(path);
   if (!info.isReadable())
     throw EngineError(err::Failed,
-                      QStringLiteral("The database file %1 cannot be read.").arg(shown(path)));
+                      QStringLiteral("The database file %1 cannot be read.").arg(shownPath(path)));
 }
 
 // Looks at the file's header before any statement runs: SQLite would take an empty file for a
@@ -136,7 +133,7 @@ EngineError strayJournal(const QString& path, const QString& what) {
       QStringLiteral("The journal %1-wal beside the database %1 does not belong to it: %2. "
                      "Nothing was changed. Move %1-wal out of the folder (keep it) and start "
                      "again; if the database then lacks recent work, restore a backup.")
-          .arg(shown(path), what));
+          .arg(shownPath(path), what));
 }
 
 bool isProgramTable(const QString& name) {

@@ -54,6 +54,10 @@ QString onlyEntry(const QDir& dir, const QString& name) {
 
 }  // namespace
 
+QString shownPath(const QString& path) {
+  return QDir::toNativeSeparators(path);
+}
+
 QString programFolder() {
   const QString& folder = folderOverride();
   return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;

@@ -5,6 +5,9 @@
 
 namespace data {
 
+// A path as messages show it: with the separators of the system the program runs on.
+QString shownPath(const QString& path);
+
 // The folder that holds the running program, where database.mdb and the temporary files lie.
 QString programFolder();
 // For tests and the benchmark: use another folder as the program's folder.

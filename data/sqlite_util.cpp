@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <utility>
 
+#include "data/folder.h"
+
 namespace data::sqlite {
 
 namespace {
@@ -13,10 +15,6 @@ namespace {
 QString nameAfterColon(const QString& message) {
   const qsizetype colon = message.indexOf(QLatin1Char(':'));
   return colon < 0 ? message : message.mid(colon + 1).trimmed();
-}
-
-QString shown(const QString& path) {
-  return QDir::toNativeSeparators(path);
 }
 
 // A stored date, YYYY-MM-DD; read at every step of a list screen, so its digits are taken as
@@ -61,33 +59,34 @@ EngineError errorFor(sqlite3* db, int rc, const QString& path) {
       return EngineError(err::ReadOnly,
                          QStringLiteral("The database file %1 cannot be written: the file or its "
                                         "folder is read-only. Nothing was saved.")
-                             .arg(shown(path)));
+                             .arg(shownPath(path)));
     case SQLITE_FULL:
       return EngineError(
           err::DiskFull,
           QStringLiteral("The disk is full: the database file %1 could not be written. Nothing "
                          "was saved.")
-              .arg(shown(path)));
+              .arg(shownPath(path)));
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
       return EngineError(err::NotADatabase,
                          QStringLiteral("The file %1 is not a database this program can open, or "
                                         "it is damaged.")
-                             .arg(shown(path)));
+                             .arg(shownPath(path)));
     case SQLITE_CANTOPEN: {
       const QFileInfo folder(QFileInfo(path).absolutePath());
       if (folder.exists() && !folder.isWritable())
         return EngineError(err::ReadOnly,
                            QStringLiteral("The database file %1 cannot be opened for writing: its "
                                           "folder is read-only.")
-                               .arg(shown(path)));
-      return EngineError(err::Failed,
-                         QStringLiteral("The database file %1 cannot be opened.").arg(shown(path)));
+                               .arg(shownPath(path)));
+      return EngineError(
+          err::Failed,
+          QStringLiteral("The database file %1 cannot be opened.").arg(shownPath(path)));
     }
     case SQLITE_IOERR:
       return EngineError(err::Failed,
                          QStringLiteral("The database file %1 could not be read or written (%2).")
-                             .arg(shown(path), message));
+                             .arg(shownPath(path), message));
     case SQLITE_CONSTRAINT:
       return EngineError(err::TypeMismatch,
                          QStringLiteral("A value does not fit its column (%1).").arg(message));

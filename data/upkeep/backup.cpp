@@ -31,10 +31,6 @@ namespace {
 
 using data::EngineError;
 
-QString shown(const QString& path) {
-  return QDir::toNativeSeparators(path);
-}
-
 // The database file or one of the journal files SQLite keeps beside it, or a link to one.
 bool isPartOf(const QString& path, const QString& database) {
   try {
@@ -74,14 +70,14 @@ class TemporaryCopy {
     if (!file.open())
       throw EngineError(data::err::Failed,
                         QStringLiteral("No file can be made in the folder %1 (%2).")
-                            .arg(shown(info.absolutePath()), file.errorString()));
+                            .arg(shownPath(info.absolutePath()), file.errorString()));
     path_ = file.fileName();
     lock_ = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_CLOEXEC);
     try {
       if (lock_ < 0 || ::flock(lock_, LOCK_EX | LOCK_NB) != 0)
         throw EngineError(
             data::err::Failed,
-            QStringLiteral("The work file %1 could not be locked.").arg(shown(path_)));
+            QStringLiteral("The work file %1 could not be locked.").arg(shownPath(path_)));
       data::giveToFolder(int(file.handle()), info.absolutePath());
     } catch (...) {
       removeFiles();
@@ -155,7 +151,7 @@ Outcome copyPages(SqliteFile& from, SqliteFile& to, const Progress& progress, in
       if ((rc & 0xff) == SQLITE_FULL || (rc & 0xff) == SQLITE_IOERR)
         throw data::sqlite::errorFor(to.get(), rc, to.path());
       throw EngineError(data::err::Failed, QStringLiteral("The copy of %1 into %2 failed (%3).")
-                                               .arg(shown(from.path()), shown(to.path()),
+                                               .arg(shownPath(from.path()), shownPath(to.path()),
                                                     QString::fromUtf8(sqlite3_errstr(rc))));
     }
   }
@@ -169,7 +165,7 @@ void checkCopy(SqliteFile& copy) {
   if (!problems.isEmpty())
     throw EngineError(data::err::Failed,
                       QStringLiteral("The copy %1 failed its check (%2).")
-                          .arg(shown(copy.path()), problems.join(QLatin1String("; "))));
+                          .arg(shownPath(copy.path()), problems.join(QLatin1String("; "))));
   copy.close();
   syncFile(copy.path());
 }
@@ -198,9 +194,9 @@ Outcome copyDatabase(SqliteFile& from, const QString& copy, const char* journalM
 
 void renameOver(const QString& from, const QString& to) {
   if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-    throw EngineError(data::err::Failed,
-                      QStringLiteral("The file %1 could not be named %2 (%3).")
-                          .arg(shown(from), shown(to), QString::fromLocal8Bit(strerror(errno))));
+    throw EngineError(data::err::Failed, QStringLiteral("The file %1 could not be named %2 (%3).")
+                                             .arg(shownPath(from), shownPath(to),
+                                                  QString::fromLocal8Bit(strerror(errno))));
 }
 
 // True when another program holds a lock on the file or on its shared-memory file: the shop's
@@ -223,7 +219,7 @@ EngineError inUse(const QString& path) {
   return EngineError(data::err::Busy,
                      QStringLiteral("The database %1 is in use by the program; close the program "
                                     "and try again. Nothing was restored.")
-                         .arg(shown(path)));
+                         .arg(shownPath(path)));
 }
 
 // Takes the database of the folder for the tool alone, or refuses when the program holds it.
@@ -258,7 +254,7 @@ std::unique_ptr<SqliteFile> takeOldDatabase(const QString& path) {
                         QStringLiteral("The database %1 cannot be read, and its journal %1-wal "
                                        "holds changes. Move both away and try again. Nothing "
                                        "was restored.")
-                            .arg(shown(path)));
+                            .arg(shownPath(path)));
     return nullptr;
   }
   old->run("PRAGMA wal_checkpoint(TRUNCATE)");
@@ -267,7 +263,7 @@ std::unique_ptr<SqliteFile> takeOldDatabase(const QString& path) {
     throw EngineError(data::err::Failed,
                       QStringLiteral("The journal of the database %1 could not be ended. Nothing "
                                      "was restored.")
-                          .arg(shown(path)));
+                          .arg(shownPath(path)));
   return old;
 }
 
@@ -284,17 +280,16 @@ void copyBytes(const QString& from, const QString& to) {
   QFile source(from), target(to);
   if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly | QIODevice::Truncate))
     throw EngineError(data::err::Failed,
-                      QStringLiteral("%1 could not be copied.").arg(shown(from)));
+                      QStringLiteral("%1 could not be copied.").arg(shownPath(from)));
   while (!source.atEnd()) {
     const QByteArray block = source.read(1 << 20);
     if (block.isEmpty() || target.write(block) != block.size())
-      throw EngineError(
-          data::err::Failed,
-          QStringLiteral("%1 could not be copied (%2).").arg(shown(from), target.errorString()));
+      throw EngineError(data::err::Failed, QStringLiteral("%1 could not be copied (%2).")
+                                               .arg(shownPath(from), target.errorString()));
   }
   if (!target.flush())
     throw EngineError(data::err::Failed,
-                      QStringLiteral("%1 could not be copied.").arg(shown(from)));
+                      QStringLiteral("%1 could not be copied.").arg(shownPath(from)));
 }
 
 // Keeps the old database under its dated name: a copy through SQLite while the tool holds it,
@@ -323,7 +318,7 @@ void keepOldDatabase(SqliteFile* old, const QString& path, const QString& kept) 
         data::err::Failed,
         QStringLiteral("The old database %1 could not be kept as %2%3. Nothing was "
                        "restored.")
-            .arg(shown(path), shown(kept),
+            .arg(shownPath(path), shownPath(kept),
                  error.text().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(error.text())));
   }
 }
@@ -345,17 +340,18 @@ Outcome backupDatabase(const QString& folder, const QString& dest, bool replace,
     throw EngineError(
         data::err::Failed,
         QStringLiteral("%1 is a folder; name the backup file, such as %2.")
-            .arg(shown(dest), shown(QDir(dest).filePath(QStringLiteral("database-backup.mdb")))));
+            .arg(shownPath(dest),
+                 shownPath(QDir(dest).filePath(QStringLiteral("database-backup.mdb")))));
   if (!QFileInfo(target.absolutePath()).isDir())
     throw EngineError(
         data::err::FileNotFound,
-        QStringLiteral("The folder %1 does not exist.").arg(shown(target.absolutePath())));
+        QStringLiteral("The folder %1 does not exist.").arg(shownPath(target.absolutePath())));
   data::refuseDatabaseTarget(dest, database);
   if (target.exists() && !replace)
     throw EngineError(data::err::Failed,
                       QStringLiteral("The file %1 already exists and was left as it is; give "
                                      "--force to replace it.")
-                          .arg(shown(dest)));
+                          .arg(shownPath(dest)));
 
   std::unique_ptr<SqliteFile> from;
   if (!onServer) {
@@ -379,7 +375,7 @@ Outcome backupDatabase(const QString& folder, const QString& dest, bool replace,
     renameOver(copy.path(), dest);
   } else if (!QFile::rename(copy.path(), dest)) {
     throw EngineError(data::err::Failed,
-                      QStringLiteral("The backup could not be named %1.").arg(shown(dest)));
+                      QStringLiteral("The backup could not be named %1.").arg(shownPath(dest)));
   }
   copy.keep();
   syncFolder(target.absolutePath());
@@ -391,10 +387,10 @@ RestoreResult restoreDatabase(const QString& folder, const QString& source,
   const QString database = databaseFileOf(folder);
   if (!QFileInfo(source).isFile())
     throw EngineError(data::err::FileNotFound,
-                      QStringLiteral("The backup %1 was not found.").arg(shown(source)));
+                      QStringLiteral("The backup %1 was not found.").arg(shownPath(source)));
   if (isPartOf(source, database))
     throw EngineError(data::err::Failed,
-                      QStringLiteral("%1 is the database itself.").arg(shown(source)));
+                      QStringLiteral("%1 is the database itself.").arg(shownPath(source)));
 
   // The backup must be whole and a database of this program; it is only read.
   SqliteFile from(source, SqliteFile::Mode::ReadOnly);
@@ -403,13 +399,13 @@ RestoreResult restoreDatabase(const QString& folder, const QString& source,
     throw EngineError(data::err::NotADatabase,
                       QStringLiteral("The file %1 is damaged or is no database (%2). Nothing was "
                                      "restored.")
-                          .arg(shown(source), damage.join(QLatin1String("; "))));
+                          .arg(shownPath(source), damage.join(QLatin1String("; "))));
   const QStringList foreign = schemaProblems(from.get(), source);
   if (!foreign.isEmpty())
     throw EngineError(data::err::NotADatabase,
                       QStringLiteral("The file %1 is not a database of this program: %2 Nothing "
                                      "was restored.")
-                          .arg(shown(source), foreign.join(QLatin1Char(' '))));
+                          .arg(shownPath(source), foreign.join(QLatin1Char(' '))));
 
   if (!data::serverUri(folder).isEmpty()) {
     // The shop as it stands is kept as a backup file beside the program, as a file shop's is.
@@ -440,10 +436,11 @@ RestoreResult restoreDatabase(const QString& folder, const QString& source,
                         QStringLiteral("The journal %1-wal lies in the folder without its "
                                        "database; move it away and try again. Nothing was "
                                        "restored.")
-                            .arg(shown(database)));
+                            .arg(shownPath(database)));
     if (!QFile::rename(copy.path(), database))
-      throw EngineError(data::err::Failed,
-                        QStringLiteral("The backup could not be named %1.").arg(shown(database)));
+      throw EngineError(
+          data::err::Failed,
+          QStringLiteral("The backup could not be named %1.").arg(shownPath(database)));
   }
   copy.keep();
   syncFolder(QFileInfo(database).absolutePath());

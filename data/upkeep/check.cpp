@@ -20,10 +20,6 @@ namespace data::upkeep {
 
 namespace {
 
-QString shown(const QString& path) {
-  return QDir::toNativeSeparators(path);
-}
-
 const char* kindName(data::ColumnType type) {
   switch (type) {
     case data::ColumnType::Number:
@@ -227,7 +223,7 @@ QString notTheFilesFault(const QString& path) {
     return QStringLiteral(
                "This user may not read the file %1. Run check as the shop's user "
                "(who owns the file) or as root. The file was not found damaged.")
-        .arg(shown(path));
+        .arg(shownPath(path));
   if (::access(QFile::encodeName(folder).constData(), W_OK) != 0 &&
       !QFileInfo::exists(path + QStringLiteral("-shm")))
     return QStringLiteral(
@@ -235,13 +231,13 @@ QString notTheFilesFault(const QString& path) {
                "small file %2-shm there to read the database. Run check as the "
                "shop's user (who owns the folder) or as root. The file was not found "
                "damaged.")
-        .arg(shown(folder), shown(path));
+        .arg(shownPath(folder), shownPath(path));
   if (QStorageInfo(folder).bytesAvailable() < 1024 * 1024)
     return QStringLiteral(
                "The disk that holds %1 is full, and reading the database needs a "
                "little room beside it (%2-shm). Free some room on that disk and run "
                "check again. The file was not found damaged.")
-        .arg(shown(folder), shown(path));
+        .arg(shownPath(folder), shownPath(path));
   return {};
 }
 
@@ -251,8 +247,9 @@ CheckReport checkDatabase(const QString& folder) {
   CheckReport report;
   report.path = databaseFileOf(folder);
   if (!QFileInfo::exists(report.path))
-    throw data::EngineError(data::err::FileNotFound,
-                            QStringLiteral("The file %1 was not found.").arg(shown(report.path)));
+    throw data::EngineError(
+        data::err::FileNotFound,
+        QStringLiteral("The file %1 was not found.").arg(shownPath(report.path)));
   try {
     data::firstLook(report.path);
   } catch (const data::EngineError& error) {

@@ -124,10 +124,6 @@ std::unique_ptr<server::Link> connected(const QString& uri) {
   return link;
 }
 
-QString shown(const QString& path) {
-  return QDir::toNativeSeparators(path);
-}
-
 QString settingsPath(const QString& folder) {
   return QDir(folder).filePath(QLatin1String(data::kSettingsFileName));
 }
@@ -135,7 +131,7 @@ QString settingsPath(const QString& folder) {
 void requireFolder(const QString& folder) {
   if (!QFileInfo(folder).isDir())
     throw EngineError(data::err::FileNotFound,
-                      QStringLiteral("The folder %1 does not exist.").arg(shown(folder)));
+                      QStringLiteral("The folder %1 does not exist.").arg(shownPath(folder)));
 }
 
 // Everything that would keep tarvello.ini from being written, checked before the server is
@@ -145,7 +141,7 @@ void checkSettingsCanBeWritten(const QString& folder, bool replace, bool fileMay
   if (!replace && QFileInfo::exists(settingsPath(folder)))
     throw EngineError(data::err::Failed,
                       QStringLiteral("The folder %1 already holds %2; it was left as it is.")
-                          .arg(shown(folder), QLatin1String(data::kSettingsFileName)));
+                          .arg(shownPath(folder), QLatin1String(data::kSettingsFileName)));
   if (!fileMayStay) {
     const QString file =
         data::databasePath(QStringLiteral("data source=") + folder + QLatin1Char('/') +
@@ -155,11 +151,11 @@ void checkSettingsCanBeWritten(const QString& folder, bool replace, bool fileMay
           data::err::Failed,
           QStringLiteral("The folder %1 holds the shop's database file %2; move it to the server "
                          "with 'tarvello-admin migrate --to-server URI' instead.")
-              .arg(shown(folder), QFileInfo(file).fileName()));
+              .arg(shownPath(folder), QFileInfo(file).fileName()));
   }
   if (!QFileInfo(folder).isWritable())
     throw EngineError(data::err::ReadOnly,
-                      QStringLiteral("The folder %1 cannot be written.").arg(shown(folder)));
+                      QStringLiteral("The folder %1 cannot be written.").arg(shownPath(folder)));
 }
 
 void writeSettingsFile(const QString& folder, const QString& uri,
@@ -172,8 +168,9 @@ void writeSettingsFile(const QString& folder, const QString& uri,
   QSaveFile file(settingsPath(folder));
   if (!file.open(QIODevice::WriteOnly) || file.write(data::settingsText(clean).toUtf8()) < 0 ||
       !file.commit())
-    throw EngineError(data::err::Failed, QStringLiteral("%1 could not be written: %2")
-                                             .arg(shown(settingsPath(folder)), file.errorString()));
+    throw EngineError(data::err::Failed,
+                      QStringLiteral("%1 could not be written: %2")
+                          .arg(shownPath(settingsPath(folder)), file.errorString()));
   if (clean != uri && passwordLeftOut) passwordLeftOut();
 }
 

@@ -68,14 +68,10 @@ QStringList fileSchemaSql() {
 
 namespace {
 
-QString shown(const QString& path) {
-  return QDir::toNativeSeparators(path);
-}
-
 void requireFolder(const QString& folder) {
   if (!QFileInfo(folder).isDir())
     throw EngineError(data::err::FileNotFound,
-                      QStringLiteral("The folder %1 does not exist.").arg(shown(folder)));
+                      QStringLiteral("The folder %1 does not exist.").arg(shownPath(folder)));
 }
 
 // A database file of any case, or the journal files SQLite keeps beside one. A link of the
@@ -110,12 +106,12 @@ QString databaseToMake(const QString& folder) {
     if (const QString existing = existingDatabase(place); !existing.isEmpty())
       throw EngineError(data::err::Failed,
                         QStringLiteral("The folder %1 already holds %2; it was left as it is.")
-                            .arg(shown(place), existing));
+                            .arg(shownPath(place), existing));
   for (const char* suffix : {"", "-wal", "-shm", "-journal"})
     if (const QFileInfo part(path + QLatin1String(suffix)); part.exists() || part.isSymLink())
-      throw EngineError(
-          data::err::Failed,
-          QStringLiteral("%1 is already there; it was left as it is.").arg(shown(part.filePath())));
+      throw EngineError(data::err::Failed,
+                        QStringLiteral("%1 is already there; it was left as it is.")
+                            .arg(shownPath(part.filePath())));
   return path;
 }
 
@@ -138,7 +134,7 @@ void makeOwnFile(const QString& path, const QString& folder) {
   if (fd < 0)
     throw EngineError(data::err::Failed,
                       QStringLiteral("The file %1 could not be made (%2).")
-                          .arg(shown(path), QString::fromLocal8Bit(strerror(errno))));
+                          .arg(shownPath(path), QString::fromLocal8Bit(strerror(errno))));
   try {
     data::giveToFolder(fd, folder);
   } catch (...) {

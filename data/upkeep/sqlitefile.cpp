@@ -8,15 +8,12 @@
 #include <QFileInfo>
 
 #include "data/error.h"
+#include "data/folder.h"
 #include "data/sqlite_util.h"
 
 namespace data::upkeep {
 
 namespace {
-
-QString shown(const QString& path) {
-  return QDir::toNativeSeparators(path);
-}
 
 void sync(const QString& path, int flags, const char* what) {
   const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
@@ -25,7 +22,7 @@ void sync(const QString& path, int flags, const char* what) {
   if (!synced)
     throw data::EngineError(data::err::Failed, QStringLiteral("The %1 %2 could not be written to "
                                                               "its disk.")
-                                                   .arg(QLatin1String(what), shown(path)));
+                                                   .arg(QLatin1String(what), shownPath(path)));
 }
 
 }  // namespace
@@ -33,7 +30,7 @@ void sync(const QString& path, int flags, const char* what) {
 SqliteFile::SqliteFile(const QString& path, Mode mode) : path_(path) {
   if (mode != Mode::Create && !QFileInfo(path).isFile())
     throw data::EngineError(data::err::FileNotFound,
-                            QStringLiteral("The file %1 was not found.").arg(shown(path)));
+                            QStringLiteral("The file %1 was not found.").arg(shownPath(path)));
   const auto opening = mode == Mode::ReadOnly    ? data::sqlite::OpenMode::ReadOnly
                        : mode == Mode::ReadWrite ? data::sqlite::OpenMode::ReadWrite
                                                  : data::sqlite::OpenMode::Create;
