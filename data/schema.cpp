@@ -60,4 +60,16 @@ const TableDef* findTable(const char* name) {
   return nullptr;
 }
 
+const char* kindName(ColumnType type) {
+  switch (type) {
+    case ColumnType::Number:
+      return "numbers";
+    case ColumnType::Date:
+      return "dates";
+    case ColumnType::Text:
+      break;
+  }
+  return "text";
+}
+
 }  // namespace data

@@ -8,6 +8,9 @@ namespace data {
 
 enum class ColumnType { Text, Number, Date };
 
+// The kind as messages name it: "text", "numbers" or "dates".
+const char* kindName(ColumnType type);
+
 struct ColumnDef {
   const char* name;
   ColumnType type;

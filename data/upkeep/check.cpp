@@ -20,18 +20,6 @@ namespace data::upkeep {
 
 namespace {
 
-const char* kindName(data::ColumnType type) {
-  switch (type) {
-    case data::ColumnType::Number:
-      return "numbers";
-    case data::ColumnType::Date:
-      return "dates";
-    case data::ColumnType::Text:
-      break;
-  }
-  return "text";
-}
-
 struct ColumnFound {
   QString name;
   data::ColumnType type;
@@ -141,8 +129,8 @@ QStringList schemaProblems(sqlite3* db, const QString& path) {
         problems << QStringLiteral("The table %1 has no column %2.").arg(found, name);
       else if (match->type != column.type)
         problems << QStringLiteral("The column %1.%2 is made for %3; the program keeps %4 in it.")
-                        .arg(found, match->name, QLatin1String(kindName(match->type)),
-                             QLatin1String(kindName(column.type)));
+                        .arg(found, match->name, QLatin1String(data::kindName(match->type)),
+                             QLatin1String(data::kindName(column.type)));
     }
     for (const ColumnFound& column : columns) {
       const bool known = std::any_of(table.columns.begin(), table.columns.end(), [&](auto& c) {

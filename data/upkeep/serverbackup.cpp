@@ -55,18 +55,6 @@ data::ColumnType kindOf(const QString& serverType) {
   return data::ColumnType::Text;
 }
 
-const char* kindName(data::ColumnType type) {
-  switch (type) {
-    case data::ColumnType::Number:
-      return "numbers";
-    case data::ColumnType::Date:
-      return "dates";
-    case data::ColumnType::Text:
-      break;
-  }
-  return "text";
-}
-
 }  // namespace
 
 Outcome copyServerShopInto(const QString& folder, const QString& path, const Progress& progress) {
@@ -183,8 +171,8 @@ CheckReport checkServerShop(const QString& folder) {
         report.schema << QStringLiteral(
                              "The column %1.%2 is made for %3; the program keeps %4 in "
                              "it.")
-                             .arg(name, wanted, QLatin1String(kindName(kind)),
-                                  QLatin1String(kindName(column.type)));
+                             .arg(name, wanted, QLatin1String(data::kindName(kind)),
+                                  QLatin1String(data::kindName(column.type)));
     }
     try {
       link.run(QStringLiteral("select count(*) from ") + data::server::serverName(name));
