@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "admin/commands.h"
+#include "data/commandline.h"
 #include "data/error.h"
 
 namespace {
@@ -30,60 +31,72 @@ QString argumentsTaken(const Command& command) {
 
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
-  const QStringList args = app.arguments().mid(1);
+  // The tool's own options come before the command; what follows it is the command's.
+  data::CommandLine toolLine;
+  toolLine.stopAtFirstArgument();
+  switch (toolLine.parse(app.arguments().mid(1))) {
+    case data::CommandLine::Asked::Help:
+      std::cout << admin::tool::kToolHelp;
+      return 0;
+    case data::CommandLine::Asked::Version:
+      std::cout << "tarvello-admin " << TARVELLO_VERSION << "\n";
+      return 0;
+    case data::CommandLine::Asked::Wrong:
+      return usageError(toolLine.wrong() + QLatin1Char('.'));
+    case data::CommandLine::Asked::Run:
+      break;
+  }
+  const QStringList args = toolLine.arguments();
   if (args.isEmpty()) return usageError(QStringLiteral("no command was given."));
-  if (args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
-    std::cout << admin::tool::kToolHelp;
-    return 0;
-  }
-  if (args.first() == QLatin1String("--version")) {
-    std::cout << "tarvello-admin " << TARVELLO_VERSION << "\n";
-    return 0;
-  }
 
   const Command* command = nullptr;
   for (const Command& candidate : admin::tool::commands())
     if (args.first() == QLatin1String(candidate.name)) command = &candidate;
   if (!command) return usageError(QStringLiteral("unknown command %1.").arg(args.first()));
 
-  admin::tool::Invocation call;
-  for (qsizetype i = 1; i < args.size(); ++i) {
-    const QString& arg = args[i];
-    if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+  data::CommandLine commandLine(false);
+  commandLine.addOption({QStringLiteral("folder")}, QStringLiteral("the program's folder"),
+                        QStringLiteral("FOLDER"), QStringLiteral("a folder"));
+  const bool isBackup = qstrcmp(command->name, "backup") == 0;
+  if (isBackup) {
+    commandLine.addOption({QStringLiteral("into")}, QStringLiteral("the folder of dated backups"),
+                          QStringLiteral("FOLDER"), QStringLiteral("a value"));
+    commandLine.addOption({QStringLiteral("keep")}, QStringLiteral("how many to keep"),
+                          QStringLiteral("N"), QStringLiteral("a value"));
+  }
+  const QString serverOption =
+      command->serverOption ? QString::fromLatin1(command->serverOption).mid(2) : QString();
+  if (!serverOption.isEmpty())
+    commandLine.addOption({serverOption}, QStringLiteral("the server"), QStringLiteral("URI"),
+                          QStringLiteral("a server URI"));
+  if (command->takesForce)
+    commandLine.addOption({QStringLiteral("force")}, QStringLiteral("replace an existing file"));
+  switch (commandLine.parse(args.mid(1))) {
+    case data::CommandLine::Asked::Help:
       std::cout << command->help;
       return 0;
-    }
-    if (arg == QLatin1String("--folder")) {
-      if (++i >= args.size()) return usageError(QStringLiteral("--folder needs a folder."));
-      call.folder = args[i];
-    } else if (arg.startsWith(QLatin1String("--folder="))) {
-      call.folder = arg.mid(9);
-    } else if ((arg == QLatin1String("--into") || arg == QLatin1String("--keep")) &&
-               qstrcmp(command->name, "backup") == 0) {
-      if (++i >= args.size()) return usageError(QStringLiteral("%1 needs a value.").arg(arg));
-      if (arg == QLatin1String("--into")) {
-        call.into = args[i];
-      } else {
-        bool number = false;
-        call.keep = args[i].toInt(&number);
-        if (!number || call.keep < 1)
-          return usageError(QStringLiteral("--keep needs a whole number of at least 1."));
-      }
-    } else if (command->serverOption && arg == QLatin1String(command->serverOption)) {
-      if (++i >= args.size()) return usageError(QStringLiteral("%1 needs a server URI.").arg(arg));
-      call.server = args[i];
-    } else if (command->serverOption &&
-               arg.startsWith(QLatin1String(command->serverOption) + QLatin1Char('='))) {
-      call.server = arg.mid(qsizetype(qstrlen(command->serverOption)) + 1);
-    } else if (arg == QLatin1String("--force") && command->takesForce) {
-      call.force = true;
-    } else if (arg.startsWith(QLatin1String("--"))) {
+    case data::CommandLine::Asked::Wrong:
       return usageError(
-          QStringLiteral("unknown option %1 for %2.").arg(arg, QLatin1String(command->name)));
-    } else {
-      call.arguments << arg;
+          QStringLiteral("%1: %2.").arg(QLatin1String(command->name), commandLine.wrong()));
+    case data::CommandLine::Asked::Version:
+    case data::CommandLine::Asked::Run:
+      break;
+  }
+
+  admin::tool::Invocation call;
+  call.arguments = commandLine.arguments();
+  call.folder = commandLine.value(QStringLiteral("folder"));
+  if (isBackup) {
+    call.into = commandLine.value(QStringLiteral("into"));
+    if (commandLine.isSet(QStringLiteral("keep"))) {
+      bool number = false;
+      call.keep = commandLine.value(QStringLiteral("keep")).toInt(&number);
+      if (!number || call.keep < 1)
+        return usageError(QStringLiteral("--keep needs a whole number of at least 1."));
     }
   }
+  if (!serverOption.isEmpty()) call.server = commandLine.value(serverOption);
+  call.force = command->takesForce && commandLine.isSet(QStringLiteral("force"));
   if (call.arguments.size() < command->leastArguments ||
       call.arguments.size() > command->mostArguments)
     return usageError(

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <cstring>
 #include <iostream>
 
 #include "app/keypicture.h"
 #include "app/shell.h"
+#include "data/commandline.h"
 #include "frame/look.h"
 #ifdef TARVELLO_HAS_ENTRY
 #include "entry/screens.h"
@@ -15,11 +15,44 @@
 #include "browse/screens.h"
 #endif
 
+namespace {
+
+constexpr int kUsage = 2;
+
+const char* const kAbout =
+    "Starts the Tarvello Automation System, the stock and the books of a small shop: the\n"
+    "splash box, the login against the shop's users, then the main menu. The set-up tool\n"
+    "tarvello-admin makes the shop's database and its users first.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
   // Answered before any window system is looked for, so that it works without a desktop.
-  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-    std::cout << "tarvello " << TARVELLO_VERSION << "\n";
-    return 0;
+  data::CommandLine commandLine;
+  commandLine.passQtOptions();
+  switch (commandLine.parse(data::argumentsOf(argc, argv))) {
+    case data::CommandLine::Asked::Help:
+      std::cout << "Usage: tarvello [OPTION...]\n"
+                << kAbout << "\nOptions:\n"
+                << commandLine.optionsHelp().toStdString()
+                << "Qt's own options (-platform, -style, -reverse, ...) are passed on to Qt.\n"
+                   "See man tarvello for the settings of the environment it reads.\n";
+      return 0;
+    case data::CommandLine::Asked::Version:
+      std::cout << "tarvello " << TARVELLO_VERSION << "\n";
+      return 0;
+    case data::CommandLine::Asked::Wrong:
+      std::cerr << "tarvello: " << commandLine.wrong().toStdString() << ".\n"
+                << "Run 'tarvello --help' for the options.\n";
+      return kUsage;
+    case data::CommandLine::Asked::Run:
+      break;
+  }
+  if (!commandLine.arguments().isEmpty()) {
+    std::cerr << "tarvello: takes no arguments (it was given "
+              << commandLine.arguments().first().toStdString() << ").\n"
+              << "Run 'tarvello --help' for the options.\n";
+    return kUsage;
   }
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tarvello"));
