@@ -1,3 +1,10 @@
+# The C library's locales the tests may run in, generated into the build folder
+# (tests/support/CMakeLists.txt) as a shop's machine has them generated; the tests find them
+# through LOCPATH.
+set(TARVELLO_LOCALE_DIR ${CMAKE_BINARY_DIR}/locale)
+set(TARVELLO_TEST_ENVIRONMENT
+  "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;LOCPATH=${TARVELLO_LOCALE_DIR};QT_LOGGING_RULES=qt.qpa.*=false")
+
 # add_unit_test(NAME SOURCES src... LIBS lib...)
 # Makes a Qt Test executable and registers it with CTest, headless and in a fixed locale.
 function(add_unit_test name)
@@ -7,7 +14,7 @@ function(add_unit_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;QT_LOGGING_RULES=qt.qpa.*=false"
+    ENVIRONMENT "${TARVELLO_TEST_ENVIRONMENT}"
     TIMEOUT 600)
 endfunction()
 
@@ -24,7 +31,7 @@ function(add_server_run)
     endif()
     add_test(NAME ${name}_server COMMAND ${name})
     set_tests_properties(${name}_server PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;QT_LOGGING_RULES=qt.qpa.*=false;TARVELLO_TEST_SERVER=${TARVELLO_TEST_SERVER_DIR};TARVELLO_KILLS=60"
+      ENVIRONMENT "${TARVELLO_TEST_ENVIRONMENT};TARVELLO_TEST_SERVER=${TARVELLO_TEST_SERVER_DIR};TARVELLO_KILLS=60"
       FIXTURES_REQUIRED testserver
       TIMEOUT 600)
   endforeach()

@@ -3,7 +3,9 @@
 // decimal text is read back, by the screens' number-from-text rule and by the engine, as the
 // number shown; and a number typed in the setting's own form (its digits, decimal separator and
 // minus sign) is read as that number. A setting where this fails would refuse every save, or
-// store another number than the one on the screen.
+// store another number than the one on the screen. The C library's own setting is one with a
+// decimal comma meanwhile, as on a German shop's machine: the conversions follow the program's
+// setting alone.
 
 #include <QLocale>
 #include <QTest>
@@ -11,6 +13,7 @@
 #include <limits>
 
 #include "data/convert.h"
+#include "tests/support/regional.h"
 
 namespace {
 
@@ -57,6 +60,7 @@ class LocalesTest : public QObject {
   void cleanup() { QLocale::setDefault(QLocale::c()); }
 
   void todayAndNumbersReadBack() {
+    const testsupport::RegionalSetting germanMachine(QStringLiteral("de_DE"));
     const QList<QLocale> locales =
         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
     QVERIFY(locales.size() > 100);

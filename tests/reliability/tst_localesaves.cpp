@@ -1,9 +1,9 @@
 // The screens in regional settings with a decimal comma, their own digits or their own decimal
-// sign: a price and a quantity with fractions, typed in the setting's own form, give the total
-// the total box shows, and the save stores the very numbers shown; the list screens' boxes and
-// grid, and the printed bill, show them back in a form the program reads as the same numbers; the
-// item browser's Update of a row left as shown stores the row's numbers unchanged; the reorder
-// report reads its quantity the same way.
+// sign, set for the C library as for Qt, as on a shop's machine: a price and a quantity with
+// fractions, typed in the setting's own form, give the total the total box shows, and the save
+// stores the very numbers shown; the list screens' boxes and grid, and the printed bill, show them
+// back in a form the program reads as the same numbers; the item browser's Update of a row left as
+// shown stores the row's numbers unchanged; the reorder report reads its quantity the same way.
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 #include "browse/browser.h"
 #include "browse/grid.h"
@@ -25,6 +26,7 @@
 #include "tests/reliability/screens.h"
 #include "tests/reliability/shop.h"
 #include "tests/support/messagelog.h"
+#include "tests/support/regional.h"
 
 using namespace Qt::StringLiterals;
 using reliability::control;
@@ -115,6 +117,7 @@ class LocaleSavesTest : public QObject {
 
   std::unique_ptr<testsupport::ProgramFolder> folder_;
   std::unique_ptr<testsupport::MessageLog> boxes_;
+  std::optional<testsupport::RegionalSetting> setting_;
 
   // The number a column holds in the row a query finds, to the last digit.
   QString stored(const QString& sql) {
@@ -128,7 +131,7 @@ class LocaleSavesTest : public QObject {
   // Sets the regional setting of the row and gives the texts to type.
   void setUp(QString& price, QString& qty) {
     QFETCH(QString, locale);
-    QLocale::setDefault(QLocale(locale));
+    setting_.emplace(locale);
     if (price.isEmpty()) price = ownForm(kPrice);
     if (qty.isEmpty()) qty = ownForm(kQty);
   }
@@ -145,7 +148,7 @@ class LocaleSavesTest : public QObject {
   }
   void cleanup() {
     reliability::closeEveryWindow();
-    QLocale::setDefault(QLocale::c());
+    setting_.reset();
     boxes_.reset();
     folder_.reset();
   }
