@@ -21,6 +21,7 @@ Box::Box(const QString& name, int widthTwips, int heightTwips) {
   setWindowTitle(QString::fromLatin1(frame::kAppTitle));
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(frame::px(widthTwips), frame::px(heightTwips));
+  frame::setDesignWidth(this, widthTwips);
   setAutoFillBackground(true);
   frame::setColours(this, frame::bgr(frame::colour::screenBack),
                     frame::bgr(frame::colour::windowText));

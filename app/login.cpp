@@ -1,5 +1,6 @@
 #include "app/login.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
@@ -27,8 +28,7 @@ class StarPasswordStyle : public QProxyStyle {
 QLineEdit* loginTextBox(QWidget* parent, const QString& name, QRect twipsRect) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(name);
-  box->setGeometry(
-      frame::twips(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
+  frame::place(box, twipsRect);
   return box;
 }
 
@@ -49,20 +49,23 @@ Login::Login() : Box(QStringLiteral("frmLogin"), 4200, 1950) {
     const char* caption;
     QRect place;
     QLineEdit* buddy;
-  } captions[] = {{"&User Name:", {348, 396, 1080, 276}, txtUserName_},
-                  {"&Password:", {348, 780, 1080, 276}, txtPassword_}};
+  } captions[] = {
+      {QT_TRANSLATE_NOOP("frmLogin", "&User Name:"), {348, 396, 1080, 276}, txtUserName_},
+      {QT_TRANSLATE_NOOP("frmLogin", "&Password:"), {348, 780, 1080, 276}, txtPassword_}};
   int index = 0;
   for (const auto& caption : captions) {
-    QLabel* label =
-        frame::makeLabel(this, QStringLiteral("lblLabels"), QLatin1String(caption.caption),
-                         caption.place, labelFont, qRgb(0, 0, 0), false);
+    QLabel* label = frame::makeLabel(this, QStringLiteral("lblLabels"),
+                                     QCoreApplication::translate("frmLogin", caption.caption),
+                                     caption.place, labelFont, qRgb(0, 0, 0), false);
     label->setProperty("index", index++);
     label->setBuddy(caption.buddy);
   }
 
-  cmdOK_ = boxButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), {732, 1260, 1140, 390});
-  cmdCancel_ = boxButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"),
-                         {2340, 1260, 1140, 390});
+  cmdOK_ = boxButton(this, QStringLiteral("cmdOK"), QCoreApplication::translate("frmLogin", "OK"),
+                     {732, 1260, 1140, 390});
+  cmdCancel_ =
+      boxButton(this, QStringLiteral("cmdCancel"),
+                QCoreApplication::translate("frmLogin", "Cancel"), {2340, 1260, 1140, 390});
   cmdOK_->setDefault(true);
   setCancelButton(cmdCancel_);
 

@@ -1,5 +1,6 @@
 #include "app/mainscreen.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -11,21 +12,25 @@ namespace app {
 
 MainScreen::MainScreen()
     : Menu(menuSettings(QStringLiteral("MainScreen"), true)), picture_(keyPicture()) {
-  auto* addNewItem =
-      addEntry(QStringLiteral("lblnew_enquiry"), QStringLiteral("Add New Item"), 4440, 3360,
-               QStringLiteral("Itementry"), QStringLiteral("CLICK HERE TO ADD NEW ITEM "));
-  addEntry(QStringLiteral("Label3"), QStringLiteral("Sale Item"), 4440, 3960,
-           QStringLiteral("Saleentry"), QStringLiteral("CLICK HERE TO SALE NEW ITEM "));
-  addEntry(QStringLiteral("Label4"), QStringLiteral("Purchase Item"), 4440, 4560,
-           QStringLiteral("Purchaseentry"), QStringLiteral("CLICK HERE TO PURCHASE NEW ITEM "));
-  addEntry(QStringLiteral("Label5"), QStringLiteral("Daily Expense"), 4440, 5160,
-           QStringLiteral("DailyExpense"), QStringLiteral("CLICK HERE TO ADD EXPENSE DETAILS "));
+  auto* addNewItem = addEntry(
+      QStringLiteral("lblnew_enquiry"), QT_TRANSLATE_NOOP("MainScreen", "Add New Item"), 4440, 3360,
+      QStringLiteral("Itementry"), QT_TRANSLATE_NOOP("MainScreen", "CLICK HERE TO ADD NEW ITEM "));
+  addEntry(QStringLiteral("Label3"), QT_TRANSLATE_NOOP("MainScreen", "Sale Item"), 4440, 3960,
+           QStringLiteral("Saleentry"),
+           QT_TRANSLATE_NOOP("MainScreen", "CLICK HERE TO SALE NEW ITEM "));
+  addEntry(QStringLiteral("Label4"), QT_TRANSLATE_NOOP("MainScreen", "Purchase Item"), 4440, 4560,
+           QStringLiteral("Purchaseentry"),
+           QT_TRANSLATE_NOOP("MainScreen", "CLICK HERE TO PURCHASE NEW ITEM "));
+  addEntry(QStringLiteral("Label5"), QT_TRANSLATE_NOOP("MainScreen", "Daily Expense"), 4440, 5160,
+           QStringLiteral("DailyExpense"),
+           QT_TRANSLATE_NOOP("MainScreen", "CLICK HERE TO ADD EXPENSE DETAILS "));
   auto* viewDetails =
-      addEntry(QStringLiteral("lblviewdetails"), QStringLiteral("View Details"), 4440, 5760,
-               QStringLiteral("ViewAllDetails"), QStringLiteral("CLICK HERE TO VIEW ALL DETAILS"));
-  addEntry(QStringLiteral("Label6"), QStringLiteral("Make A New Bill"), 4440, 6360,
+      addEntry(QStringLiteral("lblviewdetails"), QT_TRANSLATE_NOOP("MainScreen", "View Details"),
+               4440, 5760, QStringLiteral("ViewAllDetails"),
+               QT_TRANSLATE_NOOP("MainScreen", "CLICK HERE TO VIEW ALL DETAILS"));
+  addEntry(QStringLiteral("Label6"), QT_TRANSLATE_NOOP("MainScreen", "Make A New Bill"), 4440, 6360,
            QStringLiteral("Billentry"),
-           QStringLiteral("CLICK HERE TO MAKE NEW BILL AND SALE ITEM "));
+           QT_TRANSLATE_NOOP("MainScreen", "CLICK HERE TO MAKE NEW BILL AND SALE ITEM "));
   pair(addNewItem, viewDetails);
 }
 
@@ -41,7 +46,8 @@ void MainScreen::closing() {
 bool MainScreen::previewKey(QKeyEvent* event) {
   if (menuKey(event)) return true;
   if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return true;
-  if (event->key() == Qt::Key_Escape) setStatus(QString::fromLatin1(kExitQuestion));
+  if (event->key() == Qt::Key_Escape)
+    setStatus(QCoreApplication::translate("MainScreen", kExitQuestion));
   // Y closes the menu whether or not the question was asked.
   const QString typed = event->text();
   if (typed == QLatin1String("y") || typed == QLatin1String("Y")) close();

@@ -9,7 +9,8 @@
 
 namespace app {
 
-inline constexpr char kExitQuestion[] = "Do you want to exit(Y/N)?";
+inline constexpr char kExitQuestion[] =
+    QT_TRANSLATE_NOOP("MainScreen", "Do you want to exit(Y/N)?");
 
 class MainScreen : public Menu {
   Q_OBJECT

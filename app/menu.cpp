@@ -1,5 +1,6 @@
 #include "app/menu.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -26,7 +27,7 @@ MenuEntry::MenuEntry(QWidget* parent, const QString& name, const QString& captio
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignCenter);
   setFont(frame::msSansSerif(13.5, true));
-  setGeometry(frame::twips(leftTwips, topTwips, 2775, 495));
+  frame::place(this, {leftTwips, topTwips, 2775, 495});
   setAutoFillBackground(true);
   setMouseTracking(true);
   // The keyboard's way in; a click opens the entry without moving the focus, as it always has.
@@ -92,9 +93,12 @@ Menu::Menu(const frame::FrameSettings& settings) : frame::Screen(settings) {
   setFocus(Qt::OtherFocusReason);
 }
 
-MenuEntry* Menu::addEntry(const QString& name, const QString& caption, int leftTwips, int topTwips,
-                          const QString& opens, const QString& hint) {
-  auto* label = new MenuEntry(this, name, caption, hint, leftTwips, topTwips);
+MenuEntry* Menu::addEntry(const QString& name, const char* caption, int leftTwips, int topTwips,
+                          const QString& opens, const char* hint) {
+  const QByteArray context = objectName().toUtf8();
+  auto* label = new MenuEntry(this, name, QCoreApplication::translate(context, caption),
+                              QCoreApplication::translate(context, hint), leftTwips, topTwips);
+  label->sourceCaption = QString::fromUtf8(caption);
   entries_.push_back({label, opens});
   const std::size_t index = entries_.size() - 1;
   connect(label, &MenuEntry::hovered, this, [this, index] { hover(entries_[index]); });
@@ -114,11 +118,24 @@ void Menu::pair(MenuEntry* first, MenuEntry* second) {
   }
 }
 
+namespace {
+
+// The letter that Alt opens an entry with: its caption's first, or, where the caption does not
+// begin with a letter of the Latin keyboard (Hindi, Arabic), the first of its English caption.
+QChar accessLetter(const MenuEntry* entry) {
+  const QChar first = entry->text().isEmpty() ? QChar() : entry->text().at(0).toUpper();
+  if (first >= QLatin1Char('A') && first <= QLatin1Char('Z')) return first;
+  if (first.isLetter() && first.unicode() < 0x250) return first;  // Ä, É, Ñ ...
+  return entry->sourceCaption.isEmpty() ? first : entry->sourceCaption.at(0).toUpper();
+}
+
+}  // namespace
+
 void Menu::giveAccessKeys() {
   for (Entry& entry : entries_) {
-    const QChar letter = entry.label->text().at(0).toUpper();
+    const QChar letter = accessLetter(entry.label);
     int sharing = 0;
-    for (const Entry& other : entries_) sharing += other.label->text().at(0).toUpper() == letter;
+    for (const Entry& other : entries_) sharing += accessLetter(other.label) == letter;
     entry.label->setAccessKey(sharing == 1 ? letter : QChar());
   }
 }

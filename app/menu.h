@@ -21,6 +21,8 @@ class MenuEntry : public QLabel {
  public:
   MenuEntry(QWidget* parent, const QString& name, const QString& caption, const QString& hint,
             int leftTwips, int topTwips);
+  // The caption as the program writes it, before translation.
+  QString sourceCaption;
   void setHot(bool hot);  // red under the mouse, else the rest colour
   bool isHot() const { return hot_; }
   const QString& hint() const { return hint_; }
@@ -59,8 +61,10 @@ class Menu : public frame::Screen {
   explicit Menu(const frame::FrameSettings& settings);
 
  protected:
-  MenuEntry* addEntry(const QString& name, const QString& caption, int leftTwips, int topTwips,
-                      const QString& opens, const QString& hint);
+  // The caption and the hint are the program's English, shown in the language chosen (looked up in
+  // the menu's context, its name).
+  MenuEntry* addEntry(const QString& name, const char* caption, int leftTwips, int topTwips,
+                      const QString& opens, const char* hint);
   // Moving over one of the two also gives the other its rest colour.
   void pair(MenuEntry* first, MenuEntry* second);
 

@@ -5,16 +5,22 @@
 namespace app {
 
 ViewAllDetails::ViewAllDetails() : Menu(menuSettings(QStringLiteral("ViewAllDetails"), false)) {
-  addEntry(QStringLiteral("lblenquirydetails"), QStringLiteral("Item Stock Detail"), 4800, 3480,
-           QStringLiteral("Itemdetails"), QStringLiteral("Item Master Details"));
-  addEntry(QStringLiteral("Label3"), QStringLiteral("Sale Detail"), 4800, 4200,
-           QStringLiteral("Saledetails"), QStringLiteral("Item Sale Master Details"));
-  addEntry(QStringLiteral("Label4"), QStringLiteral("Purchase Detail"), 4800, 4920,
-           QStringLiteral("purchasedetails"), QStringLiteral("Item Purchase Master Details"));
-  addEntry(QStringLiteral("Label5"), QStringLiteral("Reorder Level"), 4800, 5640,
-           QStringLiteral("Reorder"), QStringLiteral("Item Reorder Level Details"));
-  addEntry(QStringLiteral("Label6"), QStringLiteral("Expense Detail"), 4800, 6360,
-           QStringLiteral("Expensedetails"), QStringLiteral("Item Daily Expense Details"));
+  addEntry(QStringLiteral("lblenquirydetails"),
+           QT_TRANSLATE_NOOP("ViewAllDetails", "Item Stock Detail"), 4800, 3480,
+           QStringLiteral("Itemdetails"),
+           QT_TRANSLATE_NOOP("ViewAllDetails", "Item Master Details"));
+  addEntry(QStringLiteral("Label3"), QT_TRANSLATE_NOOP("ViewAllDetails", "Sale Detail"), 4800, 4200,
+           QStringLiteral("Saledetails"),
+           QT_TRANSLATE_NOOP("ViewAllDetails", "Item Sale Master Details"));
+  addEntry(QStringLiteral("Label4"), QT_TRANSLATE_NOOP("ViewAllDetails", "Purchase Detail"), 4800,
+           4920, QStringLiteral("purchasedetails"),
+           QT_TRANSLATE_NOOP("ViewAllDetails", "Item Purchase Master Details"));
+  addEntry(QStringLiteral("Label5"), QT_TRANSLATE_NOOP("ViewAllDetails", "Reorder Level"), 4800,
+           5640, QStringLiteral("Reorder"),
+           QT_TRANSLATE_NOOP("ViewAllDetails", "Item Reorder Level Details"));
+  addEntry(QStringLiteral("Label6"), QT_TRANSLATE_NOOP("ViewAllDetails", "Expense Detail"), 4800,
+           6360, QStringLiteral("Expensedetails"),
+           QT_TRANSLATE_NOOP("ViewAllDetails", "Item Daily Expense Details"));
 }
 
 void ViewAllDetails::keyPressEvent(QKeyEvent* event) {

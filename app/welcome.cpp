@@ -13,9 +13,11 @@ Welcome::Welcome(bool accepted)
   new frame::Outline(this, QStringLiteral("Shape1"), {84, 72, 4020, 1080}, 4,
                      frame::bgr(frame::colour::loginOutline));
   const char* message = accepted ? kLoginAccepted : kLoginRefused;
-  label1_ = frame::makeLabel(this, QStringLiteral("Label1"), QString::fromUtf8(message),
+  label1_ = frame::makeLabel(this, QStringLiteral("Label1"),
+                             QCoreApplication::translate("frmwelcome", message),
                              {480, 240, 3192, 192}, font());
-  cmdOK_ = boxButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), {1560, 600, 1260, 390});
+  cmdOK_ = boxButton(this, QStringLiteral("cmdOK"), QCoreApplication::translate("frmwelcome", "OK"),
+                     {1560, 600, 1260, 390});
   cmdOK_->setDefault(true);
   cmdOK_->setFocus();
   connect(cmdOK_, &QPushButton::clicked, this, &Welcome::okClicked);

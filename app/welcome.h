@@ -2,6 +2,8 @@
 // The result box frmwelcome: says whether the login was accepted; its OK opens the main menu, or
 // after a refused login ends the program.
 
+#include <QCoreApplication>
+
 #include "app/box.h"
 
 class QLabel;
@@ -9,8 +11,10 @@ class QPushButton;
 
 namespace app {
 
-inline constexpr char kLoginAccepted[] = "You are welcome to Brevan Automation System";
-inline constexpr char kLoginRefused[] = "Invalid UserName/Password. Login denied";
+inline constexpr char kLoginAccepted[] =
+    QT_TRANSLATE_NOOP("frmwelcome", "You are welcome to Brevan Automation System");
+inline constexpr char kLoginRefused[] =
+    QT_TRANSLATE_NOOP("frmwelcome", "Invalid UserName/Password. Login denied");
 
 class Welcome : public Box {
   Q_OBJECT

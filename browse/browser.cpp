@@ -9,14 +9,16 @@
 
 namespace browse {
 
+using frame::translate;
+
 namespace {
 
 constexpr int kBoxWidth = 2172;
 constexpr int kBoxHeight = 372;
 constexpr int kMemoHeight = 975;
 
-const QString kNoCurrentRecord = QStringLiteral("NO CURRENT RECORD");
-const QString kReturnHint = QStringLiteral("Press Baskspace to return back");
+constexpr char kNoCurrentRecord[] = QT_TRANSLATE_NOOP("Browser", "NO CURRENT RECORD");
+constexpr char kReturnHint[] = QT_TRANSLATE_NOOP("Browser", "Press Baskspace to return back");
 
 // Sets a record box's text. Where the box holds that text already and setting it again would
 // change nothing the user can see or undo (no selection, no edits, the cursor at the end), the
@@ -37,14 +39,14 @@ QString boxText(const data::Value& value) {
 Browser::Browser(const frame::FrameSettings& frame, const BrowserSettings& settings,
                  QWidget* parent)
     : frame::Screen(frame, parent), settings_(settings) {
-  grid_ = placeGrid(this, settings_.gridLeft, frame.title);
+  grid_ = placeGrid(this, settings_.gridLeft, findChild<QLabel*>(QStringLiteral("Label2"))->text());
   cmdfirst_ =
       addButton(QStringLiteral("cmdfirst"), QStringLiteral("|<<"), QRect(5760, 6240, 852, 372));
   cmdprev_ = addButton(QStringLiteral("cmdprev"), QStringLiteral("<"), QRect(6600, 6240, 852, 372));
   cmdnext_ = addButton(QStringLiteral("cmdnext"), QStringLiteral(">"), QRect(7440, 6240, 852, 372));
   cmdlast_ =
       addButton(QStringLiteral("cmdlast"), QStringLiteral(">>|"), QRect(8280, 6240, 852, 372));
-  cmdshowall_ = addButton(QStringLiteral("cmdshowall"), QStringLiteral("Show All"),
+  cmdshowall_ = addButton(QStringLiteral("cmdshowall"), translate("Browser", "Show All"),
                           QRect(settings_.showAllTwips.x(), settings_.showAllTwips.y(), 1212, 372));
 
   connect(cmdfirst_, &QPushButton::clicked, this, &Browser::moveFirst);
@@ -61,6 +63,8 @@ Browser::~Browser() {
 }
 
 void Browser::addRecordBoxes(const std::vector<RecordBoxSettings>& boxes) {
+  // The captions are the screen's own texts.
+  const QByteArray context = objectName().toUtf8();
   for (const RecordBoxSettings& settings : boxes) {
     const QString name = QString::fromLatin1(settings.name);
     const int left = settings.boxTwips.x(), top = settings.boxTwips.y();
@@ -71,7 +75,7 @@ void Browser::addRecordBoxes(const std::vector<RecordBoxSettings>& boxes) {
       box = addTextBox(name, QRect(left, top, kBoxWidth, kBoxHeight), settings.maxLength,
                        settings.kind == RecordBoxSettings::ReadOnly);
     }
-    addCaption(QString::fromUtf8(settings.caption), settings.captionTwips.x(),
+    addCaption(translate(context, settings.caption), settings.captionTwips.x(),
                settings.captionTwips.y(), box);
     boxes_.push_back(
         {box, QString::fromLatin1(settings.column), qobject_cast<frame::MemoBox*>(box)});
@@ -144,7 +148,7 @@ void Browser::navigate(const std::function<void()>& steps) {
     } catch (const data::EngineError& error) {
       // Any other error ends the click where it failed, with nothing shown.
       if (error.number() != data::err::NoCurrentRecord) return;
-      setStatus(kNoCurrentRecord);
+      setStatus(translate("Browser", kNoCurrentRecord));
       enable({cmdnext_, cmdlast_, cmdprev_, cmdfirst_}, false);
     }
   });
@@ -202,7 +206,7 @@ void Browser::showAll() {
     if (settings_.bindsOnShowAll) grid_->bind(records_);
     grid_->raise();  // above the record area: boxes, captions and the buttons in it
     grid_->show();
-    setStatus(kReturnHint);
+    setStatus(translate("Browser", kReturnHint));
   });
 }
 

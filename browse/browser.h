@@ -22,7 +22,7 @@ namespace browse {
 struct BrowserSettings {
   // Opens the browsing result set (data::sales::openList ...).
   void (*openRows)(data::Recordset& rows, data::Connection& connection) = nullptr;
-  QString statusLiteral;  // shown before the status column's text: "Item  is "
+  QString statusLiteral;  // shown before the status column's text: "Item  is ", translated
   QString statusColumn;   // "itemname"
   int gridLeft = 0;       // MSHFlexGrid1 stands at gridLeft,2760
   QPoint showAllTwips{9120, 6240};
@@ -36,7 +36,7 @@ struct RecordBoxSettings {
   enum Kind { Text, ReadOnly, Memo };
   const char* name;
   const char* column;
-  const char* caption;
+  const char* caption;  // in the screen's context (its name)
   QPoint boxTwips;
   QPoint captionTwips;
   int maxLength = 0;  // limits typing only: a longer value from the table is shown whole

@@ -4,13 +4,15 @@
 
 namespace browse {
 
+using frame::translate;
+
 namespace {
 
 frame::FrameSettings frameSettings() {
   frame::FrameSettings settings;
   settings.name = QStringLiteral("Expensedetails");
   settings.layout = frame::Layout::List;
-  settings.title = QStringLiteral("Expense Master Details");
+  settings.title = QStringLiteral(QT_TRANSLATE_NOOP("Expensedetails", "Expense Master Details"));
   settings.titleTwips = QRect(4770, 2040, 3030, 450);
   settings.previewKeys = true;
   return settings;
@@ -19,7 +21,7 @@ frame::FrameSettings frameSettings() {
 BrowserSettings browserSettings() {
   BrowserSettings settings;
   settings.openRows = data::expenses::openList;
-  settings.statusLiteral = QStringLiteral("Date  is ");
+  settings.statusLiteral = translate("Expensedetails", "Date  is ");
   settings.statusColumn = QStringLiteral("edate");
   settings.gridLeft = 600;
   settings.revealsItemName = false;
@@ -28,9 +30,26 @@ BrowserSettings browserSettings() {
 
 using Box = RecordBoxSettings;
 const std::vector<RecordBoxSettings> kRecordBoxes = {
-    {"txtedate", "edate", " Date", {3480, 3240}, {1440, 3360}, 0, Box::ReadOnly},
-    {"txtedetail", "detail", "Detail", {7920, 3120}, {5880, 3360}, 0, Box::Memo},
-    {"txtTamount", "amount", "Total Amount", {3480, 4320}, {1440, 4320}, 3},
+    {"txtedate",
+     "edate",
+     QT_TRANSLATE_NOOP("Expensedetails", " Date"),
+     {3480, 3240},
+     {1440, 3360},
+     0,
+     Box::ReadOnly},
+    {"txtedetail",
+     "detail",
+     QT_TRANSLATE_NOOP("Expensedetails", "Detail"),
+     {7920, 3120},
+     {5880, 3360},
+     0,
+     Box::Memo},
+    {"txtTamount",
+     "amount",
+     QT_TRANSLATE_NOOP("Expensedetails", "Total Amount"),
+     {3480, 4320},
+     {1440, 4320},
+     3},
 };
 
 }  // namespace

@@ -102,11 +102,11 @@ Grid::Grid(QWidget* parent) : QTableView(parent) {
   horizontalHeader()->setHighlightSections(false);
   verticalHeader()->setHighlightSections(false);
 
-  copyAction_ = new QAction(QStringLiteral("Copy"), this);
+  copyAction_ = new QAction(frame::translate("Grid", "Copy"), this);
   copyAction_->setObjectName(QStringLiteral("actionCopy"));
   copyAction_->setShortcut(QKeySequence::Copy);  // shown in the menu; the grid's keys do it
   copyAction_->setShortcutVisibleInContextMenu(true);
-  exportAction_ = new QAction(QStringLiteral("Export to CSV..."), this);
+  exportAction_ = new QAction(frame::translate("Grid", "Export to CSV..."), this);
   exportAction_->setObjectName(QStringLiteral("actionExportCsv"));
   connect(copyAction_, &QAction::triggered, this, &Grid::copySelection);
   connect(exportAction_, &QAction::triggered, this, &Grid::exportToCsv);
@@ -200,7 +200,7 @@ void Grid::keyPressEvent(QKeyEvent* event) {
 
 Grid* placeGrid(QWidget* screen, int leftTwips, const QString& title) {
   auto* grid = new Grid(screen);
-  grid->setGeometry(frame::twips(leftTwips, 2760, 10095, 3975));
+  frame::place(grid, {leftTwips, 2760, 10095, 3975});
   grid->setAccessibleName(title);
   grid->hide();
   return grid;

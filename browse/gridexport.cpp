@@ -15,6 +15,7 @@
 #include "data/database.h"
 #include "data/folder.h"
 #include "frame/messagebox.h"
+#include "frame/translate.h"
 
 namespace browse {
 
@@ -92,10 +93,11 @@ QString selectedCellsText(const QAbstractItemModel& model, const QItemSelection&
 
 QString askExportPath(QWidget* parent, const QString& suggestedPath) {
   if (exportPathHook()) return exportPathHook()(suggestedPath);
-  QFileDialog dialog(parent, QStringLiteral("Export to CSV"));
+  QFileDialog dialog(parent, frame::translate("Grid", "Export to CSV"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilters({QStringLiteral("CSV files (*.csv)"), QStringLiteral("All files (*)")});
+  dialog.setNameFilters(
+      {frame::translate("Grid", "CSV files (*.csv)"), frame::translate("Grid", "All files (*)")});
   dialog.setDefaultSuffix(QStringLiteral("csv"));
   dialog.setDirectory(QFileInfo(suggestedPath).absolutePath());
   dialog.selectFile(QFileInfo(suggestedPath).fileName());
@@ -108,9 +110,10 @@ bool exportRows(QWidget* parent, std::shared_ptr<const data::RowSource> rows, co
   // On the heap and watched: the box belongs to the window it stands over.
   QPointer<QProgressDialog> progress = new QProgressDialog(parent);
   progress->setWindowTitle(QString::fromLatin1(frame::kAppTitle));
-  progress->setLabelText(
-      QStringLiteral("Exporting %1 rows to %2 ...").arg(total).arg(QDir::toNativeSeparators(path)));
-  progress->setCancelButtonText(QStringLiteral("Cancel"));
+  progress->setLabelText(frame::translate("Grid", "Exporting %1 rows to %2 ...")
+                             .arg(total)
+                             .arg(QDir::toNativeSeparators(path)));
+  progress->setCancelButtonText(frame::translate("Grid", "Cancel"));
   progress->setWindowModality(Qt::WindowModal);  // the screen takes no keys while it writes
   progress->setMinimumDuration(kProgressAfterMs);
   progress->setAutoReset(false);
@@ -123,7 +126,7 @@ bool exportRows(QWidget* parent, std::shared_ptr<const data::RowSource> rows, co
     if (rows->rowCount() != total)
       throw data::EngineError(
           data::err::Failed,
-          QStringLiteral("The list was closed while it was exported; %1 was not written.")
+          frame::translate("Grid", "The list was closed while it was exported; %1 was not written.")
               .arg(QDir::toNativeSeparators(path)));
     if (!progress) return false;
     // Once the box shows, this also lets the screen repaint and the Cancel button be clicked.

@@ -11,13 +11,15 @@
 
 namespace browse {
 
+using frame::translate;
+
 namespace {
 
 frame::FrameSettings frameSettings() {
   frame::FrameSettings settings;
   settings.name = QStringLiteral("Reorder");
   settings.layout = frame::Layout::List;
-  settings.title = QStringLiteral("Reorder Details");
+  settings.title = QStringLiteral(QT_TRANSLATE_NOOP("Reorder", "Reorder Details"));
   settings.titleTwips = QRect(4845, 2040, 2880, 450);
   settings.previewKeys = true;
   return settings;
@@ -27,12 +29,12 @@ frame::FrameSettings frameSettings() {
 
 Reorder::Reorder(QWidget* parent) : frame::Screen(frameSettings(), parent) {
   combo1_ = addComboBox(QStringLiteral("Combo1"), QRect(5640, 3120, 2175, 315));
-  addCaption(QStringLiteral("Group 's Name"), 3600, 3120, combo1_);
+  addCaption(translate("Reorder", "Group 's Name"), 3600, 3120, combo1_);
   txtqty_ = addTextBox(QStringLiteral("Txtqty"), QRect(5640, 3480, 2172, 372));
-  addCaption(QStringLiteral("Quantity Less Than"), 3600, 3600, txtqty_);
-  cmdshowall_ =
-      addButton(QStringLiteral("cmdshowall"), QStringLiteral("Show"), QRect(6120, 4080, 1212, 372));
-  grid_ = placeGrid(this, 1080, frameSettings().title);
+  addCaption(translate("Reorder", "Quantity Less Than"), 3600, 3600, txtqty_);
+  cmdshowall_ = addButton(QStringLiteral("cmdshowall"), translate("Reorder", "Show"),
+                          QRect(6120, 4080, 1212, 372));
+  grid_ = placeGrid(this, 1080, findChild<QLabel*>(QStringLiteral("Label2"))->text());
 
   connect(cmdshowall_, &QPushButton::clicked, this, [this] { run([this] { showReport(); }); });
   setTabOrder({cmdshowall_, escapeButton(), grid_, txtqty_, combo1_});
@@ -65,7 +67,7 @@ void Reorder::showReport() {
   grid_->raise();
   grid_->show();
   grid_->setFocus(Qt::OtherFocusReason);
-  setStatus(QStringLiteral("Press Baskspace to return back"));
+  setStatus(translate("Reorder", "Press Baskspace to return back"));
 }
 
 bool Reorder::previewKey(QKeyEvent* event) {

@@ -9,13 +9,15 @@
 
 namespace entry {
 
+using frame::translate;
+
 namespace {
 
 frame::FrameSettings billFrame() {
   frame::FrameSettings settings;
   settings.name = QStringLiteral("Billentry");
   settings.layout = frame::Layout::Entry;
-  settings.title = QStringLiteral("BILL MASTER");
+  settings.title = QStringLiteral(QT_TRANSLATE_NOOP("Billentry", "BILL MASTER"));
   settings.titleTwips = QRect(4725, 1440, 2670, 450);
   return settings;
 }
@@ -23,7 +25,7 @@ frame::FrameSettings billFrame() {
 }  // namespace
 
 Billentry::Billentry(QWidget* parent) : LineScreen(billFrame(), customerLineControls(), parent) {
-  command2_ = addButton(QStringLiteral("Command2"), QStringLiteral("Print Bill"),
+  command2_ = addButton(QStringLiteral("Command2"), translate("Billentry", "Print Bill"),
                         QRect(8640, 8160, 2052, 372));
   setTabOrderWith({command2_});
   connect(saveButton(), &QPushButton::clicked, this, [this] { run([this] { save(); }); });
@@ -49,7 +51,7 @@ void Billentry::save() {
   if (saveSale(connection(), itemLine(), customer(), show, options) == SaleResult::Refused) return;
   // The next line is for the same customer: name and address stay.
   clearLine(false);
-  setStatus(QString::fromUtf8(msg::kSubmitted));
+  setStatus(msg::shown(msg::kSubmitted));
 }
 
 // A new customer: the screen is cleared, but the bill keeps its lines.

@@ -10,18 +10,21 @@
 
 namespace entry {
 
+using frame::translate;
+
 namespace {
 
-constexpr char kDateHint[] = "Please Enter the DATE";
-constexpr char kAmountHint[] = "Please Enter the AMOUNT IN RS";
-constexpr char kDetailHint[] = "Please Enter the EXPENSE DETIAL";
-constexpr char kExpenseSubmitted[] = "The Expense Detail has submitted. Press Escape to exit.";
+constexpr char kDateHint[] = QT_TRANSLATE_NOOP("DailyExpense", "Please Enter the DATE");
+constexpr char kAmountHint[] = QT_TRANSLATE_NOOP("DailyExpense", "Please Enter the AMOUNT IN RS");
+constexpr char kDetailHint[] = QT_TRANSLATE_NOOP("DailyExpense", "Please Enter the EXPENSE DETIAL");
+constexpr char kExpenseSubmitted[] =
+    QT_TRANSLATE_NOOP("DailyExpense", "The Expense Detail has submitted. Press Escape to exit.");
 
 frame::FrameSettings expenseFrame() {
   frame::FrameSettings settings;
   settings.name = QStringLiteral("DailyExpense");
   settings.layout = frame::Layout::Entry;
-  settings.title = QStringLiteral("DAILY EXPENSE");
+  settings.title = QStringLiteral(QT_TRANSLATE_NOOP("DailyExpense", "DAILY EXPENSE"));
   settings.titleTwips = QRect(4500, 1440, 3150, 450);
   return settings;
 }
@@ -30,21 +33,21 @@ frame::FrameSettings expenseFrame() {
 
 DailyExpense::DailyExpense(QWidget* parent) : Screen(expenseFrame(), parent) {
   txtdate_ = addTextBox(QStringLiteral("txtdate"), QRect(3600, 3360, 2172, 372), 0, true);
-  addCaption(QStringLiteral("Date"), 1560, 3480, txtdate_);
+  addCaption(translate("DailyExpense", "Date"), 1560, 3480, txtdate_);
   txtamount_ = addTextBox(QStringLiteral("txtamount"), QRect(8040, 3360, 2172, 372), 40);
-  addCaption(QStringLiteral("Amount"), 6000, 3480, txtamount_);
+  addCaption(translate("DailyExpense", "Amount"), 6000, 3480, txtamount_);
   txtdetail_ = addMemoBox(QStringLiteral("Txtdetail"), QRect(3600, 3840, 6615, 1215));
-  addCaption(QStringLiteral("Detail"), 1560, 3840, txtdetail_);
-  cmdSubmitEnquiry_ = addButton(QStringLiteral("cmdSubmitEnquiry"), QStringLiteral("SAVE"),
-                                QRect(6480, 6720, 2052, 372));
-  cmdRefresh_ = addButton(QStringLiteral("cmdRefresh"), QStringLiteral("Refresh"),
+  addCaption(translate("DailyExpense", "Detail"), 1560, 3840, txtdetail_);
+  cmdSubmitEnquiry_ = addButton(QStringLiteral("cmdSubmitEnquiry"),
+                                translate("DailyExpense", "SAVE"), QRect(6480, 6720, 2052, 372));
+  cmdRefresh_ = addButton(QStringLiteral("cmdRefresh"), translate("DailyExpense", "Refresh"),
                           QRect(8520, 6720, 2052, 372));
 
   setTabOrder({txtdate_, txtamount_, txtdetail_, cmdSubmitEnquiry_, escapeButton(), cmdRefresh_});
   setActivationFocus(txtdate_);
-  setHint(txtdate_, QString::fromUtf8(kDateHint));
-  setHint(txtamount_, QString::fromUtf8(kAmountHint));
-  setHint(txtdetail_, QString::fromUtf8(kDetailHint));
+  setHint(txtdate_, translate("DailyExpense", kDateHint));
+  setHint(txtamount_, translate("DailyExpense", kAmountHint));
+  setHint(txtdetail_, translate("DailyExpense", kDetailHint));
 
   connect(cmdSubmitEnquiry_, &QPushButton::clicked, this, [this] { run([this] { save(); }); });
   connect(cmdRefresh_, &QPushButton::clicked, this, [this] { run([this] { refresh(); }); });
@@ -66,7 +69,7 @@ void DailyExpense::save() {
   txtdate_->setText(data::todayText());
   txtamount_->clear();
   txtdetail_->clear();
-  setStatus(QString::fromUtf8(kExpenseSubmitted));
+  setStatus(translate("DailyExpense", kExpenseSubmitted));
 }
 
 // Clears the boxes; the focus and the status line stay as they are.

@@ -9,13 +9,15 @@
 
 namespace entry {
 
+using frame::translate;
+
 namespace {
 
 frame::FrameSettings itemFrame() {
   frame::FrameSettings settings;
   settings.name = QStringLiteral("Itementry");
   settings.layout = frame::Layout::Entry;
-  settings.title = QStringLiteral("ITEM MASTER");
+  settings.title = QStringLiteral(QT_TRANSLATE_NOOP("Itementry", "ITEM MASTER"));
   settings.titleTwips = QRect(4695, 1440, 2730, 450);
   settings.titleBoxTwips = QRect(4200, 1440, 3735, 495);
   return settings;
@@ -25,43 +27,43 @@ frame::FrameSettings itemFrame() {
 
 Itementry::Itementry(QWidget* parent) : Screen(itemFrame(), parent) {
   txtSerialNo_ = addTextBox(QStringLiteral("txtSerialNo"), QRect(3600, 3360, 2172, 372), 0, true);
-  addCaption(QStringLiteral("Serial Number"), 1560, 3480, txtSerialNo_);
+  addCaption(translate("Itementry", "Serial Number"), 1560, 3480, txtSerialNo_);
   txtitemname_ = addTextBox(QStringLiteral("txtitemname"), QRect(8040, 3360, 2172, 372), 40);
-  addCaption(QStringLiteral("Item's Name"), 6000, 3480, txtitemname_);
+  addCaption(translate("Itementry", "Item's Name"), 6000, 3480, txtitemname_);
   txtCodeNo_ = addTextBox(QStringLiteral("txtCodeNo"), QRect(3600, 3840, 2172, 372));
-  addCaption(QStringLiteral("Code No."), 1560, 3960, txtCodeNo_);
+  addCaption(translate("Itementry", "Code No."), 1560, 3960, txtCodeNo_);
   txtGroupname_ = addTextBox(QStringLiteral("txtGroupname"), QRect(8040, 3840, 2172, 372), 40);
-  addCaption(QStringLiteral("Group 's Name"), 6000, 3960, txtGroupname_);
+  addCaption(translate("Itementry", "Group 's Name"), 6000, 3960, txtGroupname_);
   txtSize_ = addTextBox(QStringLiteral("txtSize"), QRect(3600, 4320, 2172, 372), 30);
-  addCaption(QStringLiteral("Size"), 1560, 4320, txtSize_);
+  addCaption(translate("Itementry", "Size"), 1560, 4320, txtSize_);
   txtwhitestd_ = addTextBox(QStringLiteral("txtwhitestd"), QRect(8040, 4320, 2172, 372), 3);
-  addCaption(QStringLiteral("White Std."), 6000, 4320, txtwhitestd_);
+  addCaption(translate("Itementry", "White Std."), 6000, 4320, txtwhitestd_);
   txtredstd_ = addTextBox(QStringLiteral("txtredstd"), QRect(3600, 4800, 2172, 372), 3);
-  addCaption(QStringLiteral("R. Colour Std."), 1560, 4800, txtredstd_);
+  addCaption(translate("Itementry", "R. Colour Std."), 1560, 4800, txtredstd_);
   txtspstd_ = addTextBox(QStringLiteral("txtspstd"), QRect(8040, 4800, 2172, 372), 3);
-  addCaption(QStringLiteral("S.P. Colour Std."), 6000, 4800, txtspstd_);
+  addCaption(translate("Itementry", "S.P. Colour Std."), 6000, 4800, txtspstd_);
   txtdeluxstd_ = addTextBox(QStringLiteral("txtdeluxstd"), QRect(3600, 5280, 2172, 372), 3);
-  addCaption(QStringLiteral("Delux Colour Std."), 1560, 5280, txtdeluxstd_);
+  addCaption(translate("Itementry", "Delux Colour Std."), 1560, 5280, txtdeluxstd_);
   txtqty_ = addTextBox(QStringLiteral("txtqty"), QRect(8040, 5280, 2172, 372));
-  addCaption(QStringLiteral("Quantity"), 6000, 5400, txtqty_);
-  cmdSubmitEnquiry_ = addButton(QStringLiteral("cmdSubmitEnquiry"), QStringLiteral("SAVE"),
+  addCaption(translate("Itementry", "Quantity"), 6000, 5400, txtqty_);
+  cmdSubmitEnquiry_ = addButton(QStringLiteral("cmdSubmitEnquiry"), translate("Itementry", "SAVE"),
                                 QRect(6480, 6720, 2052, 372));
-  cmdRefresh_ = addButton(QStringLiteral("cmdRefresh"), QStringLiteral("Refresh"),
+  cmdRefresh_ = addButton(QStringLiteral("cmdRefresh"), translate("Itementry", "Refresh"),
                           QRect(8520, 6720, 2052, 372));
 
   setTabOrder({txtSerialNo_, txtitemname_, txtCodeNo_, txtGroupname_, txtSize_, txtwhitestd_,
                txtredstd_, txtspstd_, txtdeluxstd_, txtqty_, cmdSubmitEnquiry_, cmdRefresh_,
                escapeButton()});
 
-  setHint(txtitemname_, QStringLiteral("Please Enter the Item Name"));
-  setHint(txtCodeNo_, QStringLiteral("Please Enter the Item Code No"));
-  setHint(txtGroupname_, QStringLiteral("Please Enter the Item Group"));
-  setHint(txtSize_, QStringLiteral("Please Enter the Item Size for exp. 18''X12''"));
-  setHint(txtwhitestd_, QStringLiteral("Please Enter the Item's White Colour Standred "));
-  setHint(txtredstd_, QStringLiteral("Please Enter the Item's Red Colour Standred "));
-  setHint(txtspstd_, QStringLiteral("Please Enter the Item's S.P. Colour Standred "));
-  setHint(txtdeluxstd_, QStringLiteral("Please Enter the Item's Delux Colour Standred "));
-  setHint(txtqty_, QString::fromUtf8(msg::kQuantityHint));
+  setHint(txtitemname_, translate("Itementry", "Please Enter the Item Name"));
+  setHint(txtCodeNo_, translate("Itementry", "Please Enter the Item Code No"));
+  setHint(txtGroupname_, translate("Itementry", "Please Enter the Item Group"));
+  setHint(txtSize_, translate("Itementry", "Please Enter the Item Size for exp. 18''X12''"));
+  setHint(txtwhitestd_, translate("Itementry", "Please Enter the Item's White Colour Standred "));
+  setHint(txtredstd_, translate("Itementry", "Please Enter the Item's Red Colour Standred "));
+  setHint(txtspstd_, translate("Itementry", "Please Enter the Item's S.P. Colour Standred "));
+  setHint(txtdeluxstd_, translate("Itementry", "Please Enter the Item's Delux Colour Standred "));
+  setHint(txtqty_, msg::shown(msg::kQuantityHint));
   setActivationFocus(txtitemname_);
 
   connect(cmdSubmitEnquiry_, &QPushButton::clicked, this, [this] { run([this] { save(); }); });
@@ -111,7 +113,7 @@ void Itementry::save() {
   txtSerialNo_->setText(next);
   reset(next);
   txtSerialNo_->setFocus();
-  setStatus(QString::fromUtf8(msg::kSubmitted));
+  setStatus(msg::shown(msg::kSubmitted));
 }
 
 void Itementry::refresh() {

@@ -41,8 +41,10 @@ class OnEntry : public QObject {
 QString totalText(const QString& price, const QString& quantity) {
   const double total = data::checkedNumberFromText(price) * data::checkedNumberFromText(quantity);
   if (!std::isfinite(total))
-    throw data::EngineError(data::err::Overflow,
-                            QStringLiteral("The total of that price and quantity is too large"));
+    throw data::EngineError(
+        data::err::Overflow,
+        msg::shown(QT_TRANSLATE_NOOP("EntryScreens",
+                                     "The total of that price and quantity is too large")));
   return data::plainDecimal(total);
 }
 
@@ -51,7 +53,7 @@ void attachTotal(frame::Screen& screen, QLineEdit* price, QLineEdit* qty, QLineE
   new OnEntry(total, [&screen, price, qty, total] {
     screen.run([&] { total->setText(totalText(price->text(), qty->text())); });
   });
-  screen.setHint(qty, QString::fromUtf8(msg::kQuantityHint));
+  screen.setHint(qty, msg::shown(msg::kQuantityHint));
 }
 
 }  // namespace entry

@@ -11,18 +11,60 @@
 
 namespace entry {
 
+using frame::translate;
+
 const std::vector<LineControl>& customerLineControls() {
   using C = LineControl;
   static const std::vector<LineControl> controls = {
-      {C::Date, "txtdate", {3600, 3360, 2172, 372}, "Date", {1560, 3480}},
-      {C::Party, "txtcname", {8040, 3360, 2172, 372}, "Customer Name", {6000, 3480}, 40},
-      {C::Address, "txtcaddress", {3600, 3960, 6615, 975}, "Customer Address", {1560, 4080}, 40},
-      {C::Group, "cmbgroup", {3600, 5160, 2175, 315}, "Item Group", {1560, 5160}},
-      {C::ItemName, "cmbitemname", {8040, 5160, 2175, 315}, "Item 's Name", {6000, 5160}},
-      {C::Size, "cmbsize", {3600, 5640, 2175, 315}, "Size", {1560, 5640}},
-      {C::Price, "txtprice", {8040, 5640, 2172, 372}, "Price", {6000, 5520}, 6},
-      {C::Qty, "txtqty", {3600, 6120, 2172, 372}, "Quantity", {1560, 6120}, 6},
-      {C::Total, "txttamount", {8040, 6120, 2172, 372}, "Total Amount", {6000, 6000}},
+      {C::Date,
+       "txtdate",
+       {3600, 3360, 2172, 372},
+       QT_TRANSLATE_NOOP("LineScreen", "Date"),
+       {1560, 3480}},
+      {C::Party,
+       "txtcname",
+       {8040, 3360, 2172, 372},
+       QT_TRANSLATE_NOOP("LineScreen", "Customer Name"),
+       {6000, 3480},
+       40},
+      {C::Address,
+       "txtcaddress",
+       {3600, 3960, 6615, 975},
+       QT_TRANSLATE_NOOP("LineScreen", "Customer Address"),
+       {1560, 4080},
+       40},
+      {C::Group,
+       "cmbgroup",
+       {3600, 5160, 2175, 315},
+       QT_TRANSLATE_NOOP("LineScreen", "Item Group"),
+       {1560, 5160}},
+      {C::ItemName,
+       "cmbitemname",
+       {8040, 5160, 2175, 315},
+       QT_TRANSLATE_NOOP("LineScreen", "Item 's Name"),
+       {6000, 5160}},
+      {C::Size,
+       "cmbsize",
+       {3600, 5640, 2175, 315},
+       QT_TRANSLATE_NOOP("LineScreen", "Size"),
+       {1560, 5640}},
+      {C::Price,
+       "txtprice",
+       {8040, 5640, 2172, 372},
+       QT_TRANSLATE_NOOP("LineScreen", "Price"),
+       {6000, 5520},
+       6},
+      {C::Qty,
+       "txtqty",
+       {3600, 6120, 2172, 372},
+       QT_TRANSLATE_NOOP("LineScreen", "Quantity"),
+       {1560, 6120},
+       6},
+      {C::Total,
+       "txttamount",
+       {8040, 6120, 2172, 372},
+       QT_TRANSLATE_NOOP("LineScreen", "Total Amount"),
+       {6000, 6000}},
   };
   return controls;
 }
@@ -52,13 +94,13 @@ LineScreen::LineScreen(const frame::FrameSettings& settings,
         widget = box;
       }
     }
-    addCaption(QString::fromUtf8(control.caption), control.captionAt.x(), control.captionAt.y(),
-               widget);
+    addCaption(translate("LineScreen", control.caption), control.captionAt.x(),
+               control.captionAt.y(), widget);
     declared_.push_back(widget);
   }
-  cmdSubmitEnquiry_ = addButton(QStringLiteral("cmdSubmitEnquiry"), QStringLiteral("SAVE"),
+  cmdSubmitEnquiry_ = addButton(QStringLiteral("cmdSubmitEnquiry"), translate("LineScreen", "SAVE"),
                                 QRect(6480, 6720, 2052, 372));
-  cmdRefresh_ = addButton(QStringLiteral("cmdRefresh"), QStringLiteral("Refresh"),
+  cmdRefresh_ = addButton(QStringLiteral("cmdRefresh"), translate("LineScreen", "Refresh"),
                           QRect(8520, 6720, 2052, 372));
 
   setActivationFocus(party_);

@@ -8,13 +8,15 @@
 
 namespace entry {
 
+using frame::translate;
+
 namespace {
 
 frame::FrameSettings purchaseFrame() {
   frame::FrameSettings settings;
   settings.name = QStringLiteral("Purchaseentry");
   settings.layout = frame::Layout::Entry;
-  settings.title = QStringLiteral("PURCHASE MASTER");
+  settings.title = QStringLiteral(QT_TRANSLATE_NOOP("Purchaseentry", "PURCHASE MASTER"));
   settings.titleTwips = QRect(4065, 1440, 3990, 450);
   return settings;
 }
@@ -22,14 +24,49 @@ frame::FrameSettings purchaseFrame() {
 const std::vector<LineControl>& purchaseControls() {
   using C = LineControl;
   static const std::vector<LineControl> controls = {
-      {C::Date, "txtdate", {3600, 3360, 2172, 372}, "Date", {1560, 3480}},
-      {C::Party, "txtdname", {8040, 3360, 2172, 372}, "Delear's Name", {6000, 3480}, 40},
-      {C::Group, "cmbgroup", {3600, 3840, 2175, 315}, "Item Group", {1560, 3840}},
-      {C::ItemName, "cmbitemname", {8040, 3840, 2175, 315}, "Item 's Name", {6000, 3960}},
-      {C::Size, "cmbsize", {3600, 4320, 2175, 315}, "Size", {1560, 4320}},
-      {C::Price, "txtprice", {8040, 4320, 2172, 372}, "Price", {6000, 4320}, 6},
-      {C::Qty, "txtqty", {3600, 4800, 2172, 372}, "Quantity", {1560, 4800}, 6},
-      {C::Total, "txttamount", {8040, 4800, 2172, 372}, "Total Amount", {6000, 4800}},
+      {C::Date,
+       "txtdate",
+       {3600, 3360, 2172, 372},
+       QT_TRANSLATE_NOOP("LineScreen", "Date"),
+       {1560, 3480}},
+      {C::Party,
+       "txtdname",
+       {8040, 3360, 2172, 372},
+       QT_TRANSLATE_NOOP("LineScreen", "Delear's Name"),
+       {6000, 3480},
+       40},
+      {C::Group,
+       "cmbgroup",
+       {3600, 3840, 2175, 315},
+       QT_TRANSLATE_NOOP("LineScreen", "Item Group"),
+       {1560, 3840}},
+      {C::ItemName,
+       "cmbitemname",
+       {8040, 3840, 2175, 315},
+       QT_TRANSLATE_NOOP("LineScreen", "Item 's Name"),
+       {6000, 3960}},
+      {C::Size,
+       "cmbsize",
+       {3600, 4320, 2175, 315},
+       QT_TRANSLATE_NOOP("LineScreen", "Size"),
+       {1560, 4320}},
+      {C::Price,
+       "txtprice",
+       {8040, 4320, 2172, 372},
+       QT_TRANSLATE_NOOP("LineScreen", "Price"),
+       {6000, 4320},
+       6},
+      {C::Qty,
+       "txtqty",
+       {3600, 4800, 2172, 372},
+       QT_TRANSLATE_NOOP("LineScreen", "Quantity"),
+       {1560, 4800},
+       6},
+      {C::Total,
+       "txttamount",
+       {8040, 4800, 2172, 372},
+       QT_TRANSLATE_NOOP("LineScreen", "Total Amount"),
+       {6000, 4800}},
   };
   return controls;
 }
@@ -58,10 +95,10 @@ void Purchaseentry::save() {
     save.commit();
   }
   // The purchase is recorded either way; the box says whether a stock was raised.
-  frame::MessageBox::show(this, QString::fromUtf8(found ? msg::kQtyUpdated : msg::kNotAvailable));
+  frame::MessageBox::show(this, msg::shown(found ? msg::kQtyUpdated : msg::kNotAvailable));
 
   reset();
-  setStatus(QString::fromUtf8(msg::kSubmitted));
+  setStatus(msg::shown(msg::kSubmitted));
 }
 
 void Purchaseentry::reset() {

@@ -1,12 +1,13 @@
 #include "entry/required.h"
 
+#include "entry/messages.h"
 #include "frame/screen.h"
 
 namespace entry {
 
 QString firstMissing(std::initializer_list<RequiredField> fields) {
   for (const RequiredField& field : fields)
-    if (field.text.isEmpty()) return QString::fromUtf8(field.message);
+    if (field.text.isEmpty()) return msg::shown(field.message);
   return {};
 }
 

@@ -11,8 +11,10 @@ namespace {
 
 data::EngineError itemChanged() {
   return data::EngineError(data::err::StockChanged,
-                           QStringLiteral("The item was changed by another program while the sale "
-                                          "was made; nothing was saved. Save again."));
+                           msg::shown(QT_TRANSLATE_NOOP(
+                               "EntryScreens",
+                               "The item was changed by another program while the sale was made; "
+                               "nothing was saved. Save again.")));
 }
 
 void writeRows(data::Connection& connection, const data::ItemLine& line,
@@ -31,7 +33,7 @@ SaleResult saveSale(data::Connection& connection, const data::ItemLine& line,
     return stock.qty() - line.qty > 0;
   };
   const auto refuse = [&show] {
-    show(QString::fromUtf8(msg::kNotEnoughStock));
+    show(msg::shown(msg::kNotEnoughStock));
     return SaleResult::Refused;
   };
 
@@ -39,7 +41,7 @@ SaleResult saveSale(data::Connection& connection, const data::ItemLine& line,
   if (!read->found()) {
     read.reset();
     // The sale is recorded all the same; no stock changes.
-    show(QString::fromUtf8(msg::kNotAvailable));
+    show(msg::shown(msg::kNotAvailable));
     data::Transaction save(connection);
     if (data::items::StockRow(connection, line.item).found()) throw itemChanged();
     writeRows(connection, line, customer, options);
@@ -64,7 +66,7 @@ SaleResult saveSale(data::Connection& connection, const data::ItemLine& line,
   }
   // Another program sold from the stock since it was read: the sale no longer fits.
   if (!stored) return refuse();
-  if (options.announceStockUpdate) show(QString::fromUtf8(msg::kQtyUpdated));
+  if (options.announceStockUpdate) show(msg::shown(msg::kQtyUpdated));
   return SaleResult::Saved;
 }
 

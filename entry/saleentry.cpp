@@ -8,13 +8,15 @@
 
 namespace entry {
 
+using frame::translate;
+
 namespace {
 
 frame::FrameSettings saleFrame() {
   frame::FrameSettings settings;
   settings.name = QStringLiteral("Saleentry");
   settings.layout = frame::Layout::Entry;
-  settings.title = QStringLiteral("SALE MASTER");
+  settings.title = QStringLiteral(QT_TRANSLATE_NOOP("Saleentry", "SALE MASTER"));
   settings.titleTwips = QRect(4650, 1440, 2820, 450);
   return settings;
 }
@@ -33,7 +35,7 @@ void Saleentry::save() {
   // A refused sale leaves every box and the status line as they are.
   if (saveSale(connection(), itemLine(), customer(), show) == SaleResult::Refused) return;
   reset();
-  setStatus(QString::fromUtf8(msg::kSubmitted));
+  setStatus(msg::shown(msg::kSubmitted));
 }
 
 void Saleentry::reset() {

@@ -1,6 +1,7 @@
 #pragma once
 // The places of the frame's elements on each layout, in twips, and their looks.
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -28,8 +29,9 @@ struct FramePlaces {
   QRect escape;        // Command1; empty on the menus
 };
 
-inline constexpr char kProductHeading[] = "Tarvello Automation System";
-inline constexpr char kMakerLine[] = "Ovra  Education";
+// Texts of the frame, in the context "Screen".
+inline constexpr char kProductHeading[] = QT_TRANSLATE_NOOP("Screen", "Tarvello Automation System");
+inline constexpr char kMakerLine[] = QT_TRANSLATE_NOOP("Screen", "Ovra  Education");
 
 FramePlaces framePlaces(const FrameSettings& settings);
 

@@ -7,7 +7,7 @@ namespace frame {
 Outline::Outline(QWidget* parent, const QString& name, QRect twipsRect, int penPixels, QRgb colour)
     : QWidget(parent), pen_(penPixels), colour_(colour) {
   setObjectName(name);
-  setGeometry(twips(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
+  place(this, twipsRect);
   // An outline is drawn on the screen's surface: the mouse and the focus pass through it.
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);

@@ -16,6 +16,7 @@
 #include "frame/chords.h"
 #include "frame/layouts.h"
 #include "frame/messagebox.h"
+#include "frame/translate.h"
 #include "frame/typinglimit.h"
 
 namespace frame {
@@ -34,9 +35,8 @@ QPointer<Screen>& lastActiveScreen() {
   return screen;
 }
 
-QRect pixels(QRect twipsRect) {
-  return twips(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height());
-}
+// The design's width of every full-screen screen.
+constexpr int kDesignWidth = 12000;
 
 }  // namespace
 
@@ -55,7 +55,7 @@ bool runHandler(QWidget* parent, const std::function<void()>& handler) {
   } catch (const std::exception& error) {
     MessageBox::show(parent, QString::fromLocal8Bit(error.what()));
   } catch (...) {
-    MessageBox::show(parent, QStringLiteral("An unexpected error ended this step."));
+    MessageBox::show(parent, translate("Screen", "An unexpected error ended this step."));
   }
   return false;
 }
@@ -69,10 +69,11 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QRe
   label->setFont(font);
   label->setAlignment(align);
   setTextColour(label, colour);
-  label->setGeometry(pixels(twipsRect));
   if (sizedToText) {
     // Keeps its left and top; takes its text's size.
-    label->resize(label->sizeHint());
+    placeSized(label, twipsRect.topLeft());
+  } else {
+    place(label, twipsRect);
   }
   return label;
 }
@@ -82,7 +83,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
   button->setFont(font);
-  button->setGeometry(pixels(twipsRect));
+  place(button, twipsRect);
   // A flat button: its back colour, a thin line round it, sunk while pressed.
   const QColor back(backColour);
   button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black; "
@@ -97,6 +98,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 Screen::Screen(const FrameSettings& settings, QWidget* parent)
     : QWidget(parent), settings_(settings) {
   setObjectName(settings.name);
+  setDesignWidth(this, kDesignWidth);
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setWindowTitle(QString::fromLatin1(kAppTitle));
   setAutoFillBackground(true);
@@ -117,9 +119,10 @@ Screen::~Screen() {
 
 void Screen::buildFrame() {
   const detail::FramePlaces places = detail::framePlaces(settings_);
-  const QString title =
-      settings_.layout == Layout::Menu ? QString::fromLatin1(detail::kMakerLine) : settings_.title;
-  const QString heading = QString::fromLatin1(detail::kProductHeading);
+  // The title is the screen's own text, looked up in the screen's context.
+  const QByteArray title =
+      settings_.layout == Layout::Menu ? QByteArray(detail::kMakerLine) : settings_.title.toUtf8();
+  const QByteArray context = settings_.layout == Layout::Menu ? "Screen" : settings_.name.toUtf8();
   const auto centred = Qt::AlignHCenter | Qt::AlignTop;
 
   // Outlines first, so that labels and controls lie above them.
@@ -130,14 +133,19 @@ void Screen::buildFrame() {
   new Outline(this, QStringLiteral("Shape2"), places.statusBox, 3, qRgb(0, 0, 0));
 
   for (const detail::LabelPlace* label : {&places.title, &places.heading}) {
-    const QString& text = label == &places.title ? title : heading;
-    addLabel(label->name, text, label->place, arial(label->points, true), label->colour, true,
-             centred);
+    const bool isTitle = label == &places.title;
+    const char* source = isTitle ? title.constData() : detail::kProductHeading;
+    const QString shown =
+        QCoreApplication::translate(isTitle ? context.constData() : "Screen", source);
+    QLabel* made = addLabel(label->name, shown, label->place, arial(label->points, true),
+                            label->colour, true, centred);
+    // The design's places were measured for its own texts; another text keeps their centre.
+    if (shown != QString::fromUtf8(source)) placeCentred(made, label->place);
   }
 
   lblMessage_ = new QLabel(this);
   lblMessage_->setObjectName(QStringLiteral("lblMessage"));
-  lblMessage_->setGeometry(pixels(places.status));
+  place(lblMessage_, places.status);
   // A thin single line round it, whatever the colour of its text.
   lblMessage_->setStyleSheet(QStringLiteral("QLabel { border: 1px solid black; }"));
   lblMessage_->setTextFormat(Qt::PlainText);
@@ -149,9 +157,9 @@ void Screen::buildFrame() {
   if (!places.escape.isNull()) {
     command1_ = new QPushButton(this);
     command1_->setObjectName(QStringLiteral("Command1"));
-    command1_->setGeometry(pixels(places.escape));
+    place(command1_, places.escape);
     command1_->setFlat(true);
-    command1_->setAccessibleName(QStringLiteral("Close"));
+    command1_->setAccessibleName(translate("Screen", "Close"));
     connect(command1_, &QPushButton::clicked, this, &QWidget::close);
   }
 }
@@ -204,9 +212,8 @@ QLabel* Screen::addCaption(const QString& text, int left, int top, QWidget* budd
   label->setTextFormat(Qt::PlainText);
   label->setText(text);
   label->setFont(msSansSerif(9.75, true));
-  label->move(twipsPoint(left, top));
   if (buddy) label->setBuddy(buddy);
-  label->resize(label->sizeHint());
+  placeSized(label, {left, top});
   return label;
 }
 
@@ -214,7 +221,7 @@ QLineEdit* Screen::addTextBox(const QString& name, QRect twipsRect, int maxLengt
   auto* box = new QLineEdit(this);
   box->setObjectName(name);
   box->setFont(msSansSerif(8.25));
-  box->setGeometry(pixels(twipsRect));
+  place(box, twipsRect);
   if (maxLength > 0) new TypingLimit(maxLength, box);
   box->setReadOnly(readOnly);
   return box;
@@ -224,7 +231,7 @@ MemoBox* Screen::addMemoBox(const QString& name, QRect twipsRect, int maxLength,
   auto* box = new MemoBox(this);
   box->setObjectName(name);
   box->setFont(msSansSerif(8.25));
-  box->setGeometry(pixels(twipsRect));
+  place(box, twipsRect);
   box->setMaxLength(maxLength);
   box->setReadOnly(readOnly);
   return box;
@@ -238,7 +245,7 @@ QComboBox* Screen::addComboBox(const QString& name, QRect twipsRect) {
   // The text stays as typed: no completion from the list, no adding to it on Enter.
   combo->setCompleter(nullptr);
   combo->setInsertPolicy(QComboBox::NoInsert);
-  combo->setGeometry(pixels(twipsRect));
+  place(combo, twipsRect);
   return combo;
 }
 

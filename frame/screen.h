@@ -18,6 +18,7 @@
 #include "data/database.h"
 #include "frame/look.h"
 #include "frame/memobox.h"
+#include "frame/translate.h"
 #include "frame/twips.h"
 
 class QComboBox;
@@ -33,7 +34,9 @@ enum class Layout { Menu, Entry, List };
 struct FrameSettings {
   QString name;  // the screen's object name: "Itementry"
   Layout layout;
-  QString title;     // the screen title (menus: the maker line is fixed)
+  // The screen title in the program's English (menus: the maker line is fixed), shown in the
+  // shop's language: the screen marks it QT_TRANSLATE_NOOP in its context, its name.
+  QString title;
   QRect titleTwips;  // place and size of the title label (height 450)
   bool ownsConnection = true;
   bool previewKeys = false;  // the screen sees every key before its controls

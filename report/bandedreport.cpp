@@ -1,5 +1,8 @@
 #include "report/bandedreport.h"
 
+#include <QCoreApplication>
+#include <QStyle>
+
 #include "data/convert.h"
 #include "data/error.h"
 
@@ -44,7 +47,7 @@ QString aggregateText(const Rows& rows, const Control& control) {
 class PageBuilder {
  public:
   PageBuilder(const Layout& layout, const Rows& rows, Document& document)
-      : layout_(layout), rows_(rows), document_(document) {
+      : layout_(layout), rows_(rows), document_(document), context_(layout.name.toUtf8()) {
     const Section* footer = layout.section(SectionKind::PageFooter);
     int printable = layout.paper.height() - layout.margins.top() - layout.margins.bottom();
     footerTop_ = printable - (footer ? footer->height : 0);
@@ -103,9 +106,13 @@ class PageBuilder {
       item.place = control.place.translated(0, y_);
       item.font = control.font.value_or(layout_.defaultFont);
       item.align = control.align;
+      if (document_.direction == Qt::RightToLeft) {
+        item.place.moveLeft(layout_.width - item.place.left() - item.place.width());
+        item.align = QStyle::visualAlignment(Qt::RightToLeft, item.align);
+      }
       switch (control.kind) {
         case ControlKind::Label:
-          item.text = control.caption;
+          item.text = QCoreApplication::translate(context_.constData(), control.caption.toUtf8());
           break;
         case ControlKind::TextBox:
           item.text = row ? valueText((*row)[boundColumn(rows_, control)]) : QString();
@@ -124,15 +131,17 @@ class PageBuilder {
   const Layout& layout_;
   const Rows& rows_;
   Document& document_;
+  QByteArray context_;
   int footerTop_ = 0;
   int y_ = 0;
 };
 
 }  // namespace
 
-Document layOut(const Layout& layout, const Rows& rows) {
+Document layOut(const Layout& layout, const Rows& rows, Qt::LayoutDirection direction) {
   Document document;
   document.name = layout.name;
+  document.direction = direction;
   document.windowTitle = layout.windowTitle;
   document.paper = layout.paper;
   document.margins = layout.margins;

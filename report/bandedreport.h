@@ -92,6 +92,7 @@ struct Page {
 
 struct Document {
   QString name;
+  Qt::LayoutDirection direction = Qt::LeftToRight;
   QString windowTitle;
   QSize paper;
   QMargins margins;
@@ -102,7 +103,11 @@ struct Document {
 // header at the top of every page, one detail band per row (a band is never split over two
 // pages), the report footer after the last row (on a new page when it does not fit), and the page
 // footer at the foot of every page. A field that names no column throws EngineError NoSuchColumn.
-Document layOut(const Layout& layout, const Rows& rows);
+// The labels are shown in the shop's language, looked up in the layout's context (its name). A
+// layout laid out from right to left is mirrored: each control's place within the report's width,
+// and its alignment.
+Document layOut(const Layout& layout, const Rows& rows,
+                Qt::LayoutDirection direction = Qt::LeftToRight);
 
 // Paints one page so that its paper fills `target` (device coordinates), keeping its proportions.
 void paintPage(QPainter& painter, const Document& document, int pageIndex, const QRectF& target);

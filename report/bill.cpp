@@ -1,6 +1,7 @@
 #include "report/bill.h"
 
-#include <QObject>
+#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include "data/error.h"
 #include "frame/messagebox.h"
@@ -13,13 +14,15 @@ namespace report {
 ReportWindow* showBill(QWidget* parent) {
   try {
     Rows rows = readCommand(billDataEnvironment(), QStringLiteral("Command1"));
-    auto* window = new ReportWindow(layOut(billLayout(), rows), parent);
+    auto* window =
+        new ReportWindow(layOut(billLayout(), rows, QGuiApplication::layoutDirection()), parent);
     window->show();
     frame::bringToFront(window);  // the keys go to it, as they do to a screen opened
     return window;
   } catch (const data::EngineError& error) {
-    frame::MessageBox::show(parent,
-                            QObject::tr("The bill cannot be shown.\n%1").arg(error.message()));
+    frame::MessageBox::show(
+        parent,
+        QCoreApplication::translate("BIll", "The bill cannot be shown.\n%1").arg(error.message()));
     return nullptr;
   }
 }

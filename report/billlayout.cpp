@@ -1,5 +1,7 @@
 #include "report/billlayout.h"
 
+#include <QCoreApplication>
+
 #include "data/folder.h"
 #include "data/schema.h"
 
@@ -55,17 +57,18 @@ Layout makeBillLayout() {
       {QStringLiteral("Section4"),
        SectionKind::ReportHeader,
        780,
-       {label("Label1", "Customer Bill", 2304, 0, 3750, 435, kTitle, Qt::AlignHCenter),
+       {label("Label1", QT_TRANSLATE_NOOP("BIll", "Customer Bill"), 2304, 0, 3750, 435, kTitle,
+              Qt::AlignHCenter),
         line("Line2", 0, 432, 7632)}},
       {QStringLiteral("Section2"),
        SectionKind::PageHeader,
        480,
-       {label("Label2", "Item Group", 0, 0, 1296, 288, kHeading),
-        label("Label3", "Item Name", 1440, 0, 1290, 285, kHeading),
-        label("Label4", "Item Size", 2880, 0, 1008, 285, kHeading),
-        label("Label5", "Price", 4176, 0, 720, 285, kHeading),
-        label("Label6", "Qty", 5184, 0, 720, 285, kHeading),
-        label("Label7", "Total Amount", 6048, 0, 1440, 285, kHeading),
+       {label("Label2", QT_TRANSLATE_NOOP("BIll", "Item Group"), 0, 0, 1296, 288, kHeading),
+        label("Label3", QT_TRANSLATE_NOOP("BIll", "Item Name"), 1440, 0, 1290, 285, kHeading),
+        label("Label4", QT_TRANSLATE_NOOP("BIll", "Item Size"), 2880, 0, 1008, 285, kHeading),
+        label("Label5", QT_TRANSLATE_NOOP("BIll", "Price"), 4176, 0, 720, 285, kHeading),
+        label("Label6", QT_TRANSLATE_NOOP("BIll", "Qty"), 5184, 0, 720, 285, kHeading),
+        label("Label7", QT_TRANSLATE_NOOP("BIll", "Total Amount"), 6048, 0, 1440, 285, kHeading),
         line("Line1", 0, 432, 7632)}},
       {QStringLiteral("Section1"),
        SectionKind::Detail,
@@ -83,7 +86,8 @@ Layout makeBillLayout() {
        {function("Function1", Aggregate::Sum, "TotalAmount", 6336, 0, 1296, 288),
         function("Function2", Aggregate::Sum, "Qty", 5328, 0, 570, 300),
         function("Function3", Aggregate::Count, "ItemName", 1584, 0, 1440, 288),
-        label("Label8", "Grand Total", 0, 0, 1440, 285, kGrandTotal), line("Line3", 0, 0, 7635)}},
+        label("Label8", QT_TRANSLATE_NOOP("BIll", "Grand Total"), 0, 0, 1440, 285, kGrandTotal),
+        line("Line3", 0, 0, 7635)}},
   };
   return bill;
 }

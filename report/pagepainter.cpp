@@ -37,6 +37,7 @@ void paintPage(QPainter& painter, const Document& document, int pageIndex, const
   painter.fillRect(QRectF(QPointF(0, 0), paper), Qt::white);
   painter.translate(document.margins.left(), document.margins.top());
   painter.setPen(QPen(Qt::black, kLineWidth, Qt::SolidLine, Qt::FlatCap));
+  painter.setLayoutDirection(document.direction);
 
   for (const PageItem& item : document.pages[pageIndex].items) {
     if (item.kind == PageItem::Kind::Line) {

@@ -43,8 +43,12 @@ struct ZoomChoice {
   const char* caption;
   double factor;
 };
-const ZoomChoice kZooms[] = {{"Fit", 0},    {"50%", 0.5},  {"75%", 0.75},
-                             {"100%", 1.0}, {"150%", 1.5}, {"200%", 2.0}};
+const ZoomChoice kZooms[] = {{QT_TRANSLATE_NOOP("report::ReportWindow", "Fit"), 0},
+                             {"50%", 0.5},
+                             {"75%", 0.75},
+                             {"100%", 1.0},
+                             {"150%", 1.5},
+                             {"200%", 2.0}};
 
 }  // namespace
 
@@ -85,8 +89,7 @@ void ReportWindow::buildToolbar(QHBoxLayout* bar) {
   last_ = toolButton(this, "cmdLastPage", QStringLiteral(">|"), tr("Last page"));
   zoomBox_ = new QComboBox(this);
   zoomBox_->setObjectName("cmbZoom");
-  for (const ZoomChoice& choice : kZooms)
-    zoomBox_->addItem(QLatin1String(choice.caption), choice.factor);
+  for (const ZoomChoice& choice : kZooms) zoomBox_->addItem(tr(choice.caption), choice.factor);
   zoomBox_->setCurrentIndex(zoomBox_->findData(1.0));
   auto* closeButton = toolButton(this, "cmdClose", tr("&Close"), tr("Close the report"));
   // Their captions are signs; a screen reader says what they do.

@@ -1,0 +1,95 @@
+#include "data/language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <memory>
+
+#include "data/error.h"
+
+namespace data::language {
+
+namespace {
+
+// Where the program's own translations lie: built into the program from translations/*.ts.
+constexpr char kOwnTranslations[] = ":/translations";
+
+struct Installed {
+  QString code = QString::fromLatin1(kEnglish);
+  std::unique_ptr<QTranslator> own;
+  std::unique_ptr<QTranslator> qt;
+};
+
+Installed& installed() {
+  static Installed value;
+  return value;
+}
+
+void remove(std::unique_ptr<QTranslator>& translator) {
+  if (!translator) return;
+  QCoreApplication::removeTranslator(translator.get());
+  translator.reset();
+}
+
+}  // namespace
+
+const QStringList& available() {
+  static const QStringList codes = {QStringLiteral("en"), QStringLiteral("de"),
+                                    QStringLiteral("fr"), QStringLiteral("es"),
+                                    QStringLiteral("hi"), QStringLiteral("ar")};
+  return codes;
+}
+
+bool isAvailable(const QString& code) {
+  return available().contains(code);
+}
+
+QString nativeName(const QString& code) {
+  const QString name = QLocale(code).nativeLanguageName();
+  // Qt names English after the United States; the shop's English is the program's own.
+  return code == QLatin1String(kEnglish) ? QStringLiteral("English") : name;
+}
+
+bool rightToLeft(const QString& code) {
+  return QLocale(code).textDirection() == Qt::RightToLeft;
+}
+
+QString chosen() {
+  return installed().code;
+}
+
+void choose(const QString& code) {
+  const QString wanted = code.isEmpty() ? QString::fromLatin1(kEnglish) : code;
+  if (!isAvailable(wanted))
+    throw EngineError(err::Failed, QCoreApplication::translate("language",
+                                                               "There is no language %1; the "
+                                                               "program speaks %2.")
+                                       .arg(wanted, available().join(QStringLiteral(", "))));
+  Installed& now = installed();
+  if (wanted == now.code) return;
+
+  std::unique_ptr<QTranslator> own, qt;
+  if (wanted != QLatin1String(kEnglish)) {
+    own = std::make_unique<QTranslator>();
+    if (!own->load(QStringLiteral("tarvello_") + wanted, QLatin1String(kOwnTranslations)))
+      throw EngineError(
+          err::Failed, QStringLiteral("The program's translation into %1 is missing.").arg(wanted));
+    // Qt's own texts: a machine without Qt's translations (or one Qt has none for) shows them in
+    // English, the program's texts still in the language chosen.
+    qt = std::make_unique<QTranslator>();
+    if (!qt->load(QLocale(wanted), QStringLiteral("qtbase"), QStringLiteral("_"),
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+      qt.reset();
+  }
+  remove(now.own);
+  remove(now.qt);
+  now.code = wanted;
+  now.qt = std::move(qt);
+  now.own = std::move(own);
+  // The last one installed is asked first: the program's own texts before Qt's.
+  if (now.qt) QCoreApplication::installTranslator(now.qt.get());
+  if (now.own) QCoreApplication::installTranslator(now.own.get());
+}
+
+}  // namespace data::language
