@@ -398,7 +398,7 @@ pg_result* Link::execute(const QByteArray& sql, const Params& params, bool keep)
       PQclear(PQexec(conn_, "deallocate all"));
       prepared_.clear();
     }
-    const std::string name = "t" + std::to_string(++nextName_);
+    const std::string name = QByteArray("t" + QByteArray::number(++nextName_)).toStdString();
     PGresult* made = PQprepare(conn_, name.c_str(), sql.constData(), int(params.size()), nullptr);
     if (PQresultStatus(made) != PGRES_COMMAND_OK) return made;
     PQclear(made);
