@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "data/error.h"
@@ -123,20 +124,61 @@ QString databaseFileIn(const QString& folder) {
 
 namespace {
 
-// Where writing path ends up: every link of the name followed (also one whose target is not
-// there yet), the folder taken as it really is.
-QString resolvedPath(const QString& path) {
-  const QFileInfo info(followLinks(QFileInfo(path).absoluteFilePath()));
-  const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-  return folder.isEmpty() ? info.absoluteFilePath() : folder + QLatin1Char('/') + info.fileName();
-}
+// Where a path really leads, as the kernel follows it: the folder an entry lies in, known by its
+// device and inode (whatever links, "..", bind mounts or spellings lead there), and the entry's
+// name in it. A link as the last part is followed too, also one whose target is not there yet:
+// writing through it makes that target.
+struct Place {
+  bool folderFound = false;
+  dev_t folderDevice = 0;
+  ino_t folderInode = 0;
+  QString folder;  // the folder's real path, for messages
+  QString name;
+  bool exists = false;  // the entry is there (a file or anything else)
+  dev_t device = 0;
+  ino_t inode = 0;
+  QString shown() const { return folder + QLatin1Char('/') + name; }
+};
 
-bool sameInode(const QString& a, const QString& b) {
-  struct stat first {
-  }, second{};
-  return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
-         ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
-         first.st_ino == second.st_ino;
+Place placeOf(const QString& path, bool followLast = true) {
+  Place place;
+  QString current = path;
+  while (current.size() > 1 && current.endsWith(QLatin1Char('/'))) current.chop(1);
+  for (int hops = 0; hops < 40; ++hops) {
+    const qsizetype slash = current.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash < 0    ? QStringLiteral(".")
+                           : slash == 0 ? QStringLiteral("/")
+                                        : current.left(slash);
+    place.name = current.mid(slash + 1);
+    struct stat entry {};
+    const bool link =
+        ::lstat(QFile::encodeName(current).constData(), &entry) == 0 && S_ISLNK(entry.st_mode);
+    if (!link || !followLast) {
+      struct stat there {};
+      if (::stat(QFile::encodeName(folder).constData(), &there) != 0) return place;
+      place.folderFound = true;
+      place.folderDevice = there.st_dev;
+      place.folderInode = there.st_ino;
+      char* real = ::realpath(QFile::encodeName(folder).constData(), nullptr);
+      place.folder = real ? QFile::decodeName(real) : folder;
+      ::free(real);
+      struct stat file {};
+      if (::stat(QFile::encodeName(current).constData(), &file) == 0) {
+        place.exists = true;
+        place.device = file.st_dev;
+        place.inode = file.st_ino;
+      }
+      return place;
+    }
+    char target[4096];
+    const ssize_t length =
+        ::readlink(QFile::encodeName(current).constData(), target, sizeof target);
+    if (length <= 0 || size_t(length) >= sizeof target) return place;
+    const QString to = QFile::decodeName(QByteArray(target, int(length)));
+    current = to.startsWith(QLatin1Char('/')) ? to : folder + QLatin1Char('/') + to;
+    while (current.size() > 1 && current.endsWith(QLatin1Char('/'))) current.chop(1);
+  }
+  return place;
 }
 
 }  // namespace
@@ -167,30 +209,39 @@ void giveToFolder(int fd, const QString& folder) {
 
 void refuseDatabaseTarget(const QString& target, const QString& database) {
   static const char* const suffixes[] = {"", "-wal", "-shm", "-journal"};
-  const QFileInfo written(resolvedPath(target));
-  // The database as named and as it really lies: SQLite keeps its journal beside the real file.
-  for (const QString& base : {QFileInfo(database).absoluteFilePath(), resolvedPath(database)}) {
-    const QFileInfo file(base);
-    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
-    const bool sameFolder = !folder.isEmpty() && folder == written.absolutePath();
+  const Place written = placeOf(target);
+  if (!written.folderFound) return;  // nothing can be written there
+  // The database as named (a link of the program's folder) and as it really lies: SQLite keeps
+  // its journal beside the real file.
+  const Place named = placeOf(database, false);
+  const Place real = placeOf(database);
+  for (const Place* base : {&named, &real}) {
+    const bool sameFolder = base->folderFound && base->folderDevice == written.folderDevice &&
+                            base->folderInode == written.folderInode;
     for (const char* suffix : suffixes) {
       const QLatin1String ending(suffix);
-      const bool named =
-          sameFolder &&
-          (written.fileName().compare(file.fileName() + ending, Qt::CaseInsensitive) == 0 ||
-           written.fileName().compare(QLatin1String(kDatabaseFileName) + ending,
-                                      Qt::CaseInsensitive) == 0);
-      if (named || sameInode(written.absoluteFilePath(), base + ending))
-        throw EngineError(
-            err::Failed,
-            QStringLiteral("%1 is the shop's database %2 or one of its journal files%3; nothing "
-                           "was written. Name another file.")
-                .arg(QDir::toNativeSeparators(target),
-                     QDir::toNativeSeparators(QFileInfo(database).absoluteFilePath()),
-                     written.absoluteFilePath() == QFileInfo(target).absoluteFilePath()
-                         ? QString()
-                         : QStringLiteral(" (through a link to %1)")
-                               .arg(QDir::toNativeSeparators(written.absoluteFilePath()))));
+      bool hit =
+          sameFolder && (written.name.compare(base->name + ending, Qt::CaseInsensitive) == 0 ||
+                         written.name.compare(QLatin1String(kDatabaseFileName) + ending,
+                                              Qt::CaseInsensitive) == 0);
+      if (!hit && written.exists) {
+        struct stat part {};
+        const QString path = base->shown() + ending;
+        hit = ::stat(QFile::encodeName(path).constData(), &part) == 0 &&
+              part.st_dev == written.device && part.st_ino == written.inode;
+      }
+      if (!hit) continue;
+      QString as = QFileInfo(target).absoluteFilePath();
+      while (as.size() > 1 && as.endsWith(QLatin1Char('/'))) as.chop(1);
+      throw EngineError(
+          err::Failed,
+          QStringLiteral("%1 is the shop's database %2 or one of its journal files%3; nothing "
+                         "was written. Name another file.")
+              .arg(QDir::toNativeSeparators(target),
+                   QDir::toNativeSeparators(QFileInfo(database).absoluteFilePath()),
+                   written.shown() == as ? QString()
+                                         : QStringLiteral(" (through a link to %1)")
+                                               .arg(QDir::toNativeSeparators(written.shown()))));
     }
   }
 }

@@ -134,6 +134,10 @@ class SafetyTest : public QObject {
       QTest::newRow(c + ", its shared-memory file") << command << "database.mdb-shm";
       QTest::newRow(c + ", a link to it") << command << "link";
       QTest::newRow(c + ", a link to a link to its journal") << command << "link to link";
+      // The kernel follows the link first, then "..": back in the program's folder.
+      QTest::newRow(c + ", a link to a folder inside, then ..") << command << "link/..";
+      QTest::newRow(c + ", the journal through a relative link, then ..")
+          << command << "relative link/..";
     }
   }
   void writingOverTheDatabaseIsRefused() {
@@ -150,6 +154,16 @@ class SafetyTest : public QObject {
       dest = elsewhere.filePath("sales.csv");
       QVERIFY(QFile::link(folder.databasePath() + "-wal", elsewhere.filePath("journal")));
       QVERIFY(QFile::link(elsewhere.filePath("journal"), dest));
+    } else if (target.endsWith("link/..")) {
+      QVERIFY(QDir(folder.path()).mkdir("sub"));
+      if (target.startsWith("relative")) {
+        QVERIFY(QFile::link(QDir(elsewhere.path()).relativeFilePath(folder.path() + "/sub"),
+                            elsewhere.filePath("inside")));
+        dest = elsewhere.filePath("inside/../Database.mdb-wal");
+      } else {
+        QVERIFY(QFile::link(folder.path() + "/sub", elsewhere.filePath("inside")));
+        dest = elsewhere.filePath("inside/../database.mdb");
+      }
     }
     const auto before = snapshot(folder.path());
     const auto elsewhereBefore = snapshot(elsewhere.path());
