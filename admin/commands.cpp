@@ -61,7 +61,9 @@ int init(const Invocation& call) {
               << " names it.\n";
     return kDone;
   }
-  std::cout << "Created " << shown(data::upkeep::createDatabase(call.folder)) << ".\n";
+  // Made before anything is said: a refusal prints no half a sentence.
+  const QString made = data::upkeep::createDatabase(call.folder);
+  std::cout << "Created " << shown(made) << ".\n";
   return kDone;
 }
 

@@ -230,6 +230,7 @@ class SetupTest : public QObject {
     run = runTool({"init", "--folder", folder.path()});
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.err.contains("already holds"));
+    QCOMPARE(run.out, QString());  // no "Created " before the refusal
 
     run = runTool({"adduser", "Asha", "--folder", folder.path()}, password.toUtf8() + "\n");
     QCOMPARE(run.exitCode, 0);
