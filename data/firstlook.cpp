@@ -37,7 +37,9 @@ void checkDatabaseFile(const QString& path) {
   if (!info.exists())
     throw EngineError(err::FileNotFound,
                       QStringLiteral("The database file %1 was not found.").arg(shownPath(path)));
-  if (!info.isFile()) throw notADatabase(path);
+  requirePlainFile(path, QStringLiteral("The database file"),
+                   QStringLiteral("nothing was read or changed. Move it out of the folder and put "
+                                  "the shop's database there (tarvello-admin restore FILE)."));
   if (!info.isReadable())
     throw EngineError(err::Failed,
                       QStringLiteral("The database file %1 cannot be read.").arg(shownPath(path)));

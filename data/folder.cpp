@@ -183,6 +183,23 @@ Place placeOf(const QString& path, bool followLast = true) {
 
 }  // namespace
 
+QString notAFile(const QString& path) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode)) return {};
+  if (S_ISDIR(info.st_mode)) return QStringLiteral("a folder");
+  if (S_ISFIFO(info.st_mode)) return QStringLiteral("a named pipe (FIFO)");
+  if (S_ISSOCK(info.st_mode)) return QStringLiteral("a socket");
+  return QStringLiteral("a device");
+}
+
+void requirePlainFile(const QString& path, const QString& what, const QString& outcome) {
+  const QString kind = notAFile(path);
+  if (!kind.isEmpty())
+    throw EngineError(
+        err::NotADatabase,
+        QStringLiteral("%1 %2 is %3, not a file; %4").arg(what, shownPath(path), kind, outcome));
+}
+
 void giveToFolder(int fd, const QString& folder) {
   struct stat owner {};
   if (::stat(QFile::encodeName(folder).constData(), &owner) != 0)

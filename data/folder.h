@@ -40,6 +40,14 @@ QString databaseFileIn(const QString& folder);
 // one. Nothing the program or the set-up tool writes may be one of them.
 void refuseDatabaseTarget(const QString& target, const QString& database);
 
+// What stands at path (links followed) when it is not a plain file: "a folder", "a named pipe
+// (FIFO)", "a device" or "a socket". Empty for a plain file, or where nothing is.
+QString notAFile(const QString& path);
+// Throws NotADatabase at once, without opening it, when what stands at path is not a plain file:
+// "<what> <path> is a named pipe (FIFO), not a file; <outcome>" (what: "The database file").
+// Opening a named pipe or a device would wait, or read what is no database.
+void requirePlainFile(const QString& path, const QString& what, const QString& outcome);
+
 // Gives the new file open on fd, made in folder, to the folder's owner and group, readable and
 // writable by the owner alone (0600), or also by the group where the folder's group may write
 // in it (0660, a shared shop folder): the shop's books are nobody else's. Run as root, the file

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDateTime>
@@ -105,9 +106,11 @@ class TemporaryCopy {
         if (!QFileInfo::exists(path.chopped(match.captured(1).size()))) QFile::remove(path);
         continue;
       }
-      const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+      const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
       if (fd < 0) continue;
-      const bool unused = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && isWorkCopy(fd);
+      struct stat info {};
+      const bool unused = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                          ::flock(fd, LOCK_EX | LOCK_NB) == 0 && isWorkCopy(fd);
       if (unused)
         for (const char* suffix : {"-journal", "-wal", "-shm", ""})
           QFile::remove(path + QLatin1String(suffix));
@@ -203,7 +206,7 @@ void renameOver(const QString& from, const QString& to) {
 // program holds them while it has the database open.
 bool lockedByAnotherProgram(const QString& path) {
   for (const QString& file : {path, path + QStringLiteral("-shm")}) {
-    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
     struct flock lock {};
     lock.l_type = F_WRLCK;
@@ -385,6 +388,11 @@ Outcome backupDatabase(const QString& folder, const QString& dest, bool replace,
 RestoreResult restoreDatabase(const QString& folder, const QString& source,
                               const Progress& progress, int pagesPerStep) {
   const QString database = databaseFileOf(folder);
+  data::requirePlainFile(source, QStringLiteral("The backup"),
+                         QStringLiteral("nothing was restored."));
+  data::requirePlainFile(database, QStringLiteral("The database file"),
+                         QStringLiteral("nothing was restored. Move it out of the folder and "
+                                        "restore again."));
   if (!QFileInfo(source).isFile())
     throw EngineError(data::err::FileNotFound,
                       QStringLiteral("The backup %1 was not found.").arg(shownPath(source)));

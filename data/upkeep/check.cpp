@@ -238,6 +238,8 @@ CheckReport checkDatabase(const QString& folder) {
     throw data::EngineError(
         data::err::FileNotFound,
         QStringLiteral("The file %1 was not found.").arg(shownPath(report.path)));
+  data::requirePlainFile(report.path, QStringLiteral("The database file"),
+                         QStringLiteral("it was not checked, and nothing was read or changed."));
   try {
     data::firstLook(report.path);
   } catch (const data::EngineError& error) {

@@ -28,6 +28,8 @@ void sync(const QString& path, int flags, const char* what) {
 }  // namespace
 
 SqliteFile::SqliteFile(const QString& path, Mode mode) : path_(path) {
+  if (mode != Mode::Create)
+    data::requirePlainFile(path, QStringLiteral("The file"), QStringLiteral("it was not opened."));
   if (mode != Mode::Create && !QFileInfo(path).isFile())
     throw data::EngineError(data::err::FileNotFound,
                             QStringLiteral("The file %1 was not found.").arg(shownPath(path)));

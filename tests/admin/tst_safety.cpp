@@ -54,7 +54,8 @@ void writeAll(const QString& path, const QByteArray& bytes) {
 }
 
 QStringList entries(const QString& folder) {
-  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+  return QDir(folder).entryList(
+      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // Every file of a folder with its bytes: what "left as it was" means.
@@ -315,6 +316,40 @@ class SafetyTest : public QObject {
       QCOMPARE(snapshot(folder.path()), before);
     }
     QCOMPARE(readAll(backup), backupBefore);
+  }
+
+  // What stands at the database's name but is no file (a named pipe, a folder, a device) is
+  // named and refused at once by every command, and left where it is: a pipe is never opened,
+  // so no command waits on it.
+  void aDatabaseThatIsNoFileIsRefusedAtOnce_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("command");
+    for (const char* kind : {"a named pipe (FIFO)", "a folder", "a device"})
+      for (const char* command : {"check", "restore", "backup", "users"})
+        QTest::newRow(QByteArray(kind) + ", " + command) << kind << command;
+  }
+  void aDatabaseThatIsNoFileIsRefusedAtOnce() {
+    QFETCH(QString, kind);
+    QFETCH(QString, command);
+    QTemporaryDir shop, elsewhere;
+    const QString database = shop.filePath("database.mdb");
+    if (kind == "a folder")
+      QVERIFY(QDir(shop.path()).mkdir("database.mdb"));
+    else if (kind == "a device")
+      QVERIFY(QFile::link("/dev/null", database));
+    else
+      QCOMPARE(::mkfifo(QFile::encodeName(database), 0600), 0);
+    data::upkeep::createDatabase(elsewhere.path());
+    QStringList arguments{command};
+    if (command == "restore") arguments << elsewhere.filePath("database.mdb");
+    if (command == "backup") arguments << elsewhere.filePath("copy.mdb");
+
+    const ToolRun run = runTool(arguments + QStringList{"--folder", shop.path()});
+    QCOMPARE(run.exitCode, 1);  // -1: the tool was still waiting when the test gave up on it
+    QVERIFY2(run.err.contains(" is " + kind + ", not a file;"), qPrintable(run.err));
+    QVERIFY2(!run.err.contains("not found"), qPrintable(run.err));
+    QCOMPARE(entries(shop.path()), QStringList{"database.mdb"});
+    QCOMPARE(entries(elsewhere.path()), QStringList{"database.mdb"});
   }
 
   // The engine's Update changes the row shown, even where a column takes the row key's name.
