@@ -314,7 +314,8 @@ const std::vector<Command>& commands() {
        "Moves the shop from its database file to the PostgreSQL server URI: makes the six\n"
        "tables there and copies every row of every table in one transaction (all or nothing),\n"
        "then writes tarvello.ini naming the server. The database file is kept as it was.\n"
-       "Refused when the server already holds any of the tables.\n",
+       "Refused when the server already holds any of the tables, and while the program has\n"
+       "the database file open: close the program first.\n",
        migrate, "--to-server", true},
       {"adduser", 1, 1, false,
        "Usage: tarvello-admin adduser NAME [--folder FOLDER]\n"

@@ -202,22 +202,6 @@ void renameOver(const QString& from, const QString& to) {
                                                   QString::fromLocal8Bit(strerror(errno))));
 }
 
-// True when another program holds a lock on the file or on its shared-memory file: the shop's
-// program holds them while it has the database open.
-bool lockedByAnotherProgram(const QString& path) {
-  for (const QString& file : {path, path + QStringLiteral("-shm")}) {
-    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) continue;
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    const bool locked = ::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
-    ::close(fd);
-    if (locked) return true;
-  }
-  return false;
-}
-
 EngineError inUse(const QString& path) {
   return EngineError(data::err::Busy,
                      QStringLiteral("The database %1 is in use by the program; close the program "
@@ -230,11 +214,8 @@ EngineError inUse(const QString& path) {
 // file can never meet a journal of the old one. Null when the old file is no readable
 // database (it is then only kept and replaced).
 std::unique_ptr<SqliteFile> takeOldDatabase(const QString& path) {
-  // In WAL mode every connection of the program holds a shared lock on the database file, so
-  // the exclusive lock below fails while any is open. But a process loses its locks on a file
-  // whenever it closes any handle on it, so the program's lock on its shared-memory file is
-  // looked at too. This comes first: the handles opened for it would drop the tool's own locks.
-  if (lockedByAnotherProgram(path)) throw inUse(path);
+  // This comes first: the handles it opens would drop the tool's own locks on the file.
+  if (openByAnotherProgram(path)) throw inUse(path);
   // A journal that is not the old file's own would be folded into it below.
   try {
     data::firstLook(path);
@@ -243,11 +224,8 @@ std::unique_ptr<SqliteFile> takeOldDatabase(const QString& path) {
       throw EngineError(error.number(), error.text() + QStringLiteral(" Nothing was restored."));
   }
   auto old = std::make_unique<SqliteFile>(path, SqliteFile::Mode::ReadWrite);
-  sqlite3_busy_timeout(old->get(), 1000);
   try {
-    old->run("PRAGMA locking_mode=EXCLUSIVE");
-    old->run("BEGIN EXCLUSIVE");
-    old->run("COMMIT");
+    holdAlone(*old);
   } catch (const EngineError& error) {
     if (error.number() == data::err::Busy) throw inUse(path);
     if (error.number() != data::err::NotADatabase) throw;

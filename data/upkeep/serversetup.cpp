@@ -234,7 +234,23 @@ Outcome migrateToServer(const QString& folder, const QString& uri, const Progres
   const QString path =
       data::databasePath(QStringLiteral("data source=") + folder + QLatin1Char('/') +
                          QLatin1String(data::kDatabaseFileName));
-  SqliteFile file(path, SqliteFile::Mode::ReadOnly);
+  // A till still saving into the file would save where nobody looks any more once the shop is
+  // on the server; the file is held for the tool alone until tarvello.ini names the server.
+  const EngineError inUse(
+      data::err::Busy,
+      QStringLiteral("The database %1 is in use by the program; close the program (every screen "
+                     "that works on this file) and try again. Nothing was copied.")
+          .arg(shownPath(path)));
+  if (openByAnotherProgram(path)) throw inUse;
+  SqliteFile file(path, SqliteFile::Mode::ReadWrite);
+  if (sqlite3_db_readonly(file.get(), "main") != 1) {
+    try {
+      holdAlone(file);
+    } catch (const EngineError& error) {
+      if (error.number() == data::err::Busy) throw inUse;
+      throw;
+    }
+  }
   qint64 total = 0;
   for (const data::TableDef& table : data::schema())
     total += file.column(QStringLiteral("select count(*) from ") +

@@ -67,6 +67,27 @@ void SqliteFile::close() {
   db_ = nullptr;
 }
 
+bool openByAnotherProgram(const QString& path) {
+  for (const QString& file : {path, path + QStringLiteral("-shm")}) {
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    const bool locked = ::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+    ::close(fd);
+    if (locked) return true;
+  }
+  return false;
+}
+
+void holdAlone(SqliteFile& file) {
+  sqlite3_busy_timeout(file.get(), 1000);
+  file.run("PRAGMA locking_mode=EXCLUSIVE");
+  file.run("BEGIN EXCLUSIVE");
+  file.run("COMMIT");
+}
+
 void syncFile(const QString& path) {
   sync(path, O_RDONLY, "file");
 }

@@ -37,6 +37,17 @@ class SqliteFile {
   QString path_;
 };
 
+// True when another program holds a lock on the database file at path or on its shared-memory
+// file: the shop's program holds them while it has the database open. In WAL mode every
+// connection holds a shared lock on the database file; but a process loses its locks on a file
+// whenever it closes any handle on it, so its lock on the shared-memory file is looked at too.
+// Call it before this process opens the file: the handles opened here would drop its own locks.
+bool openByAnotherProgram(const QString& path);
+// Takes the database open on file for this connection alone until it is closed: no other
+// program can open it meanwhile. Throws Busy (after about a second) while another has it open.
+// Writes nothing.
+void holdAlone(SqliteFile& file);
+
 // Writes what the file at path holds to its disk (fsync); throws on failure.
 void syncFile(const QString& path);
 // The same for a folder's entries: a file renamed into it stays renamed after a power cut.

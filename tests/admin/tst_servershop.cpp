@@ -210,6 +210,32 @@ class ServerShopTest : public QObject {
     QCOMPARE(shopRows(till.path()), before);
   }
 
+  // A till that has the file open would go on saving into it, where nobody looks once the shop
+  // is on the server: migrate is refused while the program holds the file, and nothing is made.
+  void migrateIsRefusedWhileTheProgramHasTheFileOpen() {
+    QTemporaryDir till, other;
+    data::upkeep::createDatabase(till.path());
+    addRows(till.path());
+    const auto shop = database();
+    auto screen = std::make_unique<data::Connection>();
+    screen->open(connectionText(till.path()));
+    data::Recordset sales;
+    sales.openTable({"sale"}, *screen);
+
+    ToolRun run = runTool({"migrate", "--to-server", shop->uri(), "--folder", till.path()});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("is in use by the program") && run.err.contains("Nothing was copied"),
+             qPrintable(run.err));
+    QVERIFY(!QFile::exists(till.filePath("tarvello.ini")));
+    run = runTool({"connect", shop->uri(), "--folder", other.path()});
+    QVERIFY2(run.err.contains("holds no shop"), qPrintable(run.err));
+
+    sales.close();
+    screen.reset();
+    run = runTool({"migrate", "--to-server", shop->uri(), "--folder", till.path()});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+  }
+
   // A server shop's backup is a file shop's database: it restores to a file; a file shop's
   // backup restores to a server shop, whose rows it replaced are kept as a backup file.
   void backupsRestoreToEitherKind() {
