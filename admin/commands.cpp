@@ -136,6 +136,21 @@ int usage(const QString& text) {
   return kUsage;
 }
 
+// What a backup holds that restore would refuse, or takes though it is not the program's.
+int backedUp(const QString& what, const QStringList& wouldNotRestore, const QStringList& harmless) {
+  if (wouldNotRestore.isEmpty()) {
+    std::cout << what.toStdString() << "; the copy passed its check.\n";
+    for (const QString& note : harmless) std::cout << note.toStdString() << "\n";
+    return kDone;
+  }
+  return failure(what + QStringLiteral(", but the copy would not restore: %1 restore takes only "
+                                       "the program's own tables and columns: take what is named "
+                                       "out of the database (it is not the program's), then back "
+                                       "up again.")
+                            .arg(wouldNotRestore.join(QLatin1Char(' '))));
+  return kFailed;
+}
+
 int backupInto(const Invocation& call) {
   DatedBackupResult result;
   {
@@ -143,11 +158,14 @@ int backupInto(const Invocation& call) {
     result = admin::backupInto(call.folder, call.into, call.keep, line.progress());
   }
   if (result.outcome == Outcome::Cancelled) return cancelled();
-  std::cout << "Backed up " << shopOf(call.folder) << " into " << shown(result.made)
-            << "; the copy passed its check.\n";
+  const int status =
+      backedUp(QStringLiteral("Backed up %1 into %2")
+                   .arg(QString::fromStdString(shopOf(call.folder)), data::shownPath(result.made)),
+               result.wouldNotRestore, result.harmless);
+  if (status != kDone) std::cout << "No old backup was removed.\n";
   for (const QString& old : result.removed)
     std::cout << "Removed the old backup " << shown(old) << ".\n";
-  return kDone;
+  return status;
 }
 
 int backup(const Invocation& call) {
@@ -159,15 +177,15 @@ int backup(const Invocation& call) {
   if (call.keep > 0) return usage(QStringLiteral("--keep goes with --into FOLDER."));
   if (call.arguments.isEmpty()) return usage(QStringLiteral("backup needs DEST or --into FOLDER."));
   const QString& dest = call.arguments.first();
-  Outcome outcome;
+  BackupResult result;
   {
     terminal::ProgressLine line(QStringLiteral("Copying the database"), QStringLiteral("pages"));
-    outcome = data::upkeep::backupDatabase(call.folder, dest, call.force, line.progress());
+    result = data::upkeep::backupDatabase(call.folder, dest, call.force, line.progress());
   }
-  if (outcome == Outcome::Cancelled) return cancelled();
-  std::cout << "Backed up " << shopOf(call.folder) << " into " << shown(dest)
-            << "; the copy passed its check.\n";
-  return kDone;
+  if (result.outcome == Outcome::Cancelled) return cancelled();
+  return backedUp(QStringLiteral("Backed up %1 into %2")
+                      .arg(QString::fromStdString(shopOf(call.folder)), data::shownPath(dest)),
+                  result.wouldNotRestore, result.harmless);
 }
 
 int restore(const Invocation& call) {
@@ -181,6 +199,7 @@ int restore(const Invocation& call) {
   std::cout << "Restored " << shown(source) << " as " << shopOf(call.folder) << ".\n";
   if (!result.keptFile.isEmpty())
     std::cout << "The database it replaced is kept as " << shown(result.keptFile) << ".\n";
+  for (const QString& note : result.harmless) std::cout << note.toStdString() << "\n";
   return kDone;
 }
 
@@ -204,6 +223,7 @@ int check(const Invocation& call) {
   }
   if (report.schema.isEmpty()) {
     std::cout << "Tables: every table and column the program needs is there.\n";
+    for (const QString& note : report.harmless) std::cout << "  " << note.toStdString() << "\n";
   } else {
     std::cout << "Tables: NOT AS THE PROGRAM NEEDS THEM:\n";
     for (const QString& problem : report.schema) std::cout << "  " << problem.toStdString() << "\n";
@@ -340,7 +360,9 @@ const std::vector<Command>& commands() {
        "Copies the database into the file DEST. The copy is of one moment and is safe to take\n"
        "while the program is running; it is checked (quick_check) before it is named DEST, so\n"
        "a failed or stopped backup leaves no file DEST. An existing DEST is refused unless\n"
-       "--force is given.\n"
+       "--force is given. Where the database holds what restore refuses (a view, a trigger, a\n"
+       "table that is not the program's), the copy is made but the tool says it would not\n"
+       "restore, and ends with exit status 1.\n"
        "With --into, the copy goes into the folder FOLDER as database-YYYYMMDD-HHMMSSZ.mdb\n"
        "(the moment in UTC); with --keep N, the oldest backups of that name in FOLDER are then\n"
        "removed until N are left. Other files in FOLDER are never touched.\n",

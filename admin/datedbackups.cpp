@@ -68,8 +68,12 @@ DatedBackupResult backupInto(const QString& folder, const QString& into, int kee
 
   DatedBackupResult result;
   result.made = QDir(into).filePath(name);
-  result.outcome = backupDatabase(folder, result.made, false, progress);
-  if (result.outcome == Outcome::Cancelled || keep <= 0) return result;
+  const data::upkeep::BackupResult made = backupDatabase(folder, result.made, false, progress);
+  result.outcome = made.outcome;
+  result.wouldNotRestore = made.wouldNotRestore;
+  result.harmless = made.harmless;
+  if (result.outcome == Outcome::Cancelled || keep <= 0 || !made.wouldNotRestore.isEmpty())
+    return result;
 
   // The new backup stays even when the clock was set back since an older one was named.
   std::vector<Taken> backups = datedBackupsIn(into);

@@ -20,14 +20,17 @@ QString datedBackupName(const QDateTime& moment, int repeat = 1);
 
 struct DatedBackupResult {
   Outcome outcome = Outcome::Done;
-  QString made;         // the new backup's path
-  QStringList removed;  // the older backups removed to keep only the newest
+  QString made;                 // the new backup's path
+  QStringList removed;          // the older backups removed to keep only the newest
+  QStringList wouldNotRestore;  // as backupDatabase tells them
+  QStringList harmless;
 };
 
 // Backs up the database of the program's folder (as backupDatabase does) into a new file of
 // into named by the present moment; then, when keep is above 0, removes the oldest of the dated
 // backups in into until keep of them are left. Only plain files with a dated backup's name are
-// counted or removed; nothing is removed when the backup fails or is stopped. Throws
+// counted or removed; nothing is removed when the backup fails or is stopped, or would not
+// restore (the older ones may). Throws
 // data::EngineError, as backupDatabase does, and when a removal fails.
 DatedBackupResult backupInto(const QString& folder, const QString& into, int keep,
                              const Progress& progress = {});

@@ -306,8 +306,8 @@ void keepOldDatabase(SqliteFile* old, const QString& path, const QString& kept) 
 
 }  // namespace
 
-Outcome backupDatabase(const QString& folder, const QString& dest, bool replace,
-                       const Progress& progress, int pagesPerStep) {
+BackupResult backupDatabase(const QString& folder, const QString& dest, bool replace,
+                            const Progress& progress, int pagesPerStep) {
   const QString database = databaseFileOf(folder);
   const bool onServer = !data::serverUri(folder).isEmpty();
   // The program's own opening: a missing or foreign file, or a server that cannot be reached, is
@@ -340,17 +340,21 @@ Outcome backupDatabase(const QString& folder, const QString& dest, bool replace,
     TemporaryCopy::removeLeftOver(QFileInfo(database).absolutePath());  // of a killed restore
   }
   TemporaryCopy copy(dest);
+  BackupResult result;
   if (onServer) {
     if (copyServerShopInto(folder, copy.path(), progress) == Outcome::Cancelled)
-      return Outcome::Cancelled;
+      return {Outcome::Cancelled, {}, {}};
     SqliteFile made(copy.path(), SqliteFile::Mode::ReadWrite);
     checkCopy(made);
   } else {
     // A backup is one file by itself, which can be read without leaving journal files beside it.
     if (copyDatabase(*from, copy.path(), "PRAGMA journal_mode=DELETE", progress, pagesPerStep) ==
         Outcome::Cancelled)
-      return Outcome::Cancelled;
+      return {Outcome::Cancelled, {}, {}};
     from->close();
+    // Looked at as restore will look at it.
+    SqliteFile made(copy.path(), SqliteFile::Mode::ReadOnly);
+    result.wouldNotRestore = schemaProblems(made.get(), copy.path(), &result.harmless);
   }
   if (replace) {
     renameOver(copy.path(), dest);
@@ -360,7 +364,7 @@ Outcome backupDatabase(const QString& folder, const QString& dest, bool replace,
   }
   copy.keep();
   syncFolder(target.absolutePath());
-  return Outcome::Done;
+  return result;
 }
 
 RestoreResult restoreDatabase(const QString& folder, const QString& source,
@@ -386,7 +390,8 @@ RestoreResult restoreDatabase(const QString& folder, const QString& source,
                       QStringLiteral("The file %1 is damaged or is no database (%2). Nothing was "
                                      "restored.")
                           .arg(shownPath(source), damage.join(QLatin1String("; "))));
-  const QStringList foreign = schemaProblems(from.get(), source);
+  RestoreResult result;
+  const QStringList foreign = schemaProblems(from.get(), source, &result.harmless);
   if (!foreign.isEmpty())
     throw EngineError(data::err::NotADatabase,
                       QStringLiteral("The file %1 is not a database of this program: %2 Nothing "
@@ -395,10 +400,9 @@ RestoreResult restoreDatabase(const QString& folder, const QString& source,
 
   if (!data::serverUri(folder).isEmpty()) {
     // The shop as it stands is kept as a backup file beside the program, as a file shop's is.
-    RestoreResult result;
     result.keptFile = keptName(database);
-    if (backupDatabase(folder, result.keptFile, false) == Outcome::Cancelled)
-      return {Outcome::Cancelled, {}};
+    if (backupDatabase(folder, result.keptFile, false).outcome == Outcome::Cancelled)
+      return {Outcome::Cancelled, {}, {}};
     result.outcome = restoreServerShop(folder, from, progress);
     return result;
   }
@@ -406,10 +410,9 @@ RestoreResult restoreDatabase(const QString& folder, const QString& source,
   // The restored database keeps the journal the program uses, as the set-up tool made it.
   if (copyDatabase(from, copy.path(), "PRAGMA journal_mode=WAL", progress, pagesPerStep) ==
       Outcome::Cancelled)
-    return {Outcome::Cancelled, {}};
+    return {Outcome::Cancelled, {}, {}};
   from.close();
 
-  RestoreResult result;
   std::unique_ptr<SqliteFile> old;
   if (QFileInfo::exists(database)) {
     old = takeOldDatabase(database);

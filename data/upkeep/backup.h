@@ -3,6 +3,7 @@
 // restore that puts a backup back in the program's folder.
 
 #include <QString>
+#include <QStringList>
 
 #include "data/upkeep/progress.h"
 
@@ -13,13 +14,22 @@ namespace data::upkeep {
 // and saving meanwhile. The copy is written under a temporary name beside dest, checked
 // (quick_check), and only then named dest: a failed or cancelled backup leaves nothing under
 // that name. An existing dest is refused unless replace is true; the database itself is always
-// refused. The progress counts pages copied. Failures throw data::EngineError.
-Outcome backupDatabase(const QString& folder, const QString& dest, bool replace,
-                       const Progress& progress = {}, int pagesPerStep = 256);
+// refused. The copy is then looked at as restore looks at a backup (schemaProblems): what restore
+// would refuse is in wouldNotRestore, the copy being made all the same (it is the shop's data as
+// it is), and what it takes but is not the program's is in harmless. The progress counts pages
+// copied. Failures throw data::EngineError.
+struct BackupResult {
+  Outcome outcome = Outcome::Done;
+  QStringList wouldNotRestore;
+  QStringList harmless;
+};
+BackupResult backupDatabase(const QString& folder, const QString& dest, bool replace,
+                            const Progress& progress = {}, int pagesPerStep = 256);
 
 struct RestoreResult {
   Outcome outcome = Outcome::Done;
-  QString keptFile;  // where the replaced database now lies; empty when there was none
+  QString keptFile;      // where the replaced database now lies; empty when there was none
+  QStringList harmless;  // what the backup holds that is not the program's but was taken
 };
 
 // Puts the database file source in place of the database of the program's folder. source must

@@ -75,14 +75,18 @@ bool isToolIndex(sqlite3* db, const QString& path, const QString& index, const Q
   return false;
 }
 
-// Tables that are not the program's and indexes that the set-up tool does not make.
-QStringList foreignObjects(sqlite3* db, const QString& path) {
+// Tables that are not the program's and indexes that the set-up tool does not make. An index of
+// someone else's only speeds up reading and is harmless (told in harmless), unless it keeps its
+// values unique: then saves the program makes could be refused.
+QStringList foreignObjects(sqlite3* db, const QString& path, QStringList* harmless) {
   QStringList problems;
   data::sqlite::Statement objects(
       db,
-      QStringLiteral("select m.type, m.name, m.tbl_name, ifnull(l.partial, 0) from sqlite_master m "
-                     "left join pragma_index_list(m.tbl_name) l on l.name = m.name where "
-                     "m.type in ('table', 'index') and m.name not like 'sqlite\\_%' escape '\\'"),
+      QStringLiteral(
+          "select m.type, m.name, m.tbl_name, ifnull(l.partial, 0), ifnull(l.\"unique\", "
+          "0) from sqlite_master m left join pragma_index_list(m.tbl_name) l on l.name = "
+          "m.name where m.type in ('table', 'index') and m.name not like 'sqlite\\_%' "
+          "escape '\\'"),
       path);
   while (objects.step()) {
     const QString type = objects.value(0, data::ColumnType::Text).text();
@@ -91,10 +95,19 @@ QStringList foreignObjects(sqlite3* db, const QString& path) {
     if (type == QLatin1String("table")) {
       if (!data::findTable(name.toUtf8().constData()))
         problems << QStringLiteral("The table %1 is not one of the program's.").arg(name);
-    } else if (!isToolIndex(db, path, name, table,
-                            objects.value(3, data::ColumnType::Number).number() != 0)) {
-      problems << QStringLiteral("The index %1 on the table %2 is not one the set-up tool makes.")
+    } else if (isToolIndex(db, path, name, table,
+                           objects.value(3, data::ColumnType::Number).number() != 0)) {
+      continue;
+    } else if (objects.value(4, data::ColumnType::Number).number() != 0) {
+      problems << QStringLiteral(
+                      "The index %1 on the table %2 is not one the set-up tool makes, and it keeps "
+                      "its values unique: a save that repeats one would be refused.")
                       .arg(name, table);
+    } else if (harmless) {
+      *harmless << QStringLiteral(
+                       "The index %1 on the table %2 is not one the set-up tool makes; it only "
+                       "speeds up reading, is harmless and was left as it is.")
+                       .arg(name, table);
     }
   }
   // Indexes SQLite makes for a UNIQUE or PRIMARY KEY in a table's own text.
@@ -111,7 +124,7 @@ QStringList foreignObjects(sqlite3* db, const QString& path) {
 
 }  // namespace
 
-QStringList schemaProblems(sqlite3* db, const QString& path) {
+QStringList schemaProblems(sqlite3* db, const QString& path, QStringList* harmless) {
   QStringList problems;
   for (const data::TableDef& table : data::schema()) {
     const QString found = tableNamed(db, path, table.name);
@@ -141,7 +154,7 @@ QStringList schemaProblems(sqlite3* db, const QString& path) {
                         .arg(found, column.name);
     }
   }
-  problems << foreignObjects(db, path);
+  problems << foreignObjects(db, path, harmless);
   for (const QString& unsafe : data::unsafeSchema(db, path))
     problems << QStringLiteral("The file holds %1.").arg(unsafe);
   return problems;
@@ -261,7 +274,7 @@ CheckReport checkDatabase(const QString& folder) {
     file.run("PRAGMA temp_store=MEMORY");
     report.integrity = integrityProblems(file.get(), report.path, Thoroughness::Full);
     try {
-      report.schema = schemaProblems(file.get(), report.path);
+      report.schema = schemaProblems(file.get(), report.path, &report.harmless);
     } catch (const data::EngineError& error) {
       if (error.number() != data::err::NotADatabase) throw;
       if (report.integrity.isEmpty()) report.integrity << error.text();

@@ -12,6 +12,7 @@ struct CheckReport {
   QStringList integrity;  // integrityProblems, full
   QStringList schema;     // schemaProblems
   QStringList serials;    // duplicateSerials: reported, not a reason to refuse the file
+  QStringList harmless;   // what schemaProblems tells as harmless: reported, and taken
   // Why the file could not be checked when that is not the file's fault (a full disk, a folder
   // or file this user may not write or read, a journal beside it that is not its own), with
   // what to do; integrity and schema are then empty.

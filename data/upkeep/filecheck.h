@@ -10,10 +10,13 @@
 namespace data::upkeep {
 
 // What is wrong with the tables and columns: a missing table or column, a column that holds
-// another kind of value (text, number, date) than the program expects, a table, column or index
-// that is not the program's or the set-up tool's, and what data::unsafeSchema names. Empty when
-// the file holds the program's schema and nothing else.
-QStringList schemaProblems(sqlite3* db, const QString& path);
+// another kind of value (text, number, date) than the program expects, a table or column that is
+// not the program's, an index the set-up tool does not make that keeps its values unique, and
+// what data::unsafeSchema names. Empty when the file holds the program's schema and nothing else
+// that matters. The one rule of check, backup and restore: what it names, none of them takes.
+// What the program does not need but can keep (an index of someone else's, which only speeds up
+// reading) goes into harmless, one sentence each.
+QStringList schemaProblems(sqlite3* db, const QString& path, QStringList* harmless = nullptr);
 
 // What SQLite's integrity_check (or the quicker quick_check) finds, at most the first 20
 // findings. Empty when the file is sound. Errors that are not damage (a full disk, a file that

@@ -156,17 +156,20 @@ class BackupTest : public QObject {
     QTemporaryDir backups;
     const QString dest = backups.filePath("shop.mdb");
     int steps = 0;
-    const Outcome outcome = data::upkeep::backupDatabase(
-        folder.path(), dest, false,
-        [&](qint64 done, qint64 total) {
-          if (++steps == 2 && program == "saves between") {
-            data::Connection other;
-            other.open(data::screenConnectionText());
-            testsupport::runAsSave(other, "insert into sale (cname) values ('saved meanwhile')");
-          }
-          return done <= total;
-        },
-        kPagesPerStep);
+    const Outcome outcome =
+        data::upkeep::backupDatabase(
+            folder.path(), dest, false,
+            [&](qint64 done, qint64 total) {
+              if (++steps == 2 && program == "saves between") {
+                data::Connection other;
+                other.open(data::screenConnectionText());
+                testsupport::runAsSave(other,
+                                       "insert into sale (cname) values ('saved meanwhile')");
+              }
+              return done <= total;
+            },
+            kPagesPerStep)
+            .outcome;
     QCOMPARE(outcome, Outcome::Done);
     QVERIFY2(steps > 4, "the backup was not taken in steps");
     if (save) save->commit();
@@ -208,7 +211,7 @@ class BackupTest : public QObject {
     }
     QCOMPARE(readAll(dest), QByteArray("an older backup"));
 
-    QCOMPARE(data::upkeep::backupDatabase(folder.path(), dest, true), Outcome::Done);
+    QCOMPARE(data::upkeep::backupDatabase(folder.path(), dest, true).outcome, Outcome::Done);
     QCOMPARE(rowsIn(dest, "itemmaster"), 0);
 
     // Never over the database itself or its journal, even when told to replace.
@@ -235,8 +238,9 @@ class BackupTest : public QObject {
     QTemporaryDir backups;
     int calls = 0;
     const Outcome outcome = data::upkeep::backupDatabase(
-        folder.path(), backups.filePath("shop.mdb"), false,
-        [&](qint64, qint64) { return ++calls < 3; }, kPagesPerStep);
+                                folder.path(), backups.filePath("shop.mdb"), false,
+                                [&](qint64, qint64) { return ++calls < 3; }, kPagesPerStep)
+                                .outcome;
     QCOMPARE(outcome, Outcome::Cancelled);
     QCOMPARE(entries(backups.path()), QStringList());
   }

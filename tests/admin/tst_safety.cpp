@@ -255,67 +255,108 @@ class SafetyTest : public QObject {
     QCOMPARE(snapshot(elsewhere.path()), elsewhereBefore);
   }
 
-  // 3. Only the program's own schema is fit: nothing that runs code or redirects rows.
+  // 3. Only the program's own schema is fit: nothing that runs code or redirects rows. One rule
+  // for check, backup and restore: what check calls unfit, backup says would not restore and
+  // restore refuses; what is harmless (an index that only speeds up reading) all three take and
+  // name.
   void onlyTheProgramsSchemaIsFit_data() {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("finding");  // empty: fit
+    QTest::addColumn<QString>("note");     // what is told as harmless
     QTest::newRow("as made") << ""
+                             << ""
                              << "";
     QTest::newRow("a unique index on the serial numbers")
         << "drop index itemmaster_serial_no; create unique index itemmaster_serial_no on "
            "itemmaster (serial_no)"
+        << ""
         << "";
     QTest::newRow("an index of the tool's missing") << "drop index itemmaster_serial_no"
+                                                    << ""
                                                     << "";
     QTest::newRow("a trigger that empties the item master")
         << "create trigger wipe after insert on sale begin delete from itemmaster; end"
-        << "a trigger wipe on the table sale";
+        << "a trigger wipe on the table sale"
+        << "";
     QTest::newRow("a column that hides the row key")
         << "alter table itemmaster add column rowid text"
-        << "The file holds a column itemmaster.rowid, which hides the row key.";
+        << "The file holds a column itemmaster.rowid, which hides the row key."
+        << "";
     QTest::newRow("a WITHOUT ROWID table")
         << "drop table expense; create table expense (edate DATE, detail TEXT, amount REAL, "
            "primary key (edate, detail)) without rowid"
-        << "The file holds a table expense made WITHOUT ROWID";
+        << "The file holds a table expense made WITHOUT ROWID"
+        << "";
     QTest::newRow("a view") << "create view cheap as select * from itemmaster where qty < 5"
-                            << "a view cheap";
+                            << "a view cheap"
+                            << "";
     QTest::newRow("a generated column")
         << "alter table sale add column doubled REAL generated always as (qty * 2) virtual"
-        << "The file holds a generated column sale.doubled";
+        << "The file holds a generated column sale.doubled"
+        << "";
     QTest::newRow("an index of someone else's")
         << "create index sale_by_name on sale (cname)"
-        << "The index sale_by_name on the table sale is not one the set-up tool makes.";
+        << ""
+        << "The index sale_by_name on the table sale is not one the set-up tool makes; it only "
+           "speeds up reading, is harmless and was left as it is.";
     QTest::newRow("an index of the tool's name on other columns")
         << "drop index sale_sDate; create index sale_sDate on sale (cname)"
-        << "The index sale_sDate on the table sale is not one the set-up tool makes.";
+        << ""
+        << "The index sale_sDate on the table sale is not one the set-up tool makes; it only "
+           "speeds up reading";
+    QTest::newRow("a unique index of someone else's")
+        << "create unique index one_sale_a_customer on sale (cname)"
+        << "The index one_sale_a_customer on the table sale is not one the set-up tool makes, and "
+           "it "
+           "keeps its values unique: a save that repeats one would be refused."
+        << "";
     QTest::newRow("a table of someone else's") << "create table notes (line text)"
-                                               << "The table notes is not one of the program's.";
+                                               << "The table notes is not one of the program's."
+                                               << "";
   }
   void onlyTheProgramsSchemaIsFit() {
     QFETCH(QString, change);
     QFETCH(QString, finding);
-    QTemporaryDir elsewhere;
+    QFETCH(QString, note);
+    const bool fit = finding.isEmpty();
+    QTemporaryDir elsewhere, backups;
     data::upkeep::createDatabase(elsewhere.path());
     addSales(elsewhere.path(), 3);
-    const QString backup = elsewhere.filePath("database.mdb");
-    if (!change.isEmpty()) QCOMPARE(rawExec(backup, change.toUtf8()), SQLITE_OK);
-    const QByteArray backupBefore = readAll(backup);
+    const QString shop = elsewhere.filePath("database.mdb");
+    if (!change.isEmpty()) QCOMPARE(rawExec(shop, change.toUtf8()), SQLITE_OK);
+    const QByteArray shopBefore = readAll(shop);
 
     ToolRun run = runTool({"check", "--folder", elsewhere.path()});
-    QCOMPARE(run.exitCode, finding.isEmpty() ? 0 : 1);
-    QVERIFY2(run.out.contains(finding) && (finding.isEmpty() || run.out.contains("NOT fit")),
-             qPrintable(run.out));
+    QCOMPARE(run.exitCode, fit ? 0 : 1);
+    QVERIFY2(
+        run.out.contains(finding) && (fit || run.out.contains("NOT fit")) && run.out.contains(note),
+        qPrintable(run.out));
+
+    // The backup is the shop's data as it is, and says whether it would restore.
+    const QString backup = backups.filePath("shop.mdb");
+    run = runTool({"backup", backup, "--folder", elsewhere.path()});
+    QCOMPARE(run.exitCode, fit ? 0 : 1);
+    if (fit)
+      QVERIFY2(run.out.contains("the copy passed its check") && run.out.contains(note),
+               qPrintable(run.out));
+    else
+      QVERIFY2(run.err.contains("but the copy would not restore: ") && run.err.contains(finding),
+               qPrintable(run.err));
+    QVERIFY(QFile::exists(backup));
+    QCOMPARE(readAll(shop), shopBefore);
 
     testsupport::ProgramFolder folder;
     const auto before = snapshot(folder.path());
     run = runTool({"restore", backup, "--folder", folder.path()});
-    QCOMPARE(run.exitCode, finding.isEmpty() ? 0 : 1);
-    if (!finding.isEmpty()) {
+    QCOMPARE(run.exitCode, fit ? 0 : 1);
+    if (fit) {
+      QVERIFY2(run.out.contains(note), qPrintable(run.out));
+      QCOMPARE(folder.count("sale"), qint64(3));
+    } else {
       QVERIFY2(run.err.contains(finding) && run.err.contains("Nothing was restored"),
                qPrintable(run.err));
       QCOMPARE(snapshot(folder.path()), before);
     }
-    QCOMPARE(readAll(backup), backupBefore);
   }
 
   // What stands at the database's name but is no file (a named pipe, a folder, a device) is
