@@ -11,6 +11,7 @@
 #include "data/error.h"
 #include "data/folder.h"
 #include "data/schema.h"
+#include "data/serveruri.h"
 #include "data/shopsettings.h"
 #include "data/upkeep/backup.h"
 #include "data/upkeep/check.h"
@@ -30,9 +31,8 @@ std::string shown(const QString& path) {
 
 // The shop's database as messages name it: its file, or the server a tarvello.ini names.
 std::string shopOf(const QString& folder) {
-  const QString uri = data::serverUri(folder);
-  if (uri.isEmpty()) return shown(databaseFileOf(folder));
-  return "the shop on " + data::shownUri(uri).toStdString();
+  databaseFileOf(folder);  // the folder must be there
+  return data::ShopSettings::of(folder).shown().toStdString();
 }
 
 int failure(const QString& text) {
@@ -57,8 +57,7 @@ int init(const Invocation& call) {
     data::upkeep::createServerShop(call.server);
     data::upkeep::writeServerSettings(call.folder, call.server, false, false, passwordLeftOut);
     std::cout << "Created the shop's tables on " << data::shownUri(call.server).toStdString()
-              << "; " << shown(QDir(call.folder).filePath(QLatin1String(data::kSettingsFileName)))
-              << " names it.\n";
+              << "; " << shown(data::settingsFileOf(call.folder)) << " names it.\n";
     return kDone;
   }
   // Made before anything is said: a refusal prints no half a sentence.
@@ -87,7 +86,7 @@ int migrate(const Invocation& call) {
   }
   if (outcome == Outcome::Cancelled) return cancelled();
   std::cout << "Copied every row of the shop to " << data::shownUri(call.server).toStdString()
-            << "; " << shown(QDir(call.folder).filePath(QLatin1String(data::kSettingsFileName)))
+            << "; " << shown(data::settingsFileOf(call.folder))
             << " names it. The database file is kept as it was.\n";
   return kDone;
 }
@@ -204,7 +203,7 @@ int restore(const Invocation& call) {
 }
 
 int check(const Invocation& call) {
-  const bool onServer = !data::serverUri(call.folder).isEmpty();
+  const bool onServer = data::ShopSettings::of(call.folder).onServer();
   const CheckReport report = onServer ? data::upkeep::checkServerShop(call.folder)
                                       : data::upkeep::checkDatabase(call.folder);
   std::cout << "Checked " << (onServer ? report.path.toStdString() : shown(report.path)) << ".\n";

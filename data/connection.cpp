@@ -1,7 +1,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSysInfo>
 #include <algorithm>
 
 #include "data/connection_impl.h"
@@ -93,11 +92,12 @@ Connection::~Connection() {
 void Connection::open(const QString& connectionText) {
   close();
   const QString path = databasePath(connectionText);
-  if (const QString uri = serverUri(QFileInfo(path).absolutePath()); !uri.isEmpty()) {
-    auto link = std::make_unique<server::Link>(uri);
+  if (const ShopSettings shop = ShopSettings::of(connectionFolder(connectionText));
+      shop.onServer()) {
+    auto link = std::make_unique<server::Link>(shop.serverUri());
     link->setLockTimeout(impl_->busyTimeoutMs);
     // Each till keeps the customer bill it is making apart from the others'.
-    link->setTill(QSysInfo::machineHostName() + QLatin1Char(':') + QFileInfo(path).absolutePath());
+    link->setTill(shop.till());
     link->connect();
     impl_->path = link->shown();
     impl_->server = std::move(link);
@@ -151,8 +151,8 @@ bool Connection::isOpen() const {
   return impl_->isOpen();
 }
 
-bool Connection::onServer() const {
-  return impl_->server != nullptr;
+EngineKind Connection::engineKind() const {
+  return impl_->server ? EngineKind::Server : EngineKind::File;
 }
 
 QString Connection::path() const {

@@ -21,6 +21,7 @@
 
 #include "data/error.h"
 #include "data/folder.h"
+#include "data/shopsettings.h"
 #include "data/value.h"
 
 namespace data {
@@ -47,7 +48,9 @@ class Connection {
   // The database file's path, empty while closed; for a shop on a server (tarvello.ini names
   // one), the server and database as messages name them.
   QString path() const;
-  bool onServer() const;
+  // Which engine holds the shop this connection is open on (File while closed).
+  EngineKind engineKind() const;
+  bool onServer() const { return engineKind() == EngineKind::Server; }
 
   // Runs a statement that returns no rows: a parameterised delete or update, "Delete From Bill".
   // Returns how many rows it changed. A statement that changes rows runs only inside a

@@ -83,7 +83,10 @@ QString reportConnectionText() {
          QStringLiteral("/database.mdb;Persist Security Info=False;");
 }
 
-QString databasePath(const QString& connectionText) {
+namespace {
+
+// The "data source" of a connection text, with "/" for every separator.
+QString dataSource(const QString& connectionText) {
   QString source;
   for (const QString& part : connectionText.split(QLatin1Char(';'))) {
     const qsizetype equals = part.indexOf(QLatin1Char('='));
@@ -98,6 +101,19 @@ QString databasePath(const QString& connectionText) {
     throw EngineError(err::BadConnectionText,
                       QStringLiteral("The connection text names no database file."));
   source.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  return source;
+}
+
+}  // namespace
+
+QString connectionFolder(const QString& connectionText) {
+  const QString source = dataSource(connectionText);
+  const qsizetype slash = source.lastIndexOf(QLatin1Char('/'));
+  return slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : source.left(slash);
+}
+
+QString databasePath(const QString& connectionText) {
+  const QString source = dataSource(connectionText);
 
   const qsizetype slash = source.lastIndexOf(QLatin1Char('/'));
   const QString folder = slash < 0 ? QStringLiteral(".") : source.left(slash + 1);

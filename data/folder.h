@@ -30,6 +30,10 @@ QString reportConnectionText();
 // entry of that name in some case: which of them is the shop's is for the user to say.
 QString databasePath(const QString& connectionText);
 
+// The folder the file of a connection text lies in, as the text names it (links not followed):
+// the program's folder, where the shop's settings are. Throws as databasePath does.
+QString connectionFolder(const QString& connectionText);
+
 // The shop's database in folder, found as every connection of the program finds it (see
 // databasePath): folder/database.mdb when there is none.
 QString databaseFileIn(const QString& folder);

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "data/convert.h"
-#include "data/shopsettings.h"
 
 namespace data::server {
 
@@ -603,6 +602,18 @@ QString serverName(const QString& name) {
   QString inner = name.toLower();
   inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
   return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+bool readable(const QString& text, QString* why) {
+  char* message = nullptr;
+  PQconninfoOption* options = PQconninfoParse(text.toUtf8().constData(), &message);
+  if (message) {
+    if (why) *why = QString::fromUtf8(message).trimmed();
+    PQfreemem(message);
+  }
+  if (!options) return false;
+  PQconninfoFree(options);
+  return true;
 }
 
 }  // namespace data::server

@@ -164,4 +164,8 @@ QString statementText(const QString& sql);
 // A table or column name for the server: lower case, in double quotes, as unquoted names fold.
 QString serverName(const QString& name);
 
+// True when libpq can read the text as a connection URI or string; why not in *why (libpq's
+// message, which never repeats a password).
+bool readable(const QString& text, QString* why = nullptr);
+
 }  // namespace data::server

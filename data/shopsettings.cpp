@@ -1,46 +1,24 @@
 #include "data/shopsettings.h"
 
-#include <libpq-fe.h>
-
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
+#include <QSysInfo>
 
 #include "data/error.h"
+#include "data/folder.h"
+#include "data/serveruri.h"
 
 namespace data {
 
 namespace {
 
-struct ParsedOptions {
-  PQconninfoOption* options = nullptr;
-  QString error;
-  explicit ParsedOptions(const QString& uri) {
-    char* message = nullptr;
-    options = PQconninfoParse(uri.toUtf8().constData(), &message);
-    if (message) {
-      // libpq's message never repeats the password; it may name the faulty part.
-      error = QString::fromUtf8(message).trimmed();
-      PQfreemem(message);
-    }
-  }
-  ~ParsedOptions() {
-    if (options) PQconninfoFree(options);
-  }
-  ParsedOptions(const ParsedOptions&) = delete;
-  ParsedOptions& operator=(const ParsedOptions&) = delete;
-};
-
 EngineError badSettings(const QString& path, const QString& why) {
-  return EngineError(
-      err::BadConnectionText,
-      QStringLiteral("The settings file %1 %2.").arg(QDir::toNativeSeparators(path), why));
+  return EngineError(err::BadConnectionText,
+                     QStringLiteral("The settings file %1 %2.").arg(shownPath(path), why));
 }
 
-}  // namespace
-
-QString serverUri(const QString& folder) {
-  const QString path = QDir(folder).filePath(QLatin1String(kSettingsFileName));
+// The server line of the settings file at path, or empty when it names no server.
+QString serverLine(const QString& path) {
   QFile file(path);
   if (!file.exists()) return {};
   if (!file.open(QIODevice::ReadOnly)) throw badSettings(path, QStringLiteral("cannot be read"));
@@ -75,6 +53,30 @@ QString serverUri(const QString& folder) {
   return uri;
 }
 
+}  // namespace
+
+QString settingsFileOf(const QString& folder) {
+  return QDir(folder).filePath(QLatin1String(kSettingsFileName));
+}
+
+ShopSettings ShopSettings::of(const QString& folder) {
+  ShopSettings settings;
+  settings.folder_ = folder;
+  settings.file_ = settingsFileOf(folder);
+  settings.serverUri_ = serverLine(settings.file_);
+  return settings;
+}
+
+QString ShopSettings::shown() const {
+  if (onServer()) return QStringLiteral("the shop on ") + shownUri(serverUri_);
+  return shownPath(databaseFileIn(folder_));
+}
+
+QString ShopSettings::till() const {
+  return QSysInfo::machineHostName() + QLatin1Char(':') +
+         QDir::cleanPath(QDir(folder_).absolutePath());
+}
+
 QString settingsText(const QString& uri) {
   return QStringLiteral(
              "# The shop's data lives on this PostgreSQL server; every till of the shop names the "
@@ -82,43 +84,6 @@ QString settingsText(const QString& uri) {
              "[shop]\n"
              "server = %1\n")
       .arg(uri);
-}
-
-bool validUri(const QString& uri, QString* why) {
-  if (uri.contains(QLatin1Char('\n')) || uri.contains(QLatin1Char('\r'))) {
-    if (why) *why = QStringLiteral("it holds a line break");
-    return false;
-  }
-  const ParsedOptions parsed(uri);
-  if (!parsed.options && why) *why = parsed.error;
-  return parsed.options != nullptr;
-}
-
-bool uriHoldsPassword(const QString& uri) {
-  const ParsedOptions parsed(uri);
-  if (!parsed.options) {
-    // Unreadable: treat anything that looks like a password as one.
-    return uri.contains(QLatin1String("password"), Qt::CaseInsensitive) ||
-           uri.contains(QRegularExpression(QStringLiteral("://[^/@]*:[^/@]*@")));
-  }
-  for (PQconninfoOption* option = parsed.options; option->keyword; ++option)
-    if (qstrcmp(option->keyword, "password") == 0 && option->val && *option->val) return true;
-  return false;
-}
-
-QString shownUri(const QString& uri) {
-  QString shown = uri;
-  // postgresql://user:secret@host/db
-  static const QRegularExpression userInfo(
-      QStringLiteral(R"(^((?:postgres|postgresql)://[^/@:]*):[^/@]*@)"),
-      QRegularExpression::CaseInsensitiveOption);
-  shown.replace(userInfo, QStringLiteral("\\1:****@"));
-  // ?password=secret&... and password=secret in a key=value string
-  static const QRegularExpression parameter(
-      QStringLiteral(R"((password\s*=\s*)('(?:[^'\\]|\\.)*'|[^&\s]*))"),
-      QRegularExpression::CaseInsensitiveOption);
-  shown.replace(parameter, QStringLiteral("\\1****"));
-  return shown;
 }
 
 }  // namespace data

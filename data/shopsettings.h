@@ -1,12 +1,16 @@
 #pragma once
-// Where a shop's data lives: the database file beside the program (the default), or a PostgreSQL
-// server that tarvello.ini in the program's folder names, shared by every till of the shop.
+// Where a shop's data lives, read once when the shop is opened: the database file beside the
+// program (the default), or a PostgreSQL server that the shop's tarvello.ini names, shared by
+// every till of the shop.
 //
 //   [shop]
 //   server = postgresql://shop@counter1/shop
 //
 // No password belongs there: libpq's password file, or the server's peer or certificate
-// authentication, supplies it.
+// authentication, supplies it. What a server URI may hold is in data/serveruri.h.
+//
+// This is the one place that reads tarvello.ini: the program's connections, the set-up tool and
+// its upkeep all ask ShopSettings::of(folder) which engine holds the shop.
 
 #include <QString>
 
@@ -14,20 +18,43 @@ namespace data {
 
 inline constexpr char kSettingsFileName[] = "tarvello.ini";
 
-// The server URI the folder's tarvello.ini names, or empty when there is no such file or it names
-// no server. A file that cannot be read or holds no [shop] section's server line in the expected
-// form is an EngineError (BadConnectionText) naming the file; so is a file that holds a password
-// (written there by hand) and can be read or written by anyone but its owner.
-QString serverUri(const QString& folder);
+// The engine that holds a shop's data.
+enum class EngineKind { File, Server };
+
+class ShopSettings {
+ public:
+  // The settings of the shop of the program folder, read and checked now. No settings file: the
+  // shop is the folder's database file. A file that cannot be read, or holds no [shop] section's
+  // server line in the expected form, is an EngineError (BadConnectionText) naming the file; so
+  // is a file that holds a password (written there by hand) and can be read or written by anyone
+  // but its owner.
+  static ShopSettings of(const QString& folder);
+
+  EngineKind engine() const { return serverUri_.isEmpty() ? EngineKind::File : EngineKind::Server; }
+  bool onServer() const { return engine() == EngineKind::Server; }
+  // The program folder the settings belong to, as it was named.
+  const QString& folder() const { return folder_; }
+  // The settings file that was read, or would be: it need not be there.
+  const QString& file() const { return file_; }
+  // The server a shop on a server lives on; empty for a file shop.
+  const QString& serverUri() const { return serverUri_; }
+  // The shop as messages name it: its database file, or "the shop on " the server, without any
+  // password.
+  QString shown() const;
+  // Which till of the shop this program folder is: on a server each till keeps its own customer
+  // bill.
+  QString till() const;
+
+ private:
+  QString folder_;
+  QString file_;
+  QString serverUri_;
+};
+
+// The settings file of a program folder.
+QString settingsFileOf(const QString& folder);
 
 // The text of a tarvello.ini naming the server.
 QString settingsText(const QString& uri);
-
-// The URI as it may be shown or logged: its password, if it holds one, replaced by "****".
-QString shownUri(const QString& uri);
-// True when the URI (or connection string) carries a password.
-bool uriHoldsPassword(const QString& uri);
-// True when libpq can read the text as a connection URI or string; why not in *why.
-bool validUri(const QString& uri, QString* why = nullptr);
 
 }  // namespace data

@@ -309,11 +309,11 @@ void keepOldDatabase(SqliteFile* old, const QString& path, const QString& kept) 
 BackupResult backupDatabase(const QString& folder, const QString& dest, bool replace,
                             const Progress& progress, int pagesPerStep) {
   const QString database = databaseFileOf(folder);
-  const bool onServer = !data::serverUri(folder).isEmpty();
   // The program's own opening: a missing or foreign file, or a server that cannot be reached, is
   // refused as the program refuses it.
   data::Connection check;
   check.open(QStringLiteral("data source=") + database);
+  const bool onServer = check.engineKind() == data::EngineKind::Server;
   check.close();
 
   const QFileInfo target(dest);
@@ -398,7 +398,7 @@ RestoreResult restoreDatabase(const QString& folder, const QString& source,
                                      "was restored.")
                           .arg(shownPath(source), foreign.join(QLatin1Char(' '))));
 
-  if (!data::serverUri(folder).isEmpty()) {
+  if (data::ShopSettings::of(folder).onServer()) {
     // The shop as it stands is kept as a backup file beside the program, as a file shop's is.
     result.keptFile = keptName(database);
     if (backupDatabase(folder, result.keptFile, false).outcome == Outcome::Cancelled)

@@ -139,8 +139,7 @@ Outcome restoreServerShop(const QString& folder, SqliteFile& source, const Progr
 
 CheckReport checkServerShop(const QString& folder) {
   CheckReport report;
-  const QString uri = data::serverUri(folder);
-  data::server::Link link(uri);
+  data::server::Link link(data::ShopSettings::of(folder).serverUri());
   link.connect();
   report.path = link.shown();
   for (const data::TableDef& table : data::schema()) {

@@ -2,14 +2,13 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
-#include <QSysInfo>
 
 #include "data/error.h"
 #include "data/folder.h"
 #include "data/schema.h"
 #include "data/serverlink.h"
+#include "data/serveruri.h"
 #include "data/shopsettings.h"
 #include "data/sqlite_util.h"
 #include "data/upkeep/sqlitefile.h"
@@ -124,10 +123,6 @@ std::unique_ptr<server::Link> connected(const QString& uri) {
   return link;
 }
 
-QString settingsPath(const QString& folder) {
-  return QDir(folder).filePath(QLatin1String(data::kSettingsFileName));
-}
-
 void requireFolder(const QString& folder) {
   if (!QFileInfo(folder).isDir())
     throw EngineError(data::err::FileNotFound,
@@ -138,10 +133,11 @@ void requireFolder(const QString& folder) {
 // changed.
 void checkSettingsCanBeWritten(const QString& folder, bool replace, bool fileMayStay) {
   requireFolder(folder);
-  if (!replace && QFileInfo::exists(settingsPath(folder)))
+  const QString settings = data::settingsFileOf(folder);
+  if (!replace && QFileInfo::exists(settings))
     throw EngineError(data::err::Failed,
                       QStringLiteral("The folder %1 already holds %2; it was left as it is.")
-                          .arg(shownPath(folder), QLatin1String(data::kSettingsFileName)));
+                          .arg(shownPath(folder), QFileInfo(settings).fileName()));
   if (!fileMayStay) {
     const QString file =
         data::databasePath(QStringLiteral("data source=") + folder + QLatin1Char('/') +
@@ -160,38 +156,21 @@ void checkSettingsCanBeWritten(const QString& folder, bool replace, bool fileMay
 
 void writeSettingsFile(const QString& folder, const QString& uri,
                        const std::function<void()>& passwordLeftOut) {
-  const QString clean = withoutPassword(uri);
+  const QString clean = data::withoutPassword(uri);
   if (data::uriHoldsPassword(clean))
     throw EngineError(data::err::BadConnectionText,
                       QStringLiteral("The password could not be taken out of the server URI; "
                                      "nothing was written. Put it in libpq's password file."));
-  QSaveFile file(settingsPath(folder));
+  QSaveFile file(data::settingsFileOf(folder));
   if (!file.open(QIODevice::WriteOnly) || file.write(data::settingsText(clean).toUtf8()) < 0 ||
       !file.commit())
     throw EngineError(data::err::Failed,
                       QStringLiteral("%1 could not be written: %2")
-                          .arg(shownPath(settingsPath(folder)), file.errorString()));
+                          .arg(shownPath(data::settingsFileOf(folder)), file.errorString()));
   if (clean != uri && passwordLeftOut) passwordLeftOut();
 }
 
 }  // namespace
-
-QString withoutPassword(const QString& uri) {
-  QString clean = uri;
-  static const QRegularExpression userInfo(
-      QStringLiteral(R"(^((?:postgres|postgresql)://[^/@:]*):[^/@]*@)"),
-      QRegularExpression::CaseInsensitiveOption);
-  clean.replace(userInfo, QStringLiteral("\\1@"));
-  static const QRegularExpression uriParameter(QStringLiteral(R"(([?&])password=[^&]*(&|$))"),
-                                               QRegularExpression::CaseInsensitiveOption);
-  clean.replace(uriParameter, QStringLiteral("\\1"));
-  clean.replace(QRegularExpression(QStringLiteral(R"([?&]$)")), QString());
-  static const QRegularExpression keyValue(
-      QStringLiteral(R"((^|\s)password\s*=\s*('(?:[^'\\]|\\.)*'|\S*))"),
-      QRegularExpression::CaseInsensitiveOption);
-  clean.replace(keyValue, QString());
-  return clean.trimmed();
-}
 
 void createServerShop(const QString& uri) {
   auto link = connected(uri);
@@ -260,7 +239,7 @@ Outcome migrateToServer(const QString& folder, const QString& uri, const Progres
 
   auto link = connected(uri);
   // The bill lines the file holds are this folder's till's.
-  link->setTill(QSysInfo::machineHostName() + QLatin1Char(':') + QFileInfo(path).absolutePath());
+  link->setTill(data::ShopSettings::of(folder).till());
   link->connect();
   link->script(QStringLiteral("begin"));
   try {

@@ -21,8 +21,6 @@ void requireServerShop(const QString& uri);
 // the URI held a password that was not written.
 void writeServerSettings(const QString& folder, const QString& uri, bool replace = false,
                          bool checkOnly = false, const std::function<void()>& passwordLeftOut = {});
-// The URI with its password taken out.
-QString withoutPassword(const QString& uri);
 
 // Copies every row of every table of the folder's database file onto the server, tables made
 // there first, all in one transaction; the file is kept as it is. Then writes tarvello.ini.

@@ -14,7 +14,8 @@
 namespace reliability {
 
 LockHolder::LockHolder(const QString& databasePath)
-    : path_(databasePath), server_(data::serverUri(QFileInfo(databasePath).absolutePath())) {}
+    : path_(databasePath),
+      server_(data::ShopSettings::of(QFileInfo(databasePath).absolutePath()).serverUri()) {}
 
 LockHolder::~LockHolder() {
   if (shell_.state() != QProcess::NotRunning) {
