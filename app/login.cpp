@@ -9,6 +9,7 @@
 #include "app/welcome.h"
 #include "data/database.h"
 #include "data/store/users.h"
+#include "frame/language.h"
 #include "frame/messagebox.h"
 #include "frame/screen.h"
 
@@ -29,6 +30,7 @@ QLineEdit* loginTextBox(QWidget* parent, const QString& name, QRect twipsRect) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(name);
   frame::place(box, twipsRect);
+  frame::alignToReading(box);
   return box;
 }
 

@@ -7,6 +7,8 @@
 #include "app/keypicture.h"
 #include "app/shell.h"
 #include "data/commandline.h"
+#include "data/language.h"
+#include "frame/language.h"
 #include "frame/look.h"
 #ifdef TARVELLO_HAS_ENTRY
 #include "entry/screens.h"
@@ -29,6 +31,10 @@ const char* const kAbout =
 int main(int argc, char** argv) {
   // Answered before any window system is looked for, so that it works without a desktop.
   data::CommandLine commandLine;
+  commandLine.addOption({QStringLiteral("language")},
+                        QStringLiteral("show the program in LANGUAGE for this run (%1)")
+                            .arg(data::language::available().join(QStringLiteral(", "))),
+                        QStringLiteral("LANGUAGE"), QStringLiteral("a language"));
   commandLine.passQtOptions();
   switch (commandLine.parse(data::argumentsOf(argc, argv))) {
     case data::CommandLine::Asked::Help:
@@ -54,7 +60,15 @@ int main(int argc, char** argv) {
               << "Run 'tarvello --help' for the options.\n";
     return kUsage;
   }
+  const QString language = commandLine.value(QStringLiteral("language"));
+  if (!language.isEmpty() && !data::language::isAvailable(language)) {
+    std::cerr << "tarvello: there is no language " << language.toStdString() << " (it speaks "
+              << data::language::available().join(QStringLiteral(", ")).toStdString() << ").\n";
+    return kUsage;
+  }
   QApplication application(argc, argv);
+  // Before the first window: the texts, and the direction every window runs in.
+  frame::useLanguage(language);
   QApplication::setApplicationName(QStringLiteral("Tarvello"));
   QApplication::setWindowIcon(QIcon(app::keyPicture()));
   // The boxes hand over to one another; the program ends when its course says so.

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "data/convert.h"
+#include "frame/language.h"
 #include "frame/memobox.h"
 
 namespace browse {
@@ -40,12 +41,14 @@ Browser::Browser(const frame::FrameSettings& frame, const BrowserSettings& setti
                  QWidget* parent)
     : frame::Screen(frame, parent), settings_(settings) {
   grid_ = placeGrid(this, settings_.gridLeft, findChild<QLabel*>(QStringLiteral("Label2"))->text());
-  cmdfirst_ =
-      addButton(QStringLiteral("cmdfirst"), QStringLiteral("|<<"), QRect(5760, 6240, 852, 372));
-  cmdprev_ = addButton(QStringLiteral("cmdprev"), QStringLiteral("<"), QRect(6600, 6240, 852, 372));
-  cmdnext_ = addButton(QStringLiteral("cmdnext"), QStringLiteral(">"), QRect(7440, 6240, 852, 372));
-  cmdlast_ =
-      addButton(QStringLiteral("cmdlast"), QStringLiteral(">>|"), QRect(8280, 6240, 852, 372));
+  cmdfirst_ = addButton(QStringLiteral("cmdfirst"), frame::readingArrows(QStringLiteral("|<<")),
+                        QRect(5760, 6240, 852, 372));
+  cmdprev_ = addButton(QStringLiteral("cmdprev"), frame::readingArrows(QStringLiteral("<")),
+                       QRect(6600, 6240, 852, 372));
+  cmdnext_ = addButton(QStringLiteral("cmdnext"), frame::readingArrows(QStringLiteral(">")),
+                       QRect(7440, 6240, 852, 372));
+  cmdlast_ = addButton(QStringLiteral("cmdlast"), frame::readingArrows(QStringLiteral(">>|")),
+                       QRect(8280, 6240, 852, 372));
   cmdshowall_ = addButton(QStringLiteral("cmdshowall"), translate("Browser", "Show All"),
                           QRect(settings_.showAllTwips.x(), settings_.showAllTwips.y(), 1212, 372));
 

@@ -15,6 +15,11 @@ namespace {
 // Where the program's own translations lie: built into the program from translations/*.ts.
 constexpr char kOwnTranslations[] = ":/translations";
 
+// Each catalogue says which way its language runs ("LTR" or "RTL"), as Qt's own do, so that a
+// window follows it even where Qt's translations are missing.
+[[maybe_unused]] constexpr char kDirection[] =
+    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
 struct Installed {
   QString code = QString::fromLatin1(kEnglish);
   std::unique_ptr<QTranslator> own;

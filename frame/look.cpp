@@ -68,8 +68,13 @@ QFont msSansSerif(double points, bool bold) {
 }
 
 void installFontSubstitutes() {
-  QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+  // Liberation Sans has no Devanagari or Arabic letters: Noto's faces for the screen give them,
+  // in the same sizes.
+  const QStringList faces = {QStringLiteral("Liberation Sans"),
+                             QStringLiteral("Noto Sans Devanagari UI"),
+                             QStringLiteral("Noto Sans Arabic UI")};
+  QFont::insertSubstitutions(QStringLiteral("Arial"), faces);
+  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), faces);
 }
 
 }  // namespace frame

@@ -44,7 +44,8 @@ QFont designFont(const QString& family, double points, bool bold = false);
 // The fonts every screen uses.
 QFont arial(double points, bool bold = false);
 QFont msSansSerif(double points, bool bold = false);
-// Installs the substitutes: Liberation Sans for Arial and for MS Sans Serif. Call once at start.
+// Installs the substitutes: Liberation Sans for Arial and for MS Sans Serif, with Noto's faces for
+// the letters of Hindi and Arabic. Call once at start.
 void installFontSubstitutes();
 
 }  // namespace frame

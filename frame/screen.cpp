@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "frame/chords.h"
+#include "frame/language.h"
 #include "frame/layouts.h"
 #include "frame/messagebox.h"
 #include "frame/translate.h"
@@ -222,6 +223,7 @@ QLineEdit* Screen::addTextBox(const QString& name, QRect twipsRect, int maxLengt
   box->setObjectName(name);
   box->setFont(msSansSerif(8.25));
   place(box, twipsRect);
+  alignToReading(box);
   if (maxLength > 0) new TypingLimit(maxLength, box);
   box->setReadOnly(readOnly);
   return box;
@@ -232,6 +234,7 @@ MemoBox* Screen::addMemoBox(const QString& name, QRect twipsRect, int maxLength,
   box->setObjectName(name);
   box->setFont(msSansSerif(8.25));
   place(box, twipsRect);
+  alignToReading(box);
   box->setMaxLength(maxLength);
   box->setReadOnly(readOnly);
   return box;
@@ -246,6 +249,7 @@ QComboBox* Screen::addComboBox(const QString& name, QRect twipsRect) {
   combo->setCompleter(nullptr);
   combo->setInsertPolicy(QComboBox::NoInsert);
   place(combo, twipsRect);
+  alignToReading(combo);
   return combo;
 }
 

@@ -33,7 +33,7 @@ void placeSized(QWidget* control, QPoint twipsTopLeft) {
 void placeCentred(QWidget* control, QRect twipsRect) {
   const QRect design = twips(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height());
   QRect pixels(QPoint(), control->size());
-  pixels.moveTopLeft(QPoint(design.center().x() - pixels.width() / 2, design.top()));
+  pixels.moveCenter(design.center());
   setPlace(control, pixels);
 }
 

@@ -32,7 +32,7 @@ void place(QWidget* control, QRect twipsRect);
 // left and top.
 void placeSized(QWidget* control, QPoint twipsTopLeft);
 // A control of its own size, centred on its design place (a centred heading whose text is not
-// the one the design was measured for).
+// the one the design was measured for, whose letters may also stand taller).
 void placeCentred(QWidget* control, QRect twipsRect);
 // The width in twips within which the controls of surface are mirrored; without one, the
 // surface's width when the control is placed.

@@ -2,8 +2,10 @@
 // the PDF file differ only in the scale they hand it.
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 
 #include "report/bandedreport.h"
 
@@ -12,6 +14,17 @@ namespace report {
 namespace {
 // A line of one pixel at 96 dpi.
 constexpr int kLineWidth = kTwipsPerInch / 96;
+// The item's font, smaller where the letters of its text reach below its place (the descenders of
+// Arabic and Hindi letters in a heading sized for English ones).
+QFont fittingFont(const PageItem& item) {
+  QFont font = twipFont(item.font);
+  const QFontMetrics metrics(font);
+  const int bottom = metrics.ascent() + metrics.boundingRect(item.text).bottom();
+  if (bottom > item.place.height() && bottom > 0)
+    font.setPixelSize(std::max(1, font.pixelSize() * item.place.height() / bottom));
+  return font;
+}
+
 }  // namespace
 
 QFont twipFont(const FontSettings& settings) {
@@ -48,7 +61,7 @@ void paintPage(QPainter& painter, const Document& document, int pageIndex, const
     if (item.text.isEmpty()) continue;
     painter.save();
     painter.setClipRect(item.place, Qt::IntersectClip);
-    painter.setFont(twipFont(item.font));
+    painter.setFont(fittingFont(item));
     painter.drawText(item.place, int(item.align | Qt::AlignTop | Qt::TextSingleLine), item.text);
     painter.restore();
   }

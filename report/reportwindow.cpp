@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "frame/language.h"
 #include "frame/messagebox.h"
 #include "frame/screen.h"
 #include "report/pagepreview.h"
@@ -81,12 +82,16 @@ void ReportWindow::buildToolbar(QHBoxLayout* bar) {
   auto* printButton = toolButton(this, "cmdPrint", tr("&Print..."), tr("Print the report"));
   auto* exportButton =
       toolButton(this, "cmdExport", tr("&Export to PDF..."), tr("Save the report as a PDF file"));
-  first_ = toolButton(this, "cmdFirstPage", QStringLiteral("|<"), tr("First page"));
-  previous_ = toolButton(this, "cmdPreviousPage", QStringLiteral("<"), tr("Previous page"));
+  first_ = toolButton(this, "cmdFirstPage", frame::readingArrows(QStringLiteral("|<")),
+                      tr("First page"));
+  previous_ = toolButton(this, "cmdPreviousPage", frame::readingArrows(QStringLiteral("<")),
+                         tr("Previous page"));
   pageLabel_ = new QLabel(this);
   pageLabel_->setObjectName("lblPage");
-  next_ = toolButton(this, "cmdNextPage", QStringLiteral(">"), tr("Next page"));
-  last_ = toolButton(this, "cmdLastPage", QStringLiteral(">|"), tr("Last page"));
+  next_ =
+      toolButton(this, "cmdNextPage", frame::readingArrows(QStringLiteral(">")), tr("Next page"));
+  last_ =
+      toolButton(this, "cmdLastPage", frame::readingArrows(QStringLiteral(">|")), tr("Last page"));
   zoomBox_ = new QComboBox(this);
   zoomBox_->setObjectName("cmbZoom");
   for (const ZoomChoice& choice : kZooms) zoomBox_->addItem(tr(choice.caption), choice.factor);

@@ -6,7 +6,8 @@
 #   desktop_login NAME PASSWORD    through the splash, login and welcome boxes to the main menu,
 #                                  whose window it leaves in desktop_menu
 #   new_window BEFORE WHAT         waits until another window than BEFORE has the focus
-#   click / hover LEFT TOP [BUTTON] at a place in the design's twips (15 to a pixel)
+#   click / hover LEFT TOP [BUTTON] at a place in the design's twips (15 to a pixel), mirrored
+#                                  with DESKTOP_MIRROR set
 #   appeared BEFORE WHAT           waits for a window not among BEFORE (shown_windows); prints it
 #   press KEY...  typed TEXT  focused  alive WHAT  back WINDOW WHAT  fail TEXT
 
@@ -61,8 +62,11 @@ alive() { kill -0 "$desktop_program" 2>/dev/null || fail "the program ended befo
 focused() { xdotool getwindowfocus 2>/dev/null || echo none; }
 press() { xdotool key --delay 60 "$@"; }
 typed() { xdotool type --delay 20 -- "$1"; }
-click() { xdotool mousemove $(($1 / 15)) $(($2 / 15)) click "${3:-1}"; }
-hover() { xdotool mousemove $(($1 / 15)) $(($2 / 15)); }
+# With DESKTOP_MIRROR set, the screens run from right to left: a place is mirrored within the
+# design's 12000 twips.
+across() { if [ -n "${DESKTOP_MIRROR:-}" ]; then echo $(((12000 - $1) / 15)); else echo $(($1 / 15)); fi; }
+click() { xdotool mousemove "$(across "$1")" $(($2 / 15)) click "${3:-1}"; }
+hover() { xdotool mousemove "$(across "$1")" $(($2 / 15)); }
 
 new_window() {
   local before=$1 what=$2 now

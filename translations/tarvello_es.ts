@@ -6,841 +6,849 @@
     <message>
         <source>The bill cannot be shown.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede mostrar la factura.
+%1</translation>
     </message>
     <message>
         <source>Customer Bill</source>
-        <translation type="unfinished"></translation>
+        <translation>Factura al cliente</translation>
     </message>
     <message>
         <source>Item Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Item Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Artículo</translation>
     </message>
     <message>
         <source>Item Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio</translation>
     </message>
     <message>
         <source>Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Cant.</translation>
     </message>
     <message>
         <source>Total Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe</translation>
     </message>
     <message>
         <source>Grand Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
     <name>Billentry</name>
     <message>
         <source>BILL MASTER</source>
-        <translation type="unfinished"></translation>
+        <translation>FACTURA</translation>
     </message>
     <message>
         <source>Print Bill</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir factura</translation>
     </message>
 </context>
 <context>
     <name>Browser</name>
     <message>
         <source>NO CURRENT RECORD</source>
-        <translation type="unfinished"></translation>
+        <translation>NO HAY REGISTRO ACTUAL</translation>
     </message>
     <message>
         <source>Press Baskspace to return back</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse Retroceso para volver</translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver todo</translation>
     </message>
     <message>
         <source>The grand total is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>El total general no es un número</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbordamiento</translation>
     </message>
 </context>
 <context>
     <name>DailyExpense</name>
     <message>
         <source>Please Enter the DATE</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba la FECHA</translation>
     </message>
     <message>
         <source>Please Enter the AMOUNT IN RS</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el IMPORTE EN RS</translation>
     </message>
     <message>
         <source>Please Enter the EXPENSE DETIAL</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el DETALLE DEL GASTO</translation>
     </message>
     <message>
         <source>The Expense Detail has submitted. Press Escape to exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>El gasto se ha guardado. Pulse Escape para salir.</translation>
     </message>
     <message>
         <source>DAILY EXPENSE</source>
-        <translation type="unfinished"></translation>
+        <translation>GASTO DIARIO</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe</translation>
     </message>
     <message>
         <source>Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalle</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>GUARDAR</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiar</translation>
     </message>
 </context>
 <context>
     <name>EntryScreens</name>
     <message>
         <source>The total of that price and quantity is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>El total de ese precio y esa cantidad es demasiado grande</translation>
     </message>
     <message>
         <source>The field name cannot be left empty. Please enter the name</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo nombre no puede quedar vacío. Escriba el nombre</translation>
     </message>
     <message>
         <source>The field address cannot be left empty. Please enter the address</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo dirección no puede quedar vacío. Escriba la dirección</translation>
     </message>
     <message>
         <source>The field qualification cannot be left empty. Please enter the qualification</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo titulación no puede quedar vacío. Escriba la titulación</translation>
     </message>
     <message>
         <source>The field Courese ID cannot be left empty. Please select the course</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo ID del curso no puede quedar vacío. Elija el curso</translation>
     </message>
     <message>
         <source>The field age cannot be left empty. Please enter the age</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo edad no puede quedar vacío. Escriba la edad</translation>
     </message>
     <message>
         <source>The Course Description not given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la descripción del curso.</translation>
     </message>
     <message>
         <source>Please Enter the Counceller Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el nombre del consejero</translation>
     </message>
     <message>
         <source>Please enter the fees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba las tasas.</translation>
     </message>
     <message>
         <source>Please enter the Quantity atleast 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba la cantidad, como mínimo 0</translation>
     </message>
     <message>
         <source>The Item Detail has submitted. Press Escape to exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>El artículo se ha guardado. Pulse Escape para salir.</translation>
     </message>
     <message>
         <source>Serial Number %1 was taken meanwhile. Press SAVE to save the item as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número %1 se asignó entretanto. GUARDAR guarda el artículo con el %2.</translation>
     </message>
     <message>
         <source>THAT ITEM IS NOT AVIALABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>ESE ARTÍCULO NO EXISTE</translation>
     </message>
     <message>
         <source>item qty updated</source>
-        <translation type="unfinished"></translation>
+        <translation>cantidad del artículo actualizada</translation>
     </message>
     <message>
         <source>Sorry Not Enough Stock </source>
-        <translation type="unfinished"></translation>
+        <translation>Lo sentimos, no hay existencias suficientes </translation>
     </message>
     <message>
         <source>Please Enter the Item&apos;s Quantity , At least 0 is must </source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba la cantidad del artículo, como mínimo 0 </translation>
     </message>
     <message>
         <source>The item was changed by another program while the sale was made; nothing was saved. Save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa cambió el artículo durante la venta; no se guardó nada. Guarde de nuevo.</translation>
     </message>
 </context>
 <context>
     <name>Expensedetails</name>
     <message>
         <source>Expense Master Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Listado de gastos</translation>
     </message>
     <message>
         <source>Date  is </source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha: </translation>
     </message>
     <message>
         <source> Date</source>
-        <translation type="unfinished"></translation>
+        <translation> Fecha</translation>
     </message>
     <message>
         <source>Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalle</translation>
     </message>
     <message>
         <source>Total Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe total</translation>
     </message>
 </context>
 <context>
     <name>Grid</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Export to CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a CSV...</translation>
     </message>
     <message>
         <source>Export to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Exporting %1 rows to %2 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando %1 filas a %2 ...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The list was closed while it was exported; %1 was not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista se cerró durante la exportación; %1 no se escribió.</translation>
     </message>
 </context>
 <context>
     <name>Itemdetails</name>
     <message>
         <source>Item Master Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Listado de artículos</translation>
     </message>
     <message>
         <source>Item  is </source>
-        <translation type="unfinished"></translation>
+        <translation>Artículo: </translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de orden</translation>
     </message>
     <message>
         <source>Item&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Artículo</translation>
     </message>
     <message>
         <source>Group &apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Code No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Código</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>White Std.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norma blanco</translation>
     </message>
     <message>
         <source>R. Colour Std.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norma rojo</translation>
     </message>
     <message>
         <source>S.P. Colour Std.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norma S.P.</translation>
     </message>
     <message>
         <source>Delux Colour Std.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norma Delux</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Update itemmaster: itemname = %1, groupname = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificación de itemmaster: itemname = %1, groupname = %2</translation>
     </message>
     <message>
         <source>; serial_no = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; serial_no = %1</translation>
     </message>
     <message>
         <source>The record has updated. Press escape to exit</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro se ha modificado. Pulse Escape para salir</translation>
     </message>
     <message>
         <source>The record has deleted. Press escape to exit</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro se ha borrado. Pulse Escape para salir</translation>
     </message>
 </context>
 <context>
     <name>Itementry</name>
     <message>
         <source>ITEM MASTER</source>
-        <translation type="unfinished"></translation>
+        <translation>ARTÍCULOS</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de orden</translation>
     </message>
     <message>
         <source>Item&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Artículo</translation>
     </message>
     <message>
         <source>Code No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Código</translation>
     </message>
     <message>
         <source>Group &apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>White Std.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norma blanco</translation>
     </message>
     <message>
         <source>R. Colour Std.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norma rojo</translation>
     </message>
     <message>
         <source>S.P. Colour Std.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norma S.P.</translation>
     </message>
     <message>
         <source>Delux Colour Std.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norma Delux</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>GUARDAR</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiar</translation>
     </message>
     <message>
         <source>Please Enter the Item Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el nombre del artículo</translation>
     </message>
     <message>
         <source>Please Enter the Item Code No</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el código del artículo</translation>
     </message>
     <message>
         <source>Please Enter the Item Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el grupo del artículo</translation>
     </message>
     <message>
         <source>Please Enter the Item Size for exp. 18&apos;&apos;X12&apos;&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el tamaño del artículo, p. ej. 18&apos;&apos;X12&apos;&apos;</translation>
     </message>
     <message>
         <source>Please Enter the Item&apos;s White Colour Standred </source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba la norma de color blanco del artículo </translation>
     </message>
     <message>
         <source>Please Enter the Item&apos;s Red Colour Standred </source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba la norma de color rojo del artículo </translation>
     </message>
     <message>
         <source>Please Enter the Item&apos;s S.P. Colour Standred </source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba la norma de color S.P. del artículo </translation>
     </message>
     <message>
         <source>Please Enter the Item&apos;s Delux Colour Standred </source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba la norma de color Delux del artículo </translation>
     </message>
 </context>
 <context>
     <name>LineScreen</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Customer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente</translation>
     </message>
     <message>
         <source>Customer Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Item Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Item &apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Artículo</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <source>Total Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe total</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>GUARDAR</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiar</translation>
     </message>
     <message>
         <source>Delear&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedor</translation>
     </message>
 </context>
 <context>
     <name>MainScreen</name>
     <message>
         <source>Add New Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo artículo</translation>
     </message>
     <message>
         <source>CLICK HERE TO ADD NEW ITEM </source>
-        <translation type="unfinished"></translation>
+        <translation>HAGA CLIC AQUÍ PARA DAR DE ALTA UN ARTÍCULO </translation>
     </message>
     <message>
         <source>Sale Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Venta</translation>
     </message>
     <message>
         <source>CLICK HERE TO SALE NEW ITEM </source>
-        <translation type="unfinished"></translation>
+        <translation>HAGA CLIC AQUÍ PARA VENDER UN ARTÍCULO </translation>
     </message>
     <message>
         <source>Purchase Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Compra</translation>
     </message>
     <message>
         <source>CLICK HERE TO PURCHASE NEW ITEM </source>
-        <translation type="unfinished"></translation>
+        <translation>HAGA CLIC AQUÍ PARA COMPRAR UN ARTÍCULO </translation>
     </message>
     <message>
         <source>Daily Expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasto diario</translation>
     </message>
     <message>
         <source>CLICK HERE TO ADD EXPENSE DETAILS </source>
-        <translation type="unfinished"></translation>
+        <translation>HAGA CLIC AQUÍ PARA ANOTAR UN GASTO </translation>
     </message>
     <message>
         <source>View Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Listados</translation>
     </message>
     <message>
         <source>CLICK HERE TO VIEW ALL DETAILS</source>
-        <translation type="unfinished"></translation>
+        <translation>HAGA CLIC AQUÍ PARA VER TODOS LOS LISTADOS</translation>
     </message>
     <message>
         <source>Make A New Bill</source>
-        <translation type="unfinished"></translation>
+        <translation>Facturar</translation>
     </message>
     <message>
         <source>CLICK HERE TO MAKE NEW BILL AND SALE ITEM </source>
-        <translation type="unfinished"></translation>
+        <translation>HAGA CLIC AQUÍ PARA UNA NUEVA FACTURA CON VENTA </translation>
     </message>
     <message>
         <source>Do you want to exit(Y/N)?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea salir? (Y/N)</translation>
     </message>
 </context>
 <context>
     <name>Purchaseentry</name>
     <message>
         <source>PURCHASE MASTER</source>
-        <translation type="unfinished"></translation>
+        <translation>COMPRA</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>Reorder</name>
     <message>
         <source>Reorder Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Reposición</translation>
     </message>
     <message>
         <source>Group &apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Quantity Less Than</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad menor que</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Press Baskspace to return back</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse Retroceso para volver</translation>
     </message>
 </context>
 <context>
     <name>Saledetails</name>
     <message>
         <source>Sale Master Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Listado de ventas</translation>
     </message>
     <message>
         <source>Item  is </source>
-        <translation type="unfinished"></translation>
+        <translation>Artículo: </translation>
     </message>
     <message>
         <source>Sale Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de venta</translation>
     </message>
     <message>
         <source>Item&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Artículo</translation>
     </message>
     <message>
         <source>Group &apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Customer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Customer Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio</translation>
     </message>
     <message>
         <source>Total Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe total</translation>
     </message>
     <message>
         <source>Grand Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total general</translation>
     </message>
 </context>
 <context>
     <name>Saleentry</name>
     <message>
         <source>SALE MASTER</source>
-        <translation type="unfinished"></translation>
+        <translation>VENTA</translation>
     </message>
 </context>
 <context>
     <name>Screen</name>
     <message>
         <source>Tarvello Automation System</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvello Automation System</translation>
     </message>
     <message>
         <source>Ovra  Education</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovra  Education</translation>
     </message>
     <message>
         <source>An unexpected error ended this step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un error inesperado interrumpió este paso.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>ViewAllDetails</name>
     <message>
         <source>Item Stock Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Existencias</translation>
     </message>
     <message>
         <source>Item Master Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Listado de artículos</translation>
     </message>
     <message>
         <source>Sale Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventas</translation>
     </message>
     <message>
         <source>Item Sale Master Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Listado de ventas</translation>
     </message>
     <message>
         <source>Purchase Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Compras</translation>
     </message>
     <message>
         <source>Item Purchase Master Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Listado de compras</translation>
     </message>
     <message>
         <source>Reorder Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Reposición</translation>
     </message>
     <message>
         <source>Item Reorder Level Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Artículos bajo un nivel de existencias</translation>
     </message>
     <message>
         <source>Expense Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastos</translation>
     </message>
     <message>
         <source>Item Daily Expense Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Listado de gastos diarios</translation>
     </message>
 </context>
 <context>
     <name>frmLogin</name>
     <message>
         <source>&amp;User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuario:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contraseña:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>frmSplash</name>
     <message>
         <source>Ovra Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovra presenta</translation>
     </message>
     <message>
         <source>Tarvello Automation System</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvello Automation System</translation>
     </message>
     <message>
         <source>Version : 1.01</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión : 1.01</translation>
     </message>
     <message>
         <source>Platform : Microsoft Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Plataforma : Microsoft Windows</translation>
     </message>
     <message>
         <source>Company  : Ovra Education</source>
-        <translation type="unfinished"></translation>
+        <translation>Empresa  : Ovra Education</translation>
     </message>
 </context>
 <context>
     <name>frmwelcome</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>You are welcome to Brevan Automation System</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenido a Brevan Automation System</translation>
     </message>
     <message>
         <source>Invalid UserName/Password. Login denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario o contraseña no válidos. Acceso denegado</translation>
     </message>
 </context>
 <context>
     <name>language</name>
     <message>
         <source>There is no language %1; the program speaks %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe el idioma %1; el programa habla %2.</translation>
     </message>
 </context>
 <context>
     <name>purchasedetails</name>
     <message>
         <source>Purchase Master Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Listado de compras</translation>
     </message>
     <message>
         <source>Item  is </source>
-        <translation type="unfinished"></translation>
+        <translation>Artículo: </translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Item&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Artículo</translation>
     </message>
     <message>
         <source>Group &apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Dealer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedor</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio</translation>
     </message>
     <message>
         <source>Total Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe total</translation>
     </message>
     <message>
         <source>Grand Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total general</translation>
     </message>
 </context>
 <context>
     <name>report::ReportWindow</name>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir...</translation>
     </message>
     <message>
         <source>Print the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el informe</translation>
     </message>
     <message>
         <source>&amp;Export to PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>A &amp;PDF...</translation>
     </message>
     <message>
         <source>Save the report as a PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el informe como archivo PDF</translation>
     </message>
     <message>
         <source>First page</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera página</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página anterior</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página siguiente</translation>
     </message>
     <message>
         <source>Last page</source>
-        <translation type="unfinished"></translation>
+        <translation>Última página</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Close the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el informe</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <source>The report could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el informe como %1.</translation>
     </message>
     <message>
         <source>The report could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir el informe.</translation>
     </message>
     <message>
         <source>Export to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
 </context>
 </TS>

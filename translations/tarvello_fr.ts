@@ -6,841 +6,849 @@
     <message>
         <source>The bill cannot be shown.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La facture ne peut pas être affichée.
+%1</translation>
     </message>
     <message>
         <source>Customer Bill</source>
-        <translation type="unfinished"></translation>
+        <translation>Facture client</translation>
     </message>
     <message>
         <source>Item Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe</translation>
     </message>
     <message>
         <source>Item Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Article</translation>
     </message>
     <message>
         <source>Item Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix</translation>
     </message>
     <message>
         <source>Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Qté</translation>
     </message>
     <message>
         <source>Total Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant</translation>
     </message>
     <message>
         <source>Grand Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
     <name>Billentry</name>
     <message>
         <source>BILL MASTER</source>
-        <translation type="unfinished"></translation>
+        <translation>FACTURE</translation>
     </message>
     <message>
         <source>Print Bill</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
 </context>
 <context>
     <name>Browser</name>
     <message>
         <source>NO CURRENT RECORD</source>
-        <translation type="unfinished"></translation>
+        <translation>AUCUN ENREGISTREMENT EN COURS</translation>
     </message>
     <message>
         <source>Press Baskspace to return back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour arrière pour revenir</translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout voir</translation>
     </message>
     <message>
         <source>The grand total is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Le total général n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépassement de capacité</translation>
     </message>
 </context>
 <context>
     <name>DailyExpense</name>
     <message>
         <source>Please Enter the DATE</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la DATE</translation>
     </message>
     <message>
         <source>Please Enter the AMOUNT IN RS</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le MONTANT EN RS</translation>
     </message>
     <message>
         <source>Please Enter the EXPENSE DETIAL</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le DÉTAIL DE LA DÉPENSE</translation>
     </message>
     <message>
         <source>The Expense Detail has submitted. Press Escape to exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dépense est enregistrée. Échap pour quitter.</translation>
     </message>
     <message>
         <source>DAILY EXPENSE</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉPENSE DU JOUR</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant</translation>
     </message>
     <message>
         <source>Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>ENREGISTRER</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
 </context>
 <context>
     <name>EntryScreens</name>
     <message>
         <source>The total of that price and quantity is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Le total de ce prix et de cette quantité est trop grand</translation>
     </message>
     <message>
         <source>The field name cannot be left empty. Please enter the name</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ nom ne peut pas rester vide. Saisissez le nom</translation>
     </message>
     <message>
         <source>The field address cannot be left empty. Please enter the address</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ adresse ne peut pas rester vide. Saisissez l&apos;adresse</translation>
     </message>
     <message>
         <source>The field qualification cannot be left empty. Please enter the qualification</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ qualification ne peut rester vide. Saisissez la qualification</translation>
     </message>
     <message>
         <source>The field Courese ID cannot be left empty. Please select the course</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ ID du cours ne peut rester vide. Choisissez le cours</translation>
     </message>
     <message>
         <source>The field age cannot be left empty. Please enter the age</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ âge ne peut pas rester vide. Saisissez l&apos;âge</translation>
     </message>
     <message>
         <source>The Course Description not given.</source>
-        <translation type="unfinished"></translation>
+        <translation>La description du cours manque.</translation>
     </message>
     <message>
         <source>Please Enter the Counceller Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom du conseiller</translation>
     </message>
     <message>
         <source>Please enter the fees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les frais.</translation>
     </message>
     <message>
         <source>Please enter the Quantity atleast 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la quantité, au moins 0</translation>
     </message>
     <message>
         <source>The Item Detail has submitted. Press Escape to exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;article est enregistré. Échap pour quitter.</translation>
     </message>
     <message>
         <source>Serial Number %1 was taken meanwhile. Press SAVE to save the item as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro %1 a été pris entre-temps. ENREGISTRER enregistre l&apos;article sous le %2.</translation>
     </message>
     <message>
         <source>THAT ITEM IS NOT AVIALABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>CET ARTICLE N&apos;EXISTE PAS</translation>
     </message>
     <message>
         <source>item qty updated</source>
-        <translation type="unfinished"></translation>
+        <translation>quantité de l&apos;article mise à jour</translation>
     </message>
     <message>
         <source>Sorry Not Enough Stock </source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé, stock insuffisant </translation>
     </message>
     <message>
         <source>Please Enter the Item&apos;s Quantity , At least 0 is must </source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la quantité de l&apos;article, au moins 0 </translation>
     </message>
     <message>
         <source>The item was changed by another program while the sale was made; nothing was saved. Save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme a modifié l&apos;article pendant la vente ; rien n&apos;a été enregistré. Enregistrez à nouveau.</translation>
     </message>
 </context>
 <context>
     <name>Expensedetails</name>
     <message>
         <source>Expense Master Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des dépenses</translation>
     </message>
     <message>
         <source>Date  is </source>
-        <translation type="unfinished"></translation>
+        <translation>Date : </translation>
     </message>
     <message>
         <source> Date</source>
-        <translation type="unfinished"></translation>
+        <translation> Date</translation>
     </message>
     <message>
         <source>Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail</translation>
     </message>
     <message>
         <source>Total Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant total</translation>
     </message>
 </context>
 <context>
     <name>Grid</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Export to CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CSV...</translation>
     </message>
     <message>
         <source>Export to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Exporting %1 rows to %2 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Export de %1 lignes vers %2 ...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>The list was closed while it was exported; %1 was not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste a été fermée pendant l&apos;export ; %1 n&apos;a pas été écrit.</translation>
     </message>
 </context>
 <context>
     <name>Itemdetails</name>
     <message>
         <source>Item Master Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des articles</translation>
     </message>
     <message>
         <source>Item  is </source>
-        <translation type="unfinished"></translation>
+        <translation>Article : </translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro d&apos;ordre</translation>
     </message>
     <message>
         <source>Item&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;article</translation>
     </message>
     <message>
         <source>Group &apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe</translation>
     </message>
     <message>
         <source>Code No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>White Std.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norme blanc</translation>
     </message>
     <message>
         <source>R. Colour Std.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norme rouge</translation>
     </message>
     <message>
         <source>S.P. Colour Std.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norme S.P.</translation>
     </message>
     <message>
         <source>Delux Colour Std.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norme Delux</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Update itemmaster: itemname = %1, groupname = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification de itemmaster : itemname = %1, groupname = %2</translation>
     </message>
     <message>
         <source>; serial_no = %1</source>
-        <translation type="unfinished"></translation>
+        <translation> ; serial_no = %1</translation>
     </message>
     <message>
         <source>The record has updated. Press escape to exit</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement est modifié. Échap pour quitter</translation>
     </message>
     <message>
         <source>The record has deleted. Press escape to exit</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement est supprimé. Échap pour quitter</translation>
     </message>
 </context>
 <context>
     <name>Itementry</name>
     <message>
         <source>ITEM MASTER</source>
-        <translation type="unfinished"></translation>
+        <translation>ARTICLES</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro d&apos;ordre</translation>
     </message>
     <message>
         <source>Item&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;article</translation>
     </message>
     <message>
         <source>Code No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Group &apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>White Std.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norme blanc</translation>
     </message>
     <message>
         <source>R. Colour Std.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norme rouge</translation>
     </message>
     <message>
         <source>S.P. Colour Std.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norme S.P.</translation>
     </message>
     <message>
         <source>Delux Colour Std.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norme Delux</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>ENREGISTRER</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Please Enter the Item Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom de l&apos;article</translation>
     </message>
     <message>
         <source>Please Enter the Item Code No</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le code de l&apos;article</translation>
     </message>
     <message>
         <source>Please Enter the Item Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le groupe de l&apos;article</translation>
     </message>
     <message>
         <source>Please Enter the Item Size for exp. 18&apos;&apos;X12&apos;&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la taille de l&apos;article, par ex. 18&apos;&apos;X12&apos;&apos;</translation>
     </message>
     <message>
         <source>Please Enter the Item&apos;s White Colour Standred </source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la norme de couleur blanc de l&apos;article </translation>
     </message>
     <message>
         <source>Please Enter the Item&apos;s Red Colour Standred </source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la norme de couleur rouge de l&apos;article </translation>
     </message>
     <message>
         <source>Please Enter the Item&apos;s S.P. Colour Standred </source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la norme de couleur S.P. de l&apos;article </translation>
     </message>
     <message>
         <source>Please Enter the Item&apos;s Delux Colour Standred </source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la norme de couleur Delux de l&apos;article </translation>
     </message>
 </context>
 <context>
     <name>LineScreen</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Customer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du client</translation>
     </message>
     <message>
         <source>Customer Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse du client</translation>
     </message>
     <message>
         <source>Item Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe</translation>
     </message>
     <message>
         <source>Item &apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;article</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité</translation>
     </message>
     <message>
         <source>Total Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant total</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>ENREGISTRER</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Delear&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Fournisseur</translation>
     </message>
 </context>
 <context>
     <name>MainScreen</name>
     <message>
         <source>Add New Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel article</translation>
     </message>
     <message>
         <source>CLICK HERE TO ADD NEW ITEM </source>
-        <translation type="unfinished"></translation>
+        <translation>CLIQUEZ ICI POUR CRÉER UN NOUVEL ARTICLE </translation>
     </message>
     <message>
         <source>Sale Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Vente</translation>
     </message>
     <message>
         <source>CLICK HERE TO SALE NEW ITEM </source>
-        <translation type="unfinished"></translation>
+        <translation>CLIQUEZ ICI POUR VENDRE UN ARTICLE </translation>
     </message>
     <message>
         <source>Purchase Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Achat</translation>
     </message>
     <message>
         <source>CLICK HERE TO PURCHASE NEW ITEM </source>
-        <translation type="unfinished"></translation>
+        <translation>CLIQUEZ ICI POUR ACHETER UN ARTICLE </translation>
     </message>
     <message>
         <source>Daily Expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépense du jour</translation>
     </message>
     <message>
         <source>CLICK HERE TO ADD EXPENSE DETAILS </source>
-        <translation type="unfinished"></translation>
+        <translation>CLIQUEZ ICI POUR SAISIR UNE DÉPENSE </translation>
     </message>
     <message>
         <source>View Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultation</translation>
     </message>
     <message>
         <source>CLICK HERE TO VIEW ALL DETAILS</source>
-        <translation type="unfinished"></translation>
+        <translation>CLIQUEZ ICI POUR CONSULTER TOUTES LES LISTES</translation>
     </message>
     <message>
         <source>Make A New Bill</source>
-        <translation type="unfinished"></translation>
+        <translation>Facturer</translation>
     </message>
     <message>
         <source>CLICK HERE TO MAKE NEW BILL AND SALE ITEM </source>
-        <translation type="unfinished"></translation>
+        <translation>CLIQUEZ ICI POUR UNE NOUVELLE FACTURE AVEC VENTE </translation>
     </message>
     <message>
         <source>Do you want to exit(Y/N)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous quitter (Y/N) ?</translation>
     </message>
 </context>
 <context>
     <name>Purchaseentry</name>
     <message>
         <source>PURCHASE MASTER</source>
-        <translation type="unfinished"></translation>
+        <translation>ACHAT</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>Reorder</name>
     <message>
         <source>Reorder Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Réassort</translation>
     </message>
     <message>
         <source>Group &apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe</translation>
     </message>
     <message>
         <source>Quantity Less Than</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité sous</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Press Baskspace to return back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour arrière pour revenir</translation>
     </message>
 </context>
 <context>
     <name>Saledetails</name>
     <message>
         <source>Sale Master Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des ventes</translation>
     </message>
     <message>
         <source>Item  is </source>
-        <translation type="unfinished"></translation>
+        <translation>Article : </translation>
     </message>
     <message>
         <source>Sale Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de vente</translation>
     </message>
     <message>
         <source>Item&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;article</translation>
     </message>
     <message>
         <source>Group &apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe</translation>
     </message>
     <message>
         <source>Customer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du client</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Customer Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse du client</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix</translation>
     </message>
     <message>
         <source>Total Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant total</translation>
     </message>
     <message>
         <source>Grand Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total général</translation>
     </message>
 </context>
 <context>
     <name>Saleentry</name>
     <message>
         <source>SALE MASTER</source>
-        <translation type="unfinished"></translation>
+        <translation>VENTE</translation>
     </message>
 </context>
 <context>
     <name>Screen</name>
     <message>
         <source>Tarvello Automation System</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvello Automation System</translation>
     </message>
     <message>
         <source>Ovra  Education</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovra  Education</translation>
     </message>
     <message>
         <source>An unexpected error ended this step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inattendue a interrompu cette étape.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>ViewAllDetails</name>
     <message>
         <source>Item Stock Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Stock des articles</translation>
     </message>
     <message>
         <source>Item Master Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des articles</translation>
     </message>
     <message>
         <source>Sale Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventes</translation>
     </message>
     <message>
         <source>Item Sale Master Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des ventes</translation>
     </message>
     <message>
         <source>Purchase Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Achats</translation>
     </message>
     <message>
         <source>Item Purchase Master Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des achats</translation>
     </message>
     <message>
         <source>Reorder Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Réassort</translation>
     </message>
     <message>
         <source>Item Reorder Level Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Articles sous un seuil de stock</translation>
     </message>
     <message>
         <source>Expense Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépenses</translation>
     </message>
     <message>
         <source>Item Daily Expense Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des dépenses du jour</translation>
     </message>
 </context>
 <context>
     <name>frmLogin</name>
     <message>
         <source>&amp;User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Utilisateur :</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de &amp;passe :</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>frmSplash</name>
     <message>
         <source>Ovra Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovra présente</translation>
     </message>
     <message>
         <source>Tarvello Automation System</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvello Automation System</translation>
     </message>
     <message>
         <source>Version : 1.01</source>
-        <translation type="unfinished"></translation>
+        <translation>Version : 1.01</translation>
     </message>
     <message>
         <source>Platform : Microsoft Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateforme : Microsoft Windows</translation>
     </message>
     <message>
         <source>Company  : Ovra Education</source>
-        <translation type="unfinished"></translation>
+        <translation>Société  : Ovra Education</translation>
     </message>
 </context>
 <context>
     <name>frmwelcome</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>You are welcome to Brevan Automation System</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Brevan Automation System</translation>
     </message>
     <message>
         <source>Invalid UserName/Password. Login denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiants incorrects. Connexion refusée</translation>
     </message>
 </context>
 <context>
     <name>language</name>
     <message>
         <source>There is no language %1; the program speaks %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue %1 n&apos;existe pas ; le programme parle %2.</translation>
     </message>
 </context>
 <context>
     <name>purchasedetails</name>
     <message>
         <source>Purchase Master Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des achats</translation>
     </message>
     <message>
         <source>Item  is </source>
-        <translation type="unfinished"></translation>
+        <translation>Article : </translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Item&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;article</translation>
     </message>
     <message>
         <source>Group &apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe</translation>
     </message>
     <message>
         <source>Dealer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Fournisseur</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix</translation>
     </message>
     <message>
         <source>Total Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant total</translation>
     </message>
     <message>
         <source>Grand Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total général</translation>
     </message>
 </context>
 <context>
     <name>report::ReportWindow</name>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer...</translation>
     </message>
     <message>
         <source>Print the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer l&apos;état</translation>
     </message>
     <message>
         <source>&amp;Export to PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>En &amp;PDF...</translation>
     </message>
     <message>
         <source>Save the report as a PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;état en fichier PDF</translation>
     </message>
     <message>
         <source>First page</source>
-        <translation type="unfinished"></translation>
+        <translation>Première page</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page précédente</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page suivante</translation>
     </message>
     <message>
         <source>Last page</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière page</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Close the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer l&apos;état</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 sur %2</translation>
     </message>
     <message>
         <source>The report could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;état n&apos;a pas pu être enregistré sous %1.</translation>
     </message>
     <message>
         <source>The report could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;état n&apos;a pas pu être imprimé.</translation>
     </message>
     <message>
         <source>Export to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
 </context>
 </TS>

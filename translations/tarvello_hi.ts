@@ -6,841 +6,849 @@
     <message>
         <source>The bill cannot be shown.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>बिल नहीं दिखाया जा सकता।
+%1</translation>
     </message>
     <message>
         <source>Customer Bill</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्राहक बिल</translation>
     </message>
     <message>
         <source>Item Group</source>
-        <translation type="unfinished"></translation>
+        <translation>समूह</translation>
     </message>
     <message>
         <source>Item Name</source>
-        <translation type="unfinished"></translation>
+        <translation>आइटम</translation>
     </message>
     <message>
         <source>Item Size</source>
-        <translation type="unfinished"></translation>
+        <translation>आकार</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>कीमत</translation>
     </message>
     <message>
         <source>Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>मात्रा</translation>
     </message>
     <message>
         <source>Total Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>राशि</translation>
     </message>
     <message>
         <source>Grand Total</source>
-        <translation type="unfinished"></translation>
+        <translation>कुल योग</translation>
     </message>
 </context>
 <context>
     <name>Billentry</name>
     <message>
         <source>BILL MASTER</source>
-        <translation type="unfinished"></translation>
+        <translation>बिल</translation>
     </message>
     <message>
         <source>Print Bill</source>
-        <translation type="unfinished"></translation>
+        <translation>बिल छापें</translation>
     </message>
 </context>
 <context>
     <name>Browser</name>
     <message>
         <source>NO CURRENT RECORD</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई वर्तमान रिकॉर्ड नहीं</translation>
     </message>
     <message>
         <source>Press Baskspace to return back</source>
-        <translation type="unfinished"></translation>
+        <translation>वापस जाने के लिए Backspace दबाएँ</translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation type="unfinished"></translation>
+        <translation>सभी देखें</translation>
     </message>
     <message>
         <source>The grand total is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>कुल योग संख्या नहीं है</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>सीमा से अधिक</translation>
     </message>
 </context>
 <context>
     <name>DailyExpense</name>
     <message>
         <source>Please Enter the DATE</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया तारीख लिखें</translation>
     </message>
     <message>
         <source>Please Enter the AMOUNT IN RS</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया राशि रुपये में लिखें</translation>
     </message>
     <message>
         <source>Please Enter the EXPENSE DETIAL</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया खर्च का विवरण लिखें</translation>
     </message>
     <message>
         <source>The Expense Detail has submitted. Press Escape to exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>खर्च का विवरण सहेज लिया गया। बाहर जाने के लिए Escape दबाएँ।</translation>
     </message>
     <message>
         <source>DAILY EXPENSE</source>
-        <translation type="unfinished"></translation>
+        <translation>दैनिक खर्च</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>तारीख</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>राशि</translation>
     </message>
     <message>
         <source>Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>विवरण</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>साफ़ करें</translation>
     </message>
 </context>
 <context>
     <name>EntryScreens</name>
     <message>
         <source>The total of that price and quantity is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>इस कीमत और मात्रा का योग बहुत बड़ा है</translation>
     </message>
     <message>
         <source>The field name cannot be left empty. Please enter the name</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम फ़ील्ड खाली नहीं छोड़ा जा सकता। कृपया नाम लिखें</translation>
     </message>
     <message>
         <source>The field address cannot be left empty. Please enter the address</source>
-        <translation type="unfinished"></translation>
+        <translation>पता फ़ील्ड खाली नहीं छोड़ा जा सकता। कृपया पता लिखें</translation>
     </message>
     <message>
         <source>The field qualification cannot be left empty. Please enter the qualification</source>
-        <translation type="unfinished"></translation>
+        <translation>योग्यता फ़ील्ड खाली नहीं छोड़ा जा सकता। कृपया योग्यता लिखें</translation>
     </message>
     <message>
         <source>The field Courese ID cannot be left empty. Please select the course</source>
-        <translation type="unfinished"></translation>
+        <translation>कोर्स ID फ़ील्ड खाली नहीं छोड़ा जा सकता। कृपया कोर्स चुनें</translation>
     </message>
     <message>
         <source>The field age cannot be left empty. Please enter the age</source>
-        <translation type="unfinished"></translation>
+        <translation>आयु फ़ील्ड खाली नहीं छोड़ा जा सकता। कृपया आयु लिखें</translation>
     </message>
     <message>
         <source>The Course Description not given.</source>
-        <translation type="unfinished"></translation>
+        <translation>कोर्स का विवरण नहीं दिया गया।</translation>
     </message>
     <message>
         <source>Please Enter the Counceller Name</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया परामर्शदाता का नाम लिखें</translation>
     </message>
     <message>
         <source>Please enter the fees.</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया फ़ीस लिखें।</translation>
     </message>
     <message>
         <source>Please enter the Quantity atleast 0</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया मात्रा लिखें, कम से कम 0</translation>
     </message>
     <message>
         <source>The Item Detail has submitted. Press Escape to exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>आइटम का विवरण सहेज लिया गया। बाहर जाने के लिए Escape दबाएँ।</translation>
     </message>
     <message>
         <source>Serial Number %1 was taken meanwhile. Press SAVE to save the item as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>क्रमांक %1 इस बीच किसी और आइटम को मिल गया। आइटम को %2 पर सहेजने के लिए सहेजें दबाएँ।</translation>
     </message>
     <message>
         <source>THAT ITEM IS NOT AVIALABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>वह आइटम उपलब्ध नहीं है</translation>
     </message>
     <message>
         <source>item qty updated</source>
-        <translation type="unfinished"></translation>
+        <translation>आइटम की मात्रा अपडेट हो गई</translation>
     </message>
     <message>
         <source>Sorry Not Enough Stock </source>
-        <translation type="unfinished"></translation>
+        <translation>क्षमा करें, पर्याप्त स्टॉक नहीं है </translation>
     </message>
     <message>
         <source>Please Enter the Item&apos;s Quantity , At least 0 is must </source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया आइटम की मात्रा लिखें, कम से कम 0 ज़रूरी है </translation>
     </message>
     <message>
         <source>The item was changed by another program while the sale was made; nothing was saved. Save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>बिक्री के दौरान किसी दूसरे प्रोग्राम ने आइटम बदल दिया; कुछ भी सहेजा नहीं गया। फिर से सहेजें।</translation>
     </message>
 </context>
 <context>
     <name>Expensedetails</name>
     <message>
         <source>Expense Master Details</source>
-        <translation type="unfinished"></translation>
+        <translation>खर्च विवरण</translation>
     </message>
     <message>
         <source>Date  is </source>
-        <translation type="unfinished"></translation>
+        <translation>तारीख: </translation>
     </message>
     <message>
         <source> Date</source>
-        <translation type="unfinished"></translation>
+        <translation> तारीख</translation>
     </message>
     <message>
         <source>Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>विवरण</translation>
     </message>
     <message>
         <source>Total Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>कुल राशि</translation>
     </message>
 </context>
 <context>
     <name>Grid</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉपी करें</translation>
     </message>
     <message>
         <source>Export to CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV में निर्यात करें...</translation>
     </message>
     <message>
         <source>Export to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV में निर्यात करें</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV फ़ाइलें (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>सभी फ़ाइलें (*)</translation>
     </message>
     <message>
         <source>Exporting %1 rows to %2 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 पंक्तियाँ %2 में निर्यात हो रही हैं ...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <source>The list was closed while it was exported; %1 was not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>निर्यात के दौरान सूची बंद हो गई; %1 नहीं लिखी गई।</translation>
     </message>
 </context>
 <context>
     <name>Itemdetails</name>
     <message>
         <source>Item Master Details</source>
-        <translation type="unfinished"></translation>
+        <translation>आइटम मास्टर विवरण</translation>
     </message>
     <message>
         <source>Item  is </source>
-        <translation type="unfinished"></translation>
+        <translation>आइटम: </translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>क्रमांक</translation>
     </message>
     <message>
         <source>Item&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>आइटम का नाम</translation>
     </message>
     <message>
         <source>Group &apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>समूह का नाम</translation>
     </message>
     <message>
         <source>Code No.</source>
-        <translation type="unfinished"></translation>
+        <translation>कोड नं.</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>आकार</translation>
     </message>
     <message>
         <source>White Std.</source>
-        <translation type="unfinished"></translation>
+        <translation>सफ़ेद मानक</translation>
     </message>
     <message>
         <source>R. Colour Std.</source>
-        <translation type="unfinished"></translation>
+        <translation>लाल रंग मानक</translation>
     </message>
     <message>
         <source>S.P. Colour Std.</source>
-        <translation type="unfinished"></translation>
+        <translation>S.P. रंग मानक</translation>
     </message>
     <message>
         <source>Delux Colour Std.</source>
-        <translation type="unfinished"></translation>
+        <translation>डीलक्स रंग मानक</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>मात्रा</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>हटाएँ</translation>
     </message>
     <message>
         <source>Update itemmaster: itemname = %1, groupname = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>itemmaster अपडेट: itemname = %1, groupname = %2</translation>
     </message>
     <message>
         <source>; serial_no = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; serial_no = %1</translation>
     </message>
     <message>
         <source>The record has updated. Press escape to exit</source>
-        <translation type="unfinished"></translation>
+        <translation>रिकॉर्ड अपडेट हो गया। बाहर जाने के लिए Escape दबाएँ</translation>
     </message>
     <message>
         <source>The record has deleted. Press escape to exit</source>
-        <translation type="unfinished"></translation>
+        <translation>रिकॉर्ड हटा दिया गया। बाहर जाने के लिए Escape दबाएँ</translation>
     </message>
 </context>
 <context>
     <name>Itementry</name>
     <message>
         <source>ITEM MASTER</source>
-        <translation type="unfinished"></translation>
+        <translation>आइटम मास्टर</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>क्रमांक</translation>
     </message>
     <message>
         <source>Item&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>आइटम का नाम</translation>
     </message>
     <message>
         <source>Code No.</source>
-        <translation type="unfinished"></translation>
+        <translation>कोड नं.</translation>
     </message>
     <message>
         <source>Group &apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>समूह का नाम</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>आकार</translation>
     </message>
     <message>
         <source>White Std.</source>
-        <translation type="unfinished"></translation>
+        <translation>सफ़ेद मानक</translation>
     </message>
     <message>
         <source>R. Colour Std.</source>
-        <translation type="unfinished"></translation>
+        <translation>लाल रंग मानक</translation>
     </message>
     <message>
         <source>S.P. Colour Std.</source>
-        <translation type="unfinished"></translation>
+        <translation>S.P. रंग मानक</translation>
     </message>
     <message>
         <source>Delux Colour Std.</source>
-        <translation type="unfinished"></translation>
+        <translation>डीलक्स रंग मानक</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>मात्रा</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>साफ़ करें</translation>
     </message>
     <message>
         <source>Please Enter the Item Name</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया आइटम का नाम लिखें</translation>
     </message>
     <message>
         <source>Please Enter the Item Code No</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया आइटम का कोड नं. लिखें</translation>
     </message>
     <message>
         <source>Please Enter the Item Group</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया आइटम का समूह लिखें</translation>
     </message>
     <message>
         <source>Please Enter the Item Size for exp. 18&apos;&apos;X12&apos;&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया आइटम का आकार लिखें, जैसे 18&apos;&apos;X12&apos;&apos;</translation>
     </message>
     <message>
         <source>Please Enter the Item&apos;s White Colour Standred </source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया आइटम का सफ़ेद रंग मानक लिखें </translation>
     </message>
     <message>
         <source>Please Enter the Item&apos;s Red Colour Standred </source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया आइटम का लाल रंग मानक लिखें </translation>
     </message>
     <message>
         <source>Please Enter the Item&apos;s S.P. Colour Standred </source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया आइटम का S.P. रंग मानक लिखें </translation>
     </message>
     <message>
         <source>Please Enter the Item&apos;s Delux Colour Standred </source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया आइटम का डीलक्स रंग मानक लिखें </translation>
     </message>
 </context>
 <context>
     <name>LineScreen</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>तारीख</translation>
     </message>
     <message>
         <source>Customer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्राहक का नाम</translation>
     </message>
     <message>
         <source>Customer Address</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्राहक का पता</translation>
     </message>
     <message>
         <source>Item Group</source>
-        <translation type="unfinished"></translation>
+        <translation>आइटम समूह</translation>
     </message>
     <message>
         <source>Item &apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>आइटम का नाम</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>आकार</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>कीमत</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>मात्रा</translation>
     </message>
     <message>
         <source>Total Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>कुल राशि</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>साफ़ करें</translation>
     </message>
     <message>
         <source>Delear&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>डीलर का नाम</translation>
     </message>
 </context>
 <context>
     <name>MainScreen</name>
     <message>
         <source>Add New Item</source>
-        <translation type="unfinished"></translation>
+        <translation>नया आइटम जोड़ें</translation>
     </message>
     <message>
         <source>CLICK HERE TO ADD NEW ITEM </source>
-        <translation type="unfinished"></translation>
+        <translation>नया आइटम जोड़ने के लिए यहाँ क्लिक करें </translation>
     </message>
     <message>
         <source>Sale Item</source>
-        <translation type="unfinished"></translation>
+        <translation>आइटम बेचें</translation>
     </message>
     <message>
         <source>CLICK HERE TO SALE NEW ITEM </source>
-        <translation type="unfinished"></translation>
+        <translation>आइटम बेचने के लिए यहाँ क्लिक करें </translation>
     </message>
     <message>
         <source>Purchase Item</source>
-        <translation type="unfinished"></translation>
+        <translation>आइटम खरीदें</translation>
     </message>
     <message>
         <source>CLICK HERE TO PURCHASE NEW ITEM </source>
-        <translation type="unfinished"></translation>
+        <translation>आइटम खरीदने के लिए यहाँ क्लिक करें </translation>
     </message>
     <message>
         <source>Daily Expense</source>
-        <translation type="unfinished"></translation>
+        <translation>दैनिक खर्च</translation>
     </message>
     <message>
         <source>CLICK HERE TO ADD EXPENSE DETAILS </source>
-        <translation type="unfinished"></translation>
+        <translation>खर्च का विवरण जोड़ने के लिए यहाँ क्लिक करें </translation>
     </message>
     <message>
         <source>View Details</source>
-        <translation type="unfinished"></translation>
+        <translation>विवरण देखें</translation>
     </message>
     <message>
         <source>CLICK HERE TO VIEW ALL DETAILS</source>
-        <translation type="unfinished"></translation>
+        <translation>सभी विवरण देखने के लिए यहाँ क्लिक करें</translation>
     </message>
     <message>
         <source>Make A New Bill</source>
-        <translation type="unfinished"></translation>
+        <translation>नया बिल बनाएँ</translation>
     </message>
     <message>
         <source>CLICK HERE TO MAKE NEW BILL AND SALE ITEM </source>
-        <translation type="unfinished"></translation>
+        <translation>नया बिल बनाने और आइटम बेचने के लिए यहाँ क्लिक करें </translation>
     </message>
     <message>
         <source>Do you want to exit(Y/N)?</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या आप बाहर निकलना चाहते हैं (Y/N)?</translation>
     </message>
 </context>
 <context>
     <name>Purchaseentry</name>
     <message>
         <source>PURCHASE MASTER</source>
-        <translation type="unfinished"></translation>
+        <translation>खरीद</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>Reorder</name>
     <message>
         <source>Reorder Details</source>
-        <translation type="unfinished"></translation>
+        <translation>पुनः ऑर्डर विवरण</translation>
     </message>
     <message>
         <source>Group &apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>समूह का नाम</translation>
     </message>
     <message>
         <source>Quantity Less Than</source>
-        <translation type="unfinished"></translation>
+        <translation>मात्रा इससे कम</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>दिखाएँ</translation>
     </message>
     <message>
         <source>Press Baskspace to return back</source>
-        <translation type="unfinished"></translation>
+        <translation>वापस जाने के लिए Backspace दबाएँ</translation>
     </message>
 </context>
 <context>
     <name>Saledetails</name>
     <message>
         <source>Sale Master Details</source>
-        <translation type="unfinished"></translation>
+        <translation>बिक्री विवरण</translation>
     </message>
     <message>
         <source>Item  is </source>
-        <translation type="unfinished"></translation>
+        <translation>आइटम: </translation>
     </message>
     <message>
         <source>Sale Date</source>
-        <translation type="unfinished"></translation>
+        <translation>बिक्री की तारीख</translation>
     </message>
     <message>
         <source>Item&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>आइटम का नाम</translation>
     </message>
     <message>
         <source>Group &apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>समूह का नाम</translation>
     </message>
     <message>
         <source>Customer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्राहक का नाम</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>आकार</translation>
     </message>
     <message>
         <source>Customer Address</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्राहक का पता</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>मात्रा</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>कीमत</translation>
     </message>
     <message>
         <source>Total Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>कुल राशि</translation>
     </message>
     <message>
         <source>Grand Total</source>
-        <translation type="unfinished"></translation>
+        <translation>कुल योग</translation>
     </message>
 </context>
 <context>
     <name>Saleentry</name>
     <message>
         <source>SALE MASTER</source>
-        <translation type="unfinished"></translation>
+        <translation>बिक्री</translation>
     </message>
 </context>
 <context>
     <name>Screen</name>
     <message>
         <source>Tarvello Automation System</source>
-        <translation type="unfinished"></translation>
+        <translation>टारवेलो ऑटोमेशन सिस्टम</translation>
     </message>
     <message>
         <source>Ovra  Education</source>
-        <translation type="unfinished"></translation>
+        <translation>ओवरा  एजुकेशन</translation>
     </message>
     <message>
         <source>An unexpected error ended this step.</source>
-        <translation type="unfinished"></translation>
+        <translation>एक अनपेक्षित त्रुटि ने यह चरण रोक दिया।</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद करें</translation>
     </message>
 </context>
 <context>
     <name>ViewAllDetails</name>
     <message>
         <source>Item Stock Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>आइटम स्टॉक विवरण</translation>
     </message>
     <message>
         <source>Item Master Details</source>
-        <translation type="unfinished"></translation>
+        <translation>आइटम मास्टर विवरण</translation>
     </message>
     <message>
         <source>Sale Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>बिक्री विवरण</translation>
     </message>
     <message>
         <source>Item Sale Master Details</source>
-        <translation type="unfinished"></translation>
+        <translation>आइटम बिक्री विवरण</translation>
     </message>
     <message>
         <source>Purchase Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>खरीद विवरण</translation>
     </message>
     <message>
         <source>Item Purchase Master Details</source>
-        <translation type="unfinished"></translation>
+        <translation>आइटम खरीद विवरण</translation>
     </message>
     <message>
         <source>Reorder Level</source>
-        <translation type="unfinished"></translation>
+        <translation>पुनः ऑर्डर स्तर</translation>
     </message>
     <message>
         <source>Item Reorder Level Details</source>
-        <translation type="unfinished"></translation>
+        <translation>आइटम पुनः ऑर्डर स्तर विवरण</translation>
     </message>
     <message>
         <source>Expense Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>खर्च विवरण</translation>
     </message>
     <message>
         <source>Item Daily Expense Details</source>
-        <translation type="unfinished"></translation>
+        <translation>दैनिक खर्च का विवरण</translation>
     </message>
 </context>
 <context>
     <name>frmLogin</name>
     <message>
         <source>&amp;User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>उपयोगकर्ता (&amp;U):</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>पासवर्ड (&amp;P):</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ठीक है</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
 </context>
 <context>
     <name>frmSplash</name>
     <message>
         <source>Ovra Present</source>
-        <translation type="unfinished"></translation>
+        <translation>ओवरा प्रस्तुत करता है</translation>
     </message>
     <message>
         <source>Tarvello Automation System</source>
-        <translation type="unfinished"></translation>
+        <translation>टारवेलो ऑटोमेशन सिस्टम</translation>
     </message>
     <message>
         <source>Version : 1.01</source>
-        <translation type="unfinished"></translation>
+        <translation>संस्करण : 1.01</translation>
     </message>
     <message>
         <source>Platform : Microsoft Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>प्लेटफ़ॉर्म : Microsoft Windows</translation>
     </message>
     <message>
         <source>Company  : Ovra Education</source>
-        <translation type="unfinished"></translation>
+        <translation>कंपनी  : Ovra Education</translation>
     </message>
 </context>
 <context>
     <name>frmwelcome</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ठीक है</translation>
     </message>
     <message>
         <source>You are welcome to Brevan Automation System</source>
-        <translation type="unfinished"></translation>
+        <translation>ब्रेवन ऑटोमेशन सिस्टम में आपका स्वागत है</translation>
     </message>
     <message>
         <source>Invalid UserName/Password. Login denied</source>
-        <translation type="unfinished"></translation>
+        <translation>उपयोगकर्ता नाम/पासवर्ड गलत है। लॉगिन अस्वीकृत</translation>
     </message>
 </context>
 <context>
     <name>language</name>
     <message>
         <source>There is no language %1; the program speaks %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>भाषा %1 उपलब्ध नहीं है; प्रोग्राम की भाषाएँ: %2।</translation>
     </message>
 </context>
 <context>
     <name>purchasedetails</name>
     <message>
         <source>Purchase Master Details</source>
-        <translation type="unfinished"></translation>
+        <translation>खरीद विवरण</translation>
     </message>
     <message>
         <source>Item  is </source>
-        <translation type="unfinished"></translation>
+        <translation>आइटम: </translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>तारीख</translation>
     </message>
     <message>
         <source>Item&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>आइटम का नाम</translation>
     </message>
     <message>
         <source>Group &apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>समूह का नाम</translation>
     </message>
     <message>
         <source>Dealer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>डीलर का नाम</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>आकार</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>मात्रा</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>कीमत</translation>
     </message>
     <message>
         <source>Total Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>कुल राशि</translation>
     </message>
     <message>
         <source>Grand Total</source>
-        <translation type="unfinished"></translation>
+        <translation>कुल योग</translation>
     </message>
 </context>
 <context>
     <name>report::ReportWindow</name>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़िट करें</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>छापें (&amp;P)...</translation>
     </message>
     <message>
         <source>Print the report</source>
-        <translation type="unfinished"></translation>
+        <translation>रिपोर्ट छापें</translation>
     </message>
     <message>
         <source>&amp;Export to PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF में निर्यात (&amp;E)...</translation>
     </message>
     <message>
         <source>Save the report as a PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>रिपोर्ट को PDF फ़ाइल के रूप में सहेजें</translation>
     </message>
     <message>
         <source>First page</source>
-        <translation type="unfinished"></translation>
+        <translation>पहला पृष्ठ</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>पिछला पृष्ठ</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>अगला पृष्ठ</translation>
     </message>
     <message>
         <source>Last page</source>
-        <translation type="unfinished"></translation>
+        <translation>अंतिम पृष्ठ</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद करें (&amp;C)</translation>
     </message>
     <message>
         <source>Close the report</source>
-        <translation type="unfinished"></translation>
+        <translation>रिपोर्ट बंद करें</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>पृष्ठ %1 / %2</translation>
     </message>
     <message>
         <source>The report could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>रिपोर्ट %1 के रूप में सहेजी नहीं जा सकी।</translation>
     </message>
     <message>
         <source>The report could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>रिपोर्ट छापी नहीं जा सकी।</translation>
     </message>
     <message>
         <source>Export to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF में निर्यात करें</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF फ़ाइलें (*.pdf)</translation>
     </message>
 </context>
 </TS>

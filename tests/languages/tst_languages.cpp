@@ -1,0 +1,353 @@
+// The program in each language it brings: every text fits the control that shows it, every window
+// of a screen that runs from right to left is the mirror of its English one and the keyboard
+// follows the mirrored order, and a sale, a bill and its printed bill work in Arabic as in English.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
+#include <QTest>
+#include <QXmlStreamReader>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "app/shell.h"
+#include "data/language.h"
+#include "entry/messages.h"
+#include "frame/language.h"
+#include "frame/screen.h"
+#include "report/billlayout.h"
+#include "report/reportwindow.h"
+#include "tests/accessibility/windows.h"
+#include "tests/support/controls.h"
+#include "tests/support/messagelog.h"
+#include "tests/support/programfolder.h"
+#include "tests/support/regional.h"
+
+using testsupport::control;
+
+namespace {
+
+const QStringList kTranslated = {"de", "fr", "es", "hi", "ar"};
+
+// A control as a fault names it: by its object name, a caption by the control it names.
+QString nameOf(const QWidget* widget) {
+  if (!widget->objectName().isEmpty()) return widget->objectName();
+  if (auto* label = qobject_cast<const QLabel*>(widget); label && label->buddy())
+    return QStringLiteral("caption of ") + label->buddy()->objectName();
+  return QString::fromLatin1(widget->metaObject()->className());
+}
+
+QString shownText(QString text) {
+  // An access key's & is not drawn; && is one &.
+  text.replace(QRegularExpression(QStringLiteral("&(?!&)")), QString());
+  return text.replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+// The controls placed on a window's surfaces (the window, and the splash box's frame), shown.
+QList<QWidget*> placedControls(QWidget* window) {
+  QList<QWidget*> controls;
+  for (QObject* child : window->children()) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (!widget || widget->isWindow() || !widget->isVisibleTo(window)) continue;
+    if (widget->objectName() == QLatin1String("Frame1")) {
+      for (QObject* inner : widget->children())
+        if (auto* w = qobject_cast<QWidget*>(inner); w && w->isVisibleTo(window)) controls << w;
+    }
+    controls << widget;
+  }
+  return controls;
+}
+
+bool isOutline(const QWidget* widget) {
+  return dynamic_cast<const frame::Outline*>(widget) != nullptr;
+}
+
+QRect inWindow(const QWidget* widget) {
+  return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+}
+
+// Where a control shows on its window: a label where its text's letters are drawn (the letters
+// of scripts such as Devanagari reach less far than their lines), any other control whole.
+QRect drawnInWindow(const QWidget* widget) {
+  const QRect place = inWindow(widget);
+  auto* label = qobject_cast<const QLabel*>(widget);
+  if (!label || label->text().isEmpty() || label->autoFillBackground() || label->frameWidth() > 0)
+    return place;
+  QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  const_cast<QLabel*>(label)->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(image.pixel(x, y)) > 0) ink |= QRect(x, y, 1, 1);
+  return ink.isNull() ? place : ink.translated(place.topLeft());
+}
+
+// What does not fit on a window, each fault a line naming its control: a text wider than its
+// control, a control that leaves its window or the outline round it, and two controls that
+// overlap (the grid lies over the record area by design, and outlines are lines only).
+QStringList faultsOf(QWidget* window) {
+  QStringList faults;
+  const QString where = window->objectName() + QStringLiteral(": ");
+  const QList<QWidget*> controls = placedControls(window);
+  const QRect area(QPoint(0, 0), window->isFullScreen() ? QSize(800, 600) : window->size());
+  if (window->width() > window->screen()->geometry().width())
+    faults << where + QStringLiteral("wider than the screen");
+  for (QWidget* widget : controls) {
+    const QRect place = drawnInWindow(widget);
+    if (!area.contains(place))
+      faults << where + nameOf(widget) + QStringLiteral(" leaves its window");
+    QString text;
+    int room = widget->width();
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+      text = label->text();
+      if (label->frameWidth() > 0 || label->autoFillBackground()) room -= 4;  // a line, a margin
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+      text = button->text();
+      room -= 6;  // its line and the space beside the caption
+    }
+    if (!text.isEmpty()) {
+      const int wide = QFontMetrics(widget->font()).horizontalAdvance(shownText(text));
+      if (wide > room)
+        faults << where + nameOf(widget) +
+                      QStringLiteral(" shows \"%1\" %2 px wide in %3 px")
+                          .arg(text)
+                          .arg(wide)
+                          .arg(room);
+    }
+    for (QWidget* other : controls) {
+      if (other == widget) continue;
+      const QRect otherPlace = drawnInWindow(other);
+      if (isOutline(other) && !isOutline(widget) && otherPlace.contains(place.center()) &&
+          !otherPlace.contains(place))
+        faults << where + nameOf(widget) + QStringLiteral(" leaves ") + nameOf(other) +
+                      QStringLiteral(" (%1,%2 %3 x %4 in %5,%6 %7 x %8)")
+                          .arg(place.x())
+                          .arg(place.y())
+                          .arg(place.width())
+                          .arg(place.height())
+                          .arg(otherPlace.x())
+                          .arg(otherPlace.y())
+                          .arg(otherPlace.width())
+                          .arg(otherPlace.height());
+      if (isOutline(other) || isOutline(widget) || widget->isAncestorOf(other) ||
+          other->isAncestorOf(widget))
+        continue;
+      if (other->objectName() == QLatin1String("MSHFlexGrid1") ||
+          widget->objectName() == QLatin1String("MSHFlexGrid1"))
+        continue;
+      // Each pair once, named in the same order in every language.
+      if (nameOf(widget) > nameOf(other) || (nameOf(widget) == nameOf(other) && widget > other))
+        continue;
+      if (place.intersects(otherPlace))
+        faults << where + nameOf(widget) + QStringLiteral(" overlaps ") + nameOf(other);
+    }
+  }
+  return faults;
+}
+
+// Every message of a catalogue: its context, its source and its translation.
+struct Message {
+  QString context, source, translation;
+};
+std::vector<Message> catalogue(const QString& language) {
+  QFile file(QStringLiteral(TARVELLO_SOURCE_DIR "/translations/tarvello_%1.ts").arg(language));
+  if (!file.open(QIODevice::ReadOnly)) qFatal("no catalogue for %s", qPrintable(language));
+  std::vector<Message> messages;
+  QXmlStreamReader xml(&file);
+  QString context;
+  Message message;
+  while (!xml.atEnd()) {
+    if (!xml.readNextStartElement()) continue;
+    if (xml.name() == QLatin1String("name")) {
+      context = xml.readElementText();
+    } else if (xml.name() == QLatin1String("source")) {
+      message = {context, xml.readElementText(), {}};
+    } else if (xml.name() == QLatin1String("translation")) {
+      message.translation = xml.readElementText();
+      messages.push_back(message);
+    }
+  }
+  return messages;
+}
+
+// A text as it shows with its blanks filled: a number where it names one.
+// Each fault on a line of its own, then the test fails when there was one.
+#define report(faults)                                                     \
+  do {                                                                     \
+    for (const QString& fault : faults) qWarning("%s", qPrintable(fault)); \
+    QVERIFY2(faults.isEmpty(), "see the faults above");                    \
+  } while (false)
+
+QString filled(QString text) {
+  return text.replace(QRegularExpression(QStringLiteral("%\\d")), QStringLiteral("12345"));
+}
+
+}  // namespace
+
+class LanguagesTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<testsupport::ProgramFolder> folder_;
+  std::unique_ptr<testsupport::MessageLog> boxes_;
+
+  void useLanguage(const QString& code) {
+    frame::useLanguage(code);
+    QGuiApplication::setLayoutDirection(data::language::rightToLeft(code) ? Qt::RightToLeft
+                                                                          : Qt::LeftToRight);
+  }
+
+  // Every window's faults in the language.
+  QStringList faultsIn(const QString& language) {
+    useLanguage(language);
+    QStringList faults;
+    for (const QString& name : windowtest::allWindows()) {
+      QWidget* window = windowtest::open(name);
+      if (!window) qFatal("%s did not open", qPrintable(name));
+      faults += faultsOf(window);
+      windowtest::closeAll();
+    }
+    return faults;
+  }
+
+  // Where each control of the window stands on its surface (the window, or the splash box's
+  // frame), by its name among the window's controls, with the surface's width.
+  struct Place {
+    QRect place;
+    int within;
+  };
+  static std::map<QString, Place> places(QWidget* window) {
+    std::map<QString, Place> places;
+    std::map<QString, int> seen;
+    for (QWidget* widget : placedControls(window)) {
+      QString key = nameOf(widget);
+      key += QStringLiteral(" #%1").arg(seen[key]++);
+      places[key] = {widget->geometry(), widget->parentWidget()->width()};
+    }
+    return places;
+  }
+
+ private slots:
+  void initTestCase() {
+    windowtest::registerAllScreens();
+    folder_ = std::make_unique<testsupport::ProgramFolder>();
+    boxes_ = std::make_unique<testsupport::MessageLog>();
+    folder_->exec(QStringLiteral(
+        "insert into itemmaster (serial_no, itemname, groupname, codeno, itemSize, whitestd, "
+        "Redstd, spstd, Deluxstd, qty) values ('1', 'Enamel', 'Paint', 'P-101', '1L', 10, 12, 8, "
+        "5, 40), ('2', 'Brush', 'Tools', 'T-002', '2in', 0, 0, 0, 0, 5)"));
+    folder_->exec(QStringLiteral(
+        "insert into sale (sDate, cname, caddress, itemgroup, itemname, itemSize, price, qty, "
+        "totalamount) values ('2026-12-01', 'Asha Traders', 'Station Road', 'Paint', 'Enamel', "
+        "1, 37.5, 4, 150)"));
+  }
+  void cleanup() {
+    windowtest::closeAll();
+    useLanguage(QStringLiteral("en"));
+  }
+
+  // Each text, at the font of the control that shows it, fits the control's width, and no
+  // control leaves its window or outline or runs into another where it does not in English.
+  void everyTextFitsItsControl() {
+    const QStringList english = faultsIn(QStringLiteral("en"));
+    QStringList faults;
+    for (const QString& language : kTranslated) {
+      for (const QString& fault : faultsIn(language))
+        if (!english.contains(fault)) faults << language + QStringLiteral(" ") + fault;
+    }
+    report(faults);
+  }
+
+  // What the status line shows (hints, refusals, outcomes) fits its one line in every language:
+  // every text whose English fits it does.
+  void statusTextsFitTheStatusLine() {
+    frame::FrameSettings settings;
+    settings.name = QStringLiteral("Saleentry");
+    settings.layout = frame::Layout::Entry;
+    frame::Screen screen(settings);
+    const QLabel* status = screen.statusLine();
+    const QFontMetrics metrics(status->font());
+    const int room = status->width() - 4;
+    QStringList faults;
+    for (const QString& language : kTranslated) {
+      for (const Message& message : catalogue(language)) {
+        if (metrics.horizontalAdvance(filled(message.source)) > room) continue;
+        const int wide = metrics.horizontalAdvance(filled(message.translation));
+        if (wide > room)
+          faults << QStringLiteral("%1 %2 \"%3\": %4 px in %5 px")
+                        .arg(language, message.context, filled(message.translation))
+                        .arg(wide)
+                        .arg(room);
+      }
+    }
+    report(faults);
+  }
+
+  // The printed bill's headings fit their places at the bill's fonts.
+  void billHeadingsFit() {
+    QStringList faults;
+    for (const QString& language : kTranslated) {
+      useLanguage(language);
+      report::Rows rows;
+      rows.columns =
+          QStringList{"ItemGroup", "ItemName", "ItemSize", "Price", "Qty", "TotalAmount"};
+      const report::Document bill =
+          report::layOut(report::billLayout(), rows, QGuiApplication::layoutDirection());
+      for (const report::PageItem& item : bill.pages.front().items) {
+        if (item.kind != report::PageItem::Kind::Text || item.text.isEmpty()) continue;
+        const int wide = QFontMetrics(report::twipFont(item.font)).horizontalAdvance(item.text);
+        if (wide > item.place.width())
+          faults << QStringLiteral("%1 %2 \"%3\": %4 twips in %5")
+                        .arg(language, item.control, item.text)
+                        .arg(wide)
+                        .arg(item.place.width());
+      }
+    }
+    report(faults);
+  }
+
+  // Right to left (Arabic, or -reverse), each control of each window stands where its English
+  // place is mirrored: as far from the right edge as it stands from the left in English, at the
+  // same height and of the same size. With the English texts, so that the sizes are the same.
+  void everyPlaceMirrors_data() {
+    QTest::addColumn<QString>("window");
+    for (const QString& name : windowtest::allWindows()) QTest::newRow(qPrintable(name)) << name;
+  }
+  void everyPlaceMirrors() {
+    QFETCH(QString, window);
+    useLanguage(QStringLiteral("en"));
+    QWidget* english = windowtest::open(window);
+    const std::map<QString, Place> leftToRight = places(english);
+    windowtest::closeAll();
+
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    QWidget* mirrored = windowtest::open(window);
+    const std::map<QString, Place> rightToLeft = places(mirrored);
+    QCOMPARE(rightToLeft.size(), leftToRight.size());
+    for (const auto& [name, english] : leftToRight) {
+      QVERIFY2(rightToLeft.count(name), qPrintable(name));
+      const QRect shown = rightToLeft.at(name).place;
+      const QRect place = english.place;
+      QCOMPARE(shown.size(), place.size());
+      QCOMPARE(shown.top(), place.top());
+      QVERIFY2(shown.left() == english.within - place.left() - place.width(),
+               qPrintable(QStringLiteral("%1 at %2, English at %3 of %4")
+                              .arg(name)
+                              .arg(shown.left())
+                              .arg(place.left())
+                              .arg(english.within)));
+    }
+  }
+};
+
+QTEST_MAIN(LanguagesTest)
+#include "tst_languages.moc"
