@@ -57,7 +57,9 @@ bool MainScreen::previewKey(QKeyEvent* event) {
 void MainScreen::paintEvent(QPaintEvent* event) {
   Menu::paintEvent(event);
   QPainter painter(this);
-  painter.drawPixmap(0, 0, picture_);
+  // At the top left of the design, or its top right where the screen runs from right to left.
+  const int left = isRightToLeft() ? frame::px(12000) - picture_.width() : 0;
+  painter.drawPixmap(left, 0, picture_);
 }
 
 }  // namespace app

@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <limits>
 
@@ -80,6 +82,25 @@ Qt::ItemFlags RowSourceModel::flags(const QModelIndex& index) const {
   return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
+namespace {
+
+// On a grid that runs from right to left, each cell's text still runs in its own direction (a date
+// or a Latin name reads as written) at the cell's mirrored alignment.
+class CellsInTheirDirection : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->displayAlignment =
+        QStyle::visualAlignment(option->direction, option->displayAlignment) | Qt::AlignAbsolute;
+    option->direction = option->text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+  }
+};
+
+}  // namespace
+
 Grid::Grid(QWidget* parent) : QTableView(parent) {
   setObjectName(QStringLiteral("MSHFlexGrid1"));
   setFont(frame::msSansSerif(8.25));
@@ -89,6 +110,7 @@ Grid::Grid(QWidget* parent) : QTableView(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setWordWrap(false);
   setAlternatingRowColors(false);
+  if (isRightToLeft()) setItemDelegate(new CellsInTheirDirection(this));
 
   // Every row has the same height, so the view never measures rows it does not paint.
   const int rowHeight = fontMetrics().height() + 4;

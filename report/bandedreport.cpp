@@ -108,7 +108,7 @@ class PageBuilder {
       item.align = control.align;
       if (document_.direction == Qt::RightToLeft) {
         item.place.moveLeft(layout_.width - item.place.left() - item.place.width());
-        item.align = QStyle::visualAlignment(Qt::RightToLeft, item.align);
+        item.align = QStyle::visualAlignment(Qt::RightToLeft, item.align) | Qt::AlignAbsolute;
       }
       switch (control.kind) {
         case ControlKind::Label:

@@ -62,6 +62,9 @@ void paintPage(QPainter& painter, const Document& document, int pageIndex, const
     painter.save();
     painter.setClipRect(item.place, Qt::IntersectClip);
     painter.setFont(fittingFont(item));
+    // A text runs in its own direction (a Latin name or a date in an Arabic bill); its place and
+    // alignment are the layout's.
+    painter.setLayoutDirection(item.text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     painter.drawText(item.place, int(item.align | Qt::AlignTop | Qt::TextSingleLine), item.text);
     painter.restore();
   }
