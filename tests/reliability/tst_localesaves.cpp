@@ -31,20 +31,13 @@
 using namespace Qt::StringLiterals;
 using reliability::control;
 using reliability::typeInto;
+using testsupport::ownForm;
 
 namespace {
 
 constexpr double kPrice = 12.75;
 constexpr double kQty = 2.5;
 constexpr double kTotal = kPrice * kQty;  // 31.875
-
-// A number as the setting writes it itself, without thousands separators: its own digits, decimal
-// separator and minus sign.
-QString ownForm(double number) {
-  const QLocale setting;
-  return setting.toString(number, 'f', QLocale::FloatingPointShortest)
-      .remove(setting.groupSeparator());
-}
 
 // A regional setting and how a price and a quantity are typed in it: in the setting's own form
 // (empty texts), or as given.

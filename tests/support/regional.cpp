@@ -42,6 +42,12 @@ RegionalSetting::RegionalSetting(const QString& name)
   qputenv("LANG", localeName_);
 }
 
+QString ownForm(double number) {
+  const QLocale setting;
+  return setting.toString(number, 'f', QLocale::FloatingPointShortest)
+      .remove(setting.groupSeparator());
+}
+
 RegionalSetting::~RegionalSetting() {
   std::setlocale(LC_ALL, previousC_.constData());
   QLocale::setDefault(previousQt_);

@@ -36,4 +36,8 @@ class RegionalSetting {
   std::optional<QByteArray> previousLcAll_, previousLang_;
 };
 
+// A number as a person types it in the setting Qt runs in: its own digits, decimal separator and
+// minus sign, without thousands separators (2,5 in German, ٢٫٥ in Arabic).
+QString ownForm(double number);
+
 }  // namespace testsupport

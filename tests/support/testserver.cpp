@@ -169,7 +169,7 @@ QString sharedServerFolder() {
   return qEnvironmentVariable("TARVELLO_TEST_SERVER");
 }
 
-void serverCommand(const QString& uri, const QString& sql) {
+QString serverCommand(const QString& uri, const QString& sql) {
   PGconn* connection = PQconnectdb(uri.toUtf8().constData());
   if (PQstatus(connection) != CONNECTION_OK) {
     const QString why = QString::fromUtf8(PQerrorMessage(connection));
@@ -179,10 +179,14 @@ void serverCommand(const QString& uri, const QString& sql) {
   PGresult* result = PQexec(connection, sql.toUtf8().constData());
   const ExecStatusType status = PQresultStatus(result);
   const QString why = QString::fromUtf8(PQresultErrorMessage(result));
+  const QString first = status == PGRES_TUPLES_OK && PQntuples(result) > 0 && PQnfields(result) > 0
+                            ? QString::fromUtf8(PQgetvalue(result, 0, 0))
+                            : QString();
   PQclear(result);
   PQfinish(connection);
   if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
     throw std::runtime_error((sql + QStringLiteral(": ") + why).toStdString());
+  return first;
 }
 
 ServerDatabase::ServerDatabase(const QString& serverFolder, Holding holding)

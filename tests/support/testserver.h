@@ -68,7 +68,8 @@ class ServerDatabase {
   QString name_;
 };
 
-// Runs one statement on a server database through libpq; throws std::runtime_error on failure.
-void serverCommand(const QString& uri, const QString& sql);
+// Runs one statement on a server database through libpq and gives the first value of its first
+// row as the server's own text (empty when there is none); throws std::runtime_error on failure.
+QString serverCommand(const QString& uri, const QString& sql);
 
 }  // namespace testsupport
