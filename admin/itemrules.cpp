@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include "data/convert.h"
+
 namespace admin {
 
 namespace {
@@ -36,7 +38,8 @@ QString itemTextFault(const char* column, const char* what, const QString& text)
 
 QString itemNumberFault(const char* column, const char* what, double number) {
   if (qstricmp(column, "qty") == 0 && number < 0)
-    return QStringLiteral("%1 %2 is below zero").arg(QLatin1String(what)).arg(number);
+    return QStringLiteral("%1 %2 is below zero")
+        .arg(QLatin1String(what), data::plainDecimal(number));
   return {};
 }
 

@@ -5,6 +5,7 @@
 
 #include "data/error.h"
 #include "data/numberscan.h"
+#include "data/numbertext.h"
 
 namespace data {
 
@@ -124,7 +125,7 @@ QString plainDecimal(double number) {
   // back as infinity: they are shown rounded down instead.
   constexpr double kLargestShown = 1.79769313486231e308;
   if (std::fabs(number) > kLargestShown) number = std::copysign(kLargestShown, number);
-  QString text = QString::number(number, 'G', 15);
+  QString text = QString::fromLatin1(numbertext::general(number, 15, true));
   const QString point = QLocale().decimalPoint();
   if (point != QLatin1String(".")) text.replace(QLatin1Char('.'), point);
   return text;

@@ -10,14 +10,16 @@
 #include "data/database.h"
 #include "data/error.h"
 #include "data/folder.h"
+#include "data/numbertext.h"
 
 namespace data::csv {
 
 namespace {
 
-QString numberText(double number) {
-  if (number == 0) return QStringLiteral("0");  // -0 too
-  return QString::number(number, 'g', 15);      // "." whatever the locale
+// Plain decimal text with "." as its decimal point.
+QByteArray numberText(double number) {
+  if (number == 0) return QByteArrayLiteral("0");  // -0 too
+  return numbertext::general(number, 15);
 }
 
 const char kByteOrderMark[] = "\xEF\xBB\xBF";
@@ -88,7 +90,7 @@ void appendNumber(QByteArray& line, double number) {
     appendDigits(line, number == 0 ? 0 : static_cast<long long>(number));
     return;
   }
-  line += numberText(number).toLatin1();
+  line += numberText(number);
 }
 
 void appendDate(QByteArray& line, const QDate& date) {
@@ -175,7 +177,7 @@ QString fieldText(const Value& value) {
     case Value::Kind::Text:
       return value.text();
     case Value::Kind::Number:
-      return numberText(value.number());
+      return QString::fromLatin1(numberText(value.number()));
     case Value::Kind::Date:
       return value.date().toString(Qt::ISODate);
   }

@@ -1,19 +1,17 @@
 #include "data/numberscan.h"
 
-#include <locale.h>
-#include <stdlib.h>
-
 #include <QLocale>
 #include <algorithm>
+
+#include "data/numbertext.h"
 
 namespace data::numberscan {
 
 namespace {
 
-// strtod in the C locale: the number is handed over with "." as its decimal point.
+// The number spelled with digits 0-9 and "." as its decimal point.
 double cNumber(const QByteArray& text) {
-  static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
-  return strtod_l(text.constData(), nullptr, c);
+  return numbertext::read(std::string_view(text.constData(), size_t(text.size()))).value_or(0);
 }
 
 // The value of the decimal digit at text[i], or -1; length becomes its length in UTF-16 units

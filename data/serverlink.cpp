@@ -5,11 +5,10 @@
 
 #include <QDate>
 #include <QUrl>
-#include <cmath>
 #include <cstring>
 #include <vector>
 
-#include "data/convert.h"
+#include "data/numbertext.h"
 
 namespace data::server {
 
@@ -19,12 +18,6 @@ namespace {
 constexpr Oid kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700,
               kFloat8 = 701, kNumeric = 1700, kDate = 1082, kTimestamp = 1114, kTimestampTz = 1184;
 
-QByteArray numberText(double number) {
-  if (std::isnan(number)) return "NaN";
-  if (std::isinf(number)) return number > 0 ? "Infinity" : "-Infinity";
-  return QByteArray::number(number, 'g', 17);
-}
-
 QByteArray valueText(const Value& value) {
   switch (value.kind()) {
     case Value::Kind::Null:
@@ -32,7 +25,7 @@ QByteArray valueText(const Value& value) {
     case Value::Kind::Text:
       return value.text().toUtf8();
     case Value::Kind::Number:
-      return numberText(value.number());
+      return numbertext::exact(value.number());
     case Value::Kind::Date:
       return value.date().toString(Qt::ISODate).toLatin1();
   }
@@ -121,9 +114,16 @@ Value Result::value(int row, int column, ColumnType type) const {
   const char* bytes = PQgetvalue(result_, row, column);
   const int length = PQgetlength(result_, row, column);
   switch (type) {
-    case ColumnType::Number:
+    case ColumnType::Number: {
       if (PQftype(result_, column) == kBool) return Value(bytes[0] == 't' ? 1.0 : 0.0);
-      return Value(strtod(bytes, nullptr));
+      // The server writes a double's shortest exact text (extra_float_digits above 0).
+      if (const auto number = numbertext::read(std::string_view(bytes, size_t(length))))
+        return Value(*number);
+      throw EngineError(err::TypeMismatch,
+                        QStringLiteral("The server gave the number \"%1\" in the column %2, "
+                                       "which the program cannot read.")
+                            .arg(QString::fromUtf8(bytes, length), columnName(column)));
+    }
     case ColumnType::Date:
       if (length >= 10) {
         const QDate date = QDate::fromString(QString::fromLatin1(bytes, 10), Qt::ISODate);

@@ -9,6 +9,7 @@
 
 #include "data/error.h"
 #include "data/folder.h"
+#include "data/numbertext.h"
 #include "data/sqlite_util.h"
 
 namespace data::upkeep {
@@ -55,7 +56,7 @@ QStringList SqliteFile::column(const QString& sql) {
     if (value.isText())
       values << value.text();
     else if (value.isNumber())
-      values << QString::number(value.number(), 'g', 17);
+      values << QString::fromLatin1(data::numbertext::exact(value.number()));
     else
       values << QString();
   }

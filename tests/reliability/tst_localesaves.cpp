@@ -275,10 +275,15 @@ class LocaleSavesTest : public QObject {
         u"insert into itemmaster (serial_no, itemname, groupname, codeno, itemSize, whitestd, "
         "Redstd, spstd, Deluxstd, qty) values ('4', 'Varnish', 'Paint', 'V1', '1 L', 2.5, 0.25, "
         "-1.5, 100, 123456.789012345)"_s);
-    const QString numbers =
-        u"select whitestd || '|' || Redstd || '|' || spstd || '|' || Deluxstd || '|' || "
-        "printf('%.17g', qty) from itemmaster where serial_no = '4'"_s;
-    const data::Value before = folder_->scalar(numbers);
+    const auto numbers = [this] {
+      QStringList all;
+      for (const char* column : {"whitestd", "Redstd", "spstd", "Deluxstd", "qty"})
+        all << stored(u"select %1 from itemmaster where serial_no = '4'"_s.arg(column));
+      return all;
+    };
+    const QStringList before = numbers();
+    QCOMPARE(before, (QStringList{exactly(2.5), exactly(0.25), exactly(-1.5), exactly(100),
+                                  exactly(123456.789012345)}));
 
     QPointer<frame::Screen> list = openActive(u"Itemdetails"_s);
     click(list, "cmdlast");
@@ -288,7 +293,7 @@ class LocaleSavesTest : public QObject {
     QCOMPARE(boxes_->texts.size(), 1);
     QVERIFY2(boxes_->texts[0].contains(u"qty = "_s + data::plainDecimal(123456.789012345)),
              qPrintable(boxes_->texts[0]));
-    QCOMPARE(folder_->scalar(numbers).text(), before.text());
+    QCOMPARE(numbers(), before);
   }
 
   // The reorder report's quantity: stocks below 12.75 are listed, 12.75 itself is not.

@@ -58,8 +58,8 @@ ToolRun tool(const QStringList& arguments, const QString& folder) {
   return runTool(arguments + QStringList{u"--folder"_s, folder});
 }
 
-#define QVERIFY_TOOL(run)                                                                  \
-  QVERIFY2((run).exitCode == 0,                                                            \
+#define QVERIFY_TOOL(run)       \
+  QVERIFY2((run).exitCode == 0, \
            qPrintable(u"exit %1: %2 %3"_s.arg((run).exitCode).arg((run).out, (run).err)))
 
 // A CSV file as records of fields, split at separator; no field of these tests is quoted.
@@ -217,10 +217,12 @@ class RegionalShopTest : public QObject {
       const QString item = u" from itemmaster where serial_no = '%1'"_s.arg(which);
       const QString sale = u" from sale where cname = '%1'"_s.arg(which);
       const QString expense = u"select amount from expense where detail = '%1'"_s.arg(which);
-      for (const auto& [sql, expected] :
-           {std::pair{u"select whitestd"_s + item, number}, {u"select qty"_s + item, -number},
-            {u"select itemSize"_s + sale, number}, {u"select price"_s + sale, number},
-            {u"select totalamount"_s + sale, number * number}, {expense, number}}) {
+      for (const auto& [sql, expected] : {std::pair{u"select whitestd"_s + item, number},
+                                          {u"select qty"_s + item, -number},
+                                          {u"select itemSize"_s + sale, number},
+                                          {u"select price"_s + sale, number},
+                                          {u"select totalamount"_s + sale, number * number},
+                                          {expense, number}}) {
         QCOMPARE(inBackup(backup, sql), exactly(expected));
         QCOMPARE(stored(restored, sql), exactly(expected));
       }
@@ -234,11 +236,12 @@ class RegionalShopTest : public QObject {
     enterSetting();
     const QString plain = folder_->path() + u"/plain.csv"_s;
     const QString spreadsheet = folder_->path() + u"/spreadsheet.csv"_s;
-    for (const auto& [path, text] :
-         {std::pair{plain, "itemname,groupname,whitestd,Redstd,qty\r\n"
-                           "Enamel,Paint,2.5,0.30000000000000004,18.5\r\n"},
-          {spreadsheet, "itemname;groupname;whitestd;Redstd;qty\r\n"
-                        "Primer;Paint;2,5;0,30000000000000004;18,5\r\n"}}) {
+    for (const auto& [path, text] : {std::pair{plain,
+                                               "itemname,groupname,whitestd,Redstd,qty\r\n"
+                                               "Enamel,Paint,2.5,0.30000000000000004,18.5\r\n"},
+                                     {spreadsheet,
+                                      "itemname;groupname;whitestd;Redstd;qty\r\n"
+                                      "Primer;Paint;2,5;0,30000000000000004;18,5\r\n"}}) {
       QFile file(path);
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write(text);
