@@ -4,6 +4,7 @@
 // shop user's alone, its work files do not pile up, check tells damage from other trouble, and
 // import-items and the users' passwords take only what the program can work with.
 
+#include <grp.h>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/mount.h>
@@ -21,6 +22,7 @@
 #include "data/upkeep/check.h"
 #include "data/upkeep/setup.h"
 #include "tests/admin/toolrun.h"
+#include "tests/support/otheruser.h"
 #include "tests/support/programfolder.h"
 
 using testsupport::runTool;
@@ -28,7 +30,7 @@ using testsupport::ToolRun;
 
 namespace {
 
-constexpr uid_t kNobody = 65534;
+using testsupport::kNobody;
 
 int rawExec(const QString& path, const QByteArray& sql) {
   sqlite3* db = nullptr;
@@ -107,9 +109,11 @@ FileMode modeOf(const QString& path) {
 ToolRun runAsNobody(const QStringList& arguments) {
   QProcess process;
   process.setChildProcessModifier([] {
-    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(99);
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+      ::_exit(99);
   });
-  process.start(QStringLiteral(TARVELLO_ADMIN), arguments);
+  process.setWorkingDirectory(QDir::tempPath());
+  process.start(testsupport::runnableByOthers(QStringLiteral(TARVELLO_ADMIN)), arguments);
   process.waitForFinished(30000);
   return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
           QString::fromUtf8(process.readAllStandardOutput()),

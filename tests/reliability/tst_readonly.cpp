@@ -16,6 +16,7 @@
 
 #include "tests/reliability/screens.h"
 #include "tests/reliability/shop.h"
+#include "tests/support/otheruser.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ struct ShopKeeper {
     if (geteuid() == 0)
       line << QStringLiteral("setpriv") << QStringLiteral("--reuid=65534")
            << QStringLiteral("--regid=65534") << QStringLiteral("--clear-groups");
-    return line << QStringLiteral(TARVELLO_SHOPPER) << arguments;
+    return line << testsupport::runnableByOthers(QStringLiteral(TARVELLO_SHOPPER)) << arguments;
   }
 
   void run(const QStringList& arguments) {
@@ -56,6 +57,7 @@ struct ShopKeeper {
     environment.insert(QStringLiteral("HOME"), QDir::tempPath());
     environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(QDir::tempPath());
     process.start(line.first(), line.mid(1));
     if (!process.waitForFinished(60000)) process.kill();
     crashed = process.exitStatus() != QProcess::NormalExit;
@@ -78,8 +80,7 @@ class ReadOnlyTest : public QObject {
     probe.run({});
     if (probe.exitCode != 2)
       QSKIP(geteuid() == 0
-                ? "the unprivileged user nobody cannot start the shopper here (setpriv missing, "
-                  "or the build folder closed to other users)"
+                ? "the unprivileged user nobody cannot start the shopper here (setpriv missing)"
                 : "the shopper does not start");
   }
   void init() {

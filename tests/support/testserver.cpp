@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "data/upkeep/serversetup.h"
+#include "tests/support/otheruser.h"
 
 namespace testsupport {
 
@@ -22,7 +23,6 @@ const QString kBin = QStringLiteral("/usr/lib/postgresql/15/bin");
 const QString kSuperuser = QStringLiteral("tarvello");
 constexpr char kEmptyTemplate[] = "empty_template";
 constexpr char kShopTemplate[] = "shop_template";
-constexpr uid_t kNobody = 65534;
 
 QString program(const char* name) {
   return kBin + QLatin1Char('/') + QLatin1String(name);
@@ -69,6 +69,12 @@ QString runAsServerUser(const QString& name, const QStringList& arguments, int t
   return output;
 }
 
+// The folder the server works in: folder itself, or where the link of that name leads.
+QString serverPlace(const QString& folder) {
+  const QFileInfo info(folder);
+  return info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+}
+
 void giveToServerUser(const QString& path) {
   if (geteuid() != 0) return;
   if (chown(QFile::encodeName(path).constData(), kNobody, kNobody) != 0)
@@ -96,16 +102,30 @@ QString TestServer::unavailableReason() {
 void TestServer::create(const QString& folder) {
   if (const QString why = unavailableReason(); !why.isEmpty())
     throw std::runtime_error(why.toStdString());
-  QDir().mkpath(folder);
-  giveToServerUser(folder);
+  QString place = QDir(folder).absolutePath();
+  QDir().mkpath(QFileInfo(place).absolutePath());
+  if (geteuid() == 0 && !othersMayReach(place)) {
+    // The server's user cannot reach the folder (one only root may enter): the server works in a
+    // folder of its own where it can, and folder is a link to it.
+    QByteArray name =
+        QFile::encodeName(QDir::tempPath() + QStringLiteral("/tarvello-testserver-XXXXXX"));
+    if (!::mkdtemp(name.data())) throw std::runtime_error("cannot make a folder for the server");
+    if (!QFile::link(QFile::decodeName(name), place))
+      throw std::runtime_error("cannot link the server's folder");
+    place = QFile::decodeName(name);
+    QFile::setPermissions(place, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                     QFile::ExeGroup | QFile::ExeOther);
+  }
+  QDir().mkpath(place);
+  giveToServerUser(place);
   runAsServerUser(QStringLiteral("initdb"),
-                  {QStringLiteral("-D"), dataFolder(folder), QStringLiteral("-U"), kSuperuser,
+                  {QStringLiteral("-D"), dataFolder(place), QStringLiteral("-U"), kSuperuser,
                    QStringLiteral("--auth=trust"), QStringLiteral("-E"), QStringLiteral("UTF8"),
                    QStringLiteral("--locale=C.UTF-8"), QStringLiteral("--no-sync")},
                   120000);
   // Only this folder's socket; nothing on the network. The tests' data need not outlive a
   // power cut, so the server does not wait for the disk.
-  QFile conf(dataFolder(folder) + QStringLiteral("/postgresql.conf"));
+  QFile conf(dataFolder(place) + QStringLiteral("/postgresql.conf"));
   if (!conf.open(QIODevice::Append)) throw std::runtime_error("cannot write the server's settings");
   conf.write(QStringLiteral("listen_addresses = ''\n"
                             "unix_socket_directories = '%1'\n"
@@ -116,10 +136,10 @@ void TestServer::create(const QString& folder) {
                             "synchronous_commit = off\n"
                             "full_page_writes = off\n"
                             "log_min_messages = warning\n")
-                 .arg(folder)
+                 .arg(place)
                  .toUtf8());
   conf.close();
-  start(folder);
+  start(place);
   // Every test's database is a copy of one of these: with the extension for texts compared
   // without regard to case only, or with a shop made by the set-up tool's code. A copy of their
   // files costs the server far less than making the tables again.
@@ -132,16 +152,16 @@ void TestServer::create(const QString& folder) {
 }
 
 void TestServer::start(const QString& folder) {
-  folder_ = folder;
+  folder_ = serverPlace(folder);
   try {
     runAsServerUser(
         QStringLiteral("pg_ctl"),
-        {QStringLiteral("-D"), dataFolder(folder), QStringLiteral("-l"), logFile(folder),
+        {QStringLiteral("-D"), dataFolder(folder_), QStringLiteral("-l"), logFile(folder_),
          QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("60"), QStringLiteral("start")},
         90000);
   } catch (const std::runtime_error& error) {
     throw std::runtime_error(std::string(error.what()) + "\n" +
-                             tail(logFile(folder)).toStdString());
+                             tail(logFile(folder_)).toStdString());
   }
   running_ = true;
 }
@@ -162,11 +182,28 @@ QString TestServer::uri(const QString& database) const {
 
 QString TestServer::uriIn(const QString& folder, const QString& database) {
   return QStringLiteral("postgresql:///%1?host=%2&user=%3")
-      .arg(database, QString::fromLatin1(QUrl::toPercentEncoding(folder, "/")), kSuperuser);
+      .arg(database, QString::fromLatin1(QUrl::toPercentEncoding(serverPlace(folder), "/")),
+           kSuperuser);
+}
+
+void TestServer::adopt(const QString& folder) {
+  folder_ = serverPlace(folder);
+  running_ = true;
+}
+
+void TestServer::removeFolder(const QString& folder) {
+  const QFileInfo info(folder);
+  if (info.isSymLink()) {
+    QDir(info.symLinkTarget()).removeRecursively();
+    QFile::remove(folder);
+  } else {
+    QDir(folder).removeRecursively();
+  }
 }
 
 QString sharedServerFolder() {
-  return qEnvironmentVariable("TARVELLO_TEST_SERVER");
+  const QString folder = qEnvironmentVariable("TARVELLO_TEST_SERVER");
+  return folder.isEmpty() ? folder : serverPlace(folder);
 }
 
 QString serverCommand(const QString& uri, const QString& sql) {

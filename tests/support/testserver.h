@@ -1,7 +1,9 @@
 #pragma once
 // A PostgreSQL 15 server of the tests' own: initdb into a folder, listening only on a unix socket
 // in that folder, run as an unprivileged user (initdb and postgres refuse root; when the tests
-// run as root the server runs as nobody), stopped when the object goes.
+// run as root the server runs as nobody), stopped when the object goes. Where nobody cannot
+// reach the folder, the server works in one of its own in the temporary folder, and the folder
+// named is a link to it.
 //
 // A test run shares one such server: CTest starts it (tarvello-testserver start FOLDER) before the
 // server run of the suite and stops it at the end, and hands its folder over in
@@ -30,10 +32,9 @@ class TestServer {
   void stop(bool immediate = false);
   bool running() const { return running_; }
   // Takes over the server of a folder that runs already (to stop it).
-  void adopt(const QString& folder) {
-    folder_ = folder;
-    running_ = true;
-  }
+  void adopt(const QString& folder);
+  // Removes a server's folder once it has stopped (and the folder a link of that name leads to).
+  static void removeFolder(const QString& folder);
   // Leaves the server running when this object goes (the CTest fixture stops it later).
   void detach() { detached_ = true; }
 

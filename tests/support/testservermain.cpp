@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <iostream>
 
 #include "tests/support/testserver.h"
@@ -44,13 +45,13 @@ int main(int argc, char* argv[]) {
     testsupport::TestServer server;
     if (args[0] == QLatin1String("start")) {
       // A server left by a run that was stopped half-way goes first.
-      if (QDir(folder).exists()) {
+      if (QFileInfo(folder).exists() || QFileInfo(folder).isSymLink()) {
         try {
           server.adopt(folder);
           server.stop(true);
         } catch (const std::exception&) {
         }
-        QDir(folder).removeRecursively();
+        testsupport::TestServer::removeFolder(folder);
       }
       server.create(folder);
       server.detach();
@@ -68,10 +69,10 @@ int main(int argc, char* argv[]) {
                            .arg(cpu, 0, 'f', 1)
                            .toUtf8());
       }
-      QDir(folder).removeRecursively();
+      testsupport::TestServer::removeFolder(folder);
     }
   } catch (const std::exception& error) {
-    if (args[0] == QLatin1String("stop")) QDir(folder).removeRecursively();
+    if (args[0] == QLatin1String("stop")) testsupport::TestServer::removeFolder(folder);
     std::cerr << "tarvello-testserver: " << error.what() << "\n";
     return 1;
   }
