@@ -151,16 +151,16 @@ int backedUp(const QString& what, const QStringList& wouldNotRestore, const QStr
 }
 
 int backupInto(const Invocation& call) {
+  const std::string shop = shopOf(call.folder);
   DatedBackupResult result;
   {
     terminal::ProgressLine line(QStringLiteral("Copying the database"), QStringLiteral("pages"));
     result = admin::backupInto(call.folder, call.into, call.keep, line.progress());
   }
   if (result.outcome == Outcome::Cancelled) return cancelled();
-  const int status =
-      backedUp(QStringLiteral("Backed up %1 into %2")
-                   .arg(QString::fromStdString(shopOf(call.folder)), data::shownPath(result.made)),
-               result.wouldNotRestore, result.harmless);
+  const int status = backedUp(QStringLiteral("Backed up %1 into %2")
+                                  .arg(QString::fromStdString(shop), data::shownPath(result.made)),
+                              result.wouldNotRestore, result.harmless);
   if (status != kDone) std::cout << "No old backup was removed.\n";
   for (const QString& old : result.removed)
     std::cout << "Removed the old backup " << shown(old) << ".\n";
@@ -176,6 +176,7 @@ int backup(const Invocation& call) {
   if (call.keep > 0) return usage(QStringLiteral("--keep goes with --into FOLDER."));
   if (call.arguments.isEmpty()) return usage(QStringLiteral("backup needs DEST or --into FOLDER."));
   const QString& dest = call.arguments.first();
+  const std::string shop = shopOf(call.folder);
   BackupResult result;
   {
     terminal::ProgressLine line(QStringLiteral("Copying the database"), QStringLiteral("pages"));
@@ -183,19 +184,20 @@ int backup(const Invocation& call) {
   }
   if (result.outcome == Outcome::Cancelled) return cancelled();
   return backedUp(QStringLiteral("Backed up %1 into %2")
-                      .arg(QString::fromStdString(shopOf(call.folder)), data::shownPath(dest)),
+                      .arg(QString::fromStdString(shop), data::shownPath(dest)),
                   result.wouldNotRestore, result.harmless);
 }
 
 int restore(const Invocation& call) {
   const QString& source = call.arguments.first();
+  const std::string shop = shopOf(call.folder);
   RestoreResult result;
   {
     terminal::ProgressLine line(QStringLiteral("Copying the backup"), QStringLiteral("pages"));
     result = data::upkeep::restoreDatabase(call.folder, source, line.progress());
   }
   if (result.outcome == Outcome::Cancelled) return cancelled();
-  std::cout << "Restored " << shown(source) << " as " << shopOf(call.folder) << ".\n";
+  std::cout << "Restored " << shown(source) << " as " << shop << ".\n";
   if (!result.keptFile.isEmpty())
     std::cout << "The database it replaced is kept as " << shown(result.keptFile) << ".\n";
   for (const QString& note : result.harmless) std::cout << note.toStdString() << "\n";

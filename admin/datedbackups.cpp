@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "data/error.h"
+#include "data/folder.h"
 #include "data/upkeep/backup.h"
 
 namespace admin {
@@ -55,6 +56,7 @@ QString datedBackupName(const QDateTime& moment, int repeat) {
 
 DatedBackupResult backupInto(const QString& folder, const QString& into, int keep,
                              const Progress& progress) {
+  data::throwIfOutOfReach(into, true);
   if (!QFileInfo(into).isDir())
     throw data::EngineError(
         data::err::FileNotFound,

@@ -83,9 +83,12 @@ std::vector<int> fieldsOf(const QStringList& heading, const QString& file) {
 
 ImportResult importItems(const QString& folder, const QString& csvFile, const Progress& progress) {
   QFile file(csvFile);
-  if (!file.exists())
+  if (!file.exists()) {
+    data::throwIfOutOfReach(csvFile);
     throw EngineError(data::err::FileNotFound,
                       QStringLiteral("The file %1 was not found.").arg(data::shownPath(csvFile)));
+  }
+  data::throwIfOutOfReach(csvFile);
   if (!file.open(QIODevice::ReadOnly))
     throw EngineError(data::err::Failed, QStringLiteral("The file %1 cannot be read (%2).")
                                              .arg(data::shownPath(csvFile), file.errorString()));

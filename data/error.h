@@ -26,6 +26,7 @@ inline constexpr int StrayJournal = 3046;   // a journal beside the file that is
 inline constexpr int NotInSave = 3709;      // a change of rows begun outside a Transaction
 inline constexpr int StockChanged = 3197;   // another program changed the row since it was read
 inline constexpr int ServerGone = 3146;     // the shop's server cannot be reached, or went
+inline constexpr int NoAccess = 3112;       // the user may not reach the file or its folder
 inline constexpr int Failed = 3000;         // any other failure; the text says which
 }  // namespace err
 

@@ -34,15 +34,19 @@ EngineError notADatabase(const QString& path) {
 // Before SQLite opens the file: it must be there and be a file. Only its name is looked at.
 void checkDatabaseFile(const QString& path) {
   const QFileInfo info(path);
-  if (!info.exists())
+  if (!info.exists()) {
+    throwIfOutOfReach(path);
     throw EngineError(err::FileNotFound,
                       QStringLiteral("The database file %1 was not found.").arg(shownPath(path)));
+  }
   requirePlainFile(path, QStringLiteral("The database file"),
                    QStringLiteral("nothing was read or changed. Move it out of the folder and put "
                                   "the shop's database there (tarvello-admin restore FILE)."));
-  if (!info.isReadable())
+  if (!info.isReadable()) {
+    throwIfOutOfReach(path);
     throw EngineError(err::Failed,
                       QStringLiteral("The database file %1 cannot be read.").arg(shownPath(path)));
+  }
 }
 
 // Looks at the file's header before any statement runs: SQLite would take an empty file for a

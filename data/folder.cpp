@@ -1,5 +1,7 @@
 #include "data/folder.h"
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,9 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "data/error.h"
 
@@ -277,6 +281,120 @@ void refuseDatabaseTarget(const QString& target, const QString& database) {
                                                .arg(QDir::toNativeSeparators(written.shown()))));
     }
   }
+}
+
+}  // namespace data
+
+namespace data {
+
+namespace {
+
+struct Closed {
+  QString path;  // the folder on the way, or the file itself, that is closed to the user
+  int need;      // what the user needs of it: R_OK, W_OK, X_OK
+};
+
+// The first entry on the way to path that this user may not use as needed, following links.
+std::optional<Closed> firstClosed(const QString& start, int need) {
+  QString path = QFileInfo(start).absoluteFilePath();
+  for (int hops = 0; hops < 40; ++hops) {
+    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString folder;
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+      folder += QLatin1Char('/') + parts[i];
+      if (::access(QFile::encodeName(folder).constData(), X_OK) == 0) continue;
+      if (errno == EACCES) return Closed{folder, X_OK};
+      return std::nullopt;  // not there, or no folder
+    }
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+    if (S_ISLNK(info.st_mode)) {
+      path = QFileInfo(path).symLinkTarget();
+      continue;
+    }
+    const int wanted = need | (S_ISDIR(info.st_mode) ? X_OK : 0);
+    if (::access(QFile::encodeName(path).constData(), wanted) == 0 || errno != EACCES)
+      return std::nullopt;
+    return Closed{path, wanted};
+  }
+  return std::nullopt;
+}
+
+QString userName(uid_t uid) {
+  const passwd* entry = ::getpwuid(uid);
+  return entry ? QString::fromLocal8Bit(entry->pw_name) : QString::number(uid);
+}
+
+QString groupName(gid_t gid) {
+  const group* entry = ::getgrgid(gid);
+  return entry ? QString::fromLocal8Bit(entry->gr_name) : QString::number(gid);
+}
+
+bool inGroupNow(gid_t gid) {
+  if (::getegid() == gid) return true;
+  const int count = ::getgroups(0, nullptr);
+  std::vector<gid_t> groups(size_t(std::max(count, 0)));
+  if (count > 0 && ::getgroups(count, groups.data()) == count)
+    return std::find(groups.begin(), groups.end(), gid) != groups.end();
+  return false;
+}
+
+// Whether the user's account is in the group, as the machine's list of groups has it now.
+bool inGroupListed(gid_t gid) {
+  const passwd* entry = ::getpwuid(::getuid());
+  if (!entry) return false;
+  int count = 64;
+  std::vector<gid_t> groups(static_cast<size_t>(count));
+  if (::getgrouplist(entry->pw_name, entry->pw_gid, groups.data(), &count) < 0) {
+    groups.resize(size_t(count));
+    if (::getgrouplist(entry->pw_name, entry->pw_gid, groups.data(), &count) < 0) return false;
+  }
+  groups.resize(size_t(count));
+  return std::find(groups.begin(), groups.end(), gid) != groups.end();
+}
+
+}  // namespace
+
+std::optional<EngineError> accessRefused(const QString& path, bool write) {
+  const std::optional<Closed> closed = firstClosed(path, write ? R_OK | W_OK : R_OK);
+  if (!closed) return std::nullopt;
+  struct stat info {};
+  if (::stat(QFile::encodeName(closed->path).constData(), &info) != 0) return std::nullopt;
+  const QString shown = shownPath(QFileInfo(path).absoluteFilePath());
+  const int groupMay = int(info.st_mode >> 3) & 7;
+  const QString group = groupName(info.st_gid);
+  if (info.st_uid != ::getuid() && (groupMay & closed->need) == closed->need &&
+      !inGroupNow(info.st_gid)) {
+    const QString advice =
+        inGroupListed(info.st_gid)
+            ? QStringLiteral(
+                  "This account has joined the group since it logged in: log out and "
+                  "log in again, then try again.")
+            : QStringLiteral(
+                  "Ask whoever looks after this machine to add you (sudo adduser %1 "
+                  "%2), then log out and log in again.")
+                  .arg(userName(::getuid()), group);
+    return EngineError(err::NoAccess,
+                       QStringLiteral("%1 cannot be opened: you are not in the group %2 (or you "
+                                      "joined it and have not logged in again since), and only "
+                                      "its members may open it. %3")
+                           .arg(shown, group, advice));
+  }
+  const bool writing = closed->need & W_OK;
+  QString doing =
+      writing ? QStringLiteral("read and write the file") : QStringLiteral("read the file");
+  if (S_ISDIR(info.st_mode))
+    doing = writing ? QStringLiteral("write in the folder") : QStringLiteral("enter the folder");
+  return EngineError(err::NoAccess,
+                     QStringLiteral("%1 cannot be opened: this user (%2) may not %3 %4, which "
+                                    "belongs to %5 and the group %6. Run this as its owner or as "
+                                    "root.")
+                         .arg(shown, userName(::getuid()), doing, shownPath(closed->path),
+                              userName(info.st_uid), group));
+}
+
+void throwIfOutOfReach(const QString& path, bool write) {
+  if (std::optional<EngineError> refused = accessRefused(path, write)) throw *refused;
 }
 
 }  // namespace data

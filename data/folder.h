@@ -2,6 +2,9 @@
 // Where the shop's database lies, and the connection texts the screens build to reach it.
 
 #include <QString>
+#include <optional>
+
+#include "data/error.h"
 
 namespace data {
 
@@ -57,5 +60,13 @@ void requirePlainFile(const QString& path, const QString& what, const QString& o
 // in it (0660, a shared shop folder): the shop's books are nobody else's. Run as root, the file
 // never stays root's in another user's folder. Throws EngineError when it cannot.
 void giveToFolder(int fd, const QString& folder);
+
+// Why this user may not reach path, a file or a folder (to read it, or also to write it): the
+// error NoAccess that names the group they are not in (or joined and have not logged in again
+// since), where the group's members may reach it, or else who owns what is closed to them.
+// Links are followed. Empty when nothing on the way is closed to the user, or path is not there.
+std::optional<EngineError> accessRefused(const QString& path, bool write = false);
+// Throws what accessRefused gives, if anything: called before saying that path is not there.
+void throwIfOutOfReach(const QString& path, bool write = false);
 
 }  // namespace data

@@ -323,6 +323,7 @@ BackupResult backupDatabase(const QString& folder, const QString& dest, bool rep
         QStringLiteral("%1 is a folder; name the backup file, such as %2.")
             .arg(shownPath(dest),
                  shownPath(QDir(dest).filePath(QStringLiteral("database-backup.mdb")))));
+  data::throwIfOutOfReach(target.absolutePath(), true);
   if (!QFileInfo(target.absolutePath()).isDir())
     throw EngineError(
         data::err::FileNotFound,
@@ -375,9 +376,11 @@ RestoreResult restoreDatabase(const QString& folder, const QString& source,
   data::requirePlainFile(database, QStringLiteral("The database file"),
                          QStringLiteral("nothing was restored. Move it out of the folder and "
                                         "restore again."));
-  if (!QFileInfo(source).isFile())
+  if (!QFileInfo(source).isFile()) {
+    data::throwIfOutOfReach(source);
     throw EngineError(data::err::FileNotFound,
                       QStringLiteral("The backup %1 was not found.").arg(shownPath(source)));
+  }
   if (isPartOf(source, database))
     throw EngineError(data::err::Failed,
                       QStringLiteral("%1 is the database itself.").arg(shownPath(source)));

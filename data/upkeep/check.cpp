@@ -205,6 +205,7 @@ QStringList duplicateSerials(sqlite3* db, const QString& path) {
 }
 
 QString databaseFileOf(const QString& folder) {
+  data::throwIfOutOfReach(folder);
   if (!QFileInfo(folder).isDir())
     throw data::EngineError(
         data::err::FileNotFound,
@@ -220,6 +221,8 @@ namespace {
 QString notTheFilesFault(const QString& path) {
   const QString folder = QFileInfo(path).absolutePath();
   const QByteArray file = QFile::encodeName(path);
+  if (const auto refused = data::accessRefused(path))
+    return refused->text() + QStringLiteral(" The file was not found damaged.");
   if (::access(file.constData(), R_OK) != 0)
     return QStringLiteral(
                "This user may not read the file %1. Run check as the shop's user "
@@ -247,10 +250,12 @@ QString notTheFilesFault(const QString& path) {
 CheckReport checkDatabase(const QString& folder) {
   CheckReport report;
   report.path = databaseFileOf(folder);
-  if (!QFileInfo::exists(report.path))
+  if (!QFileInfo::exists(report.path)) {
+    data::throwIfOutOfReach(report.path);
     throw data::EngineError(
         data::err::FileNotFound,
         QStringLiteral("The file %1 was not found.").arg(shownPath(report.path)));
+  }
   data::requirePlainFile(report.path, QStringLiteral("The database file"),
                          QStringLiteral("it was not checked, and nothing was read or changed."));
   try {

@@ -124,6 +124,7 @@ std::unique_ptr<server::Link> connected(const QString& uri) {
 }
 
 void requireFolder(const QString& folder) {
+  data::throwIfOutOfReach(folder);
   if (!QFileInfo(folder).isDir())
     throw EngineError(data::err::FileNotFound,
                       QStringLiteral("The folder %1 does not exist.").arg(shownPath(folder)));

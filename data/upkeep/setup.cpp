@@ -69,6 +69,7 @@ QStringList fileSchemaSql() {
 namespace {
 
 void requireFolder(const QString& folder) {
+  data::throwIfOutOfReach(folder);
   if (!QFileInfo(folder).isDir())
     throw EngineError(data::err::FileNotFound,
                       QStringLiteral("The folder %1 does not exist.").arg(shownPath(folder)));
@@ -102,6 +103,8 @@ QString databaseToMake(const QString& folder) {
     requireFolder(QFileInfo(path).absolutePath());
     places << QFileInfo(path).absolutePath();
   }
+  // The folder the file is made in must be open to this user to write.
+  data::throwIfOutOfReach(QFileInfo(path).absolutePath(), true);
   for (const QString& place : places)
     if (const QString existing = existingDatabase(place); !existing.isEmpty())
       throw EngineError(data::err::Failed,

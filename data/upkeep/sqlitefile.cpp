@@ -31,9 +31,11 @@ void sync(const QString& path, int flags, const char* what) {
 SqliteFile::SqliteFile(const QString& path, Mode mode) : path_(path) {
   if (mode != Mode::Create)
     data::requirePlainFile(path, QStringLiteral("The file"), QStringLiteral("it was not opened."));
-  if (mode != Mode::Create && !QFileInfo(path).isFile())
+  if (mode != Mode::Create && !QFileInfo(path).isFile()) {
+    data::throwIfOutOfReach(path);
     throw data::EngineError(data::err::FileNotFound,
                             QStringLiteral("The file %1 was not found.").arg(shownPath(path)));
+  }
   const auto opening = mode == Mode::ReadOnly    ? data::sqlite::OpenMode::ReadOnly
                        : mode == Mode::ReadWrite ? data::sqlite::OpenMode::ReadWrite
                                                  : data::sqlite::OpenMode::Create;

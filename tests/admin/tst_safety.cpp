@@ -4,7 +4,6 @@
 // shop user's alone, its work files do not pile up, check tells damage from other trouble, and
 // import-items and the users' passwords take only what the program can work with.
 
-#include <grp.h>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/mount.h>
@@ -22,7 +21,6 @@
 #include "data/upkeep/check.h"
 #include "data/upkeep/setup.h"
 #include "tests/admin/toolrun.h"
-#include "tests/support/otheruser.h"
 #include "tests/support/programfolder.h"
 
 using testsupport::runTool;
@@ -103,21 +101,6 @@ FileMode modeOf(const QString& path) {
   struct stat info {};
   if (::stat(QFile::encodeName(path), &info) != 0) return {uid_t(-1), gid_t(-1), 0};
   return {info.st_uid, info.st_gid, info.st_mode & 07777};
-}
-
-// The tool run as the user nobody, who owns nothing here.
-ToolRun runAsNobody(const QStringList& arguments) {
-  QProcess process;
-  process.setChildProcessModifier([] {
-    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
-      ::_exit(99);
-  });
-  process.setWorkingDirectory(QDir::tempPath());
-  process.start(testsupport::runnableByOthers(QStringLiteral(TARVELLO_ADMIN)), arguments);
-  process.waitForFinished(30000);
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          QString::fromUtf8(process.readAllStandardOutput()),
-          QString::fromUtf8(process.readAllStandardError())};
 }
 
 }  // namespace
@@ -628,8 +611,9 @@ class SafetyTest : public QObject {
       QCOMPARE(::chmod(QFile::encodeName(place.path()), 0755), 0);
     }
     const QByteArray before = readAll(database);
-    const ToolRun run = trouble == "full" ? runTool({"check", "--folder", shop})
-                                          : runAsNobody({"check", "--folder", shop});
+    const ToolRun run = trouble == "full"
+                            ? runTool({"check", "--folder", shop})
+                            : testsupport::runToolAsNobody({"check", "--folder", shop});
     if (trouble == "full") ::umount2(QFile::encodeName(shop), MNT_DETACH);
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.out.contains("NOT CHECKED") && run.out.contains(message) &&

@@ -151,6 +151,28 @@ class ReadOnlyTest : public QObject {
     QCOMPARE(readAll(folder_->databasePath()), bytes);
     QCOMPARE(reliability::fileContents(folder_->databasePath()), contents);
   }
+
+  // A folder of a group the shop keeper is not in: the screens say so, and nothing else.
+  void aFolderOfAnotherGroupNamesIt() {
+    if (geteuid() != 0) QSKIP("needs root, to be another user");
+    QVERIFY(QFile::setPermissions(folder_->path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                       QFile::ExeOwner | QFile::ReadGroup |
+                                                       QFile::WriteGroup | QFile::ExeGroup));
+    ShopKeeper keeper;
+    keeper.run({folder_->path(), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("sale")});
+    QVERIFY2(!keeper.crashed, qPrintable(keeper.told.join('\n')));
+    const QStringList boxes = keeper.told.filter(QRegularExpression("^box "));
+    QVERIFY(!boxes.isEmpty());
+    // The screen that opens first says it; the saves of a screen that could not open say
+    // that its connection is closed.
+    QVERIFY2(boxes.first().startsWith("box Error 3112: " + folder_->path() +
+                                      "/Database.mdb cannot be opened: you are not in the group "
+                                      "root (or you joined it and have not logged in again "
+                                      "since)"),
+             qPrintable(boxes.first()));
+    for (const QString& box : boxes) QVERIFY2(!box.contains("not found"), qPrintable(box));
+    QVERIFY(keeper.told.filter(QRegularExpression("^saved ")).isEmpty());
+  }
 };
 
 QTEST_MAIN(ReadOnlyTest)
