@@ -7,6 +7,7 @@
 #include "admin/commands.h"
 #include "data/commandline.h"
 #include "data/error.h"
+#include "data/upkeep/backup.h"
 
 namespace {
 
@@ -115,6 +116,8 @@ int main(int argc, char* argv[]) {
   if (call.folder.isEmpty()) call.folder = QCoreApplication::applicationDirPath();
 
   try {
+    // What a backup or restore that was killed left beside the database goes first.
+    data::upkeep::removeLeftOverCopies(call.folder);
     return command->run(call);
   } catch (const data::EngineError& error) {
     std::cerr << "tarvello-admin: " << error.text().toStdString() << "\n";

@@ -48,13 +48,29 @@ const QRegularExpression& workFileName() {
   return name;
 }
 
-// What the tool's work files hold: nothing yet, or a database on its way.
-bool isWorkCopy(int fd) {
-  static const char header[] = "SQLite format 3";
-  char start[sizeof header] = {};
-  const ssize_t got = ::pread(fd, start, sizeof header, 0);
-  return got == 0 ||
-         (got == ssize_t(sizeof header) && std::memcmp(start, header, sizeof header) == 0);
+// Whether the file at path begins with these bytes.
+bool beginsWith(int fd, const char* bytes, size_t count) {
+  char start[16] = {};
+  return count <= sizeof start && ::pread(fd, start, count, 0) == ssize_t(count) &&
+         std::memcmp(start, bytes, count) == 0;
+}
+
+// What the tool's work files hold: nothing yet, or a database on its way. Before the copy's first
+// step is complete its first page may still be empty, with SQLite's journal of the step beside it.
+bool isWorkCopy(int fd, const QString& path) {
+  static const char header[] = "SQLite format 3";  // with its terminating zero: 16 bytes
+  static const char journal[] = "\xd9\xd5\x05\xf9\x20\xa1\x63\xd7";
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && info.st_size == 0) return true;
+  if (beginsWith(fd, header, sizeof header)) return true;
+  const int journalFd = ::open(QFile::encodeName(path + QStringLiteral("-journal")).constData(),
+                               O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (journalFd < 0) return false;
+  struct stat journalInfo {};
+  const bool stepUnderWay = ::fstat(journalFd, &journalInfo) == 0 && S_ISREG(journalInfo.st_mode) &&
+                            beginsWith(journalFd, journal, sizeof journal - 1);
+  ::close(journalFd);
+  return stepUnderWay;
 }
 
 // A new empty file beside target, hidden (the program's clean-up of temporary files passes over
@@ -110,7 +126,7 @@ class TemporaryCopy {
       if (fd < 0) continue;
       struct stat info {};
       const bool unused = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-                          ::flock(fd, LOCK_EX | LOCK_NB) == 0 && isWorkCopy(fd);
+                          ::flock(fd, LOCK_EX | LOCK_NB) == 0 && isWorkCopy(fd, path);
       if (unused)
         for (const char* suffix : {"-journal", "-wal", "-shm", ""})
           QFile::remove(path + QLatin1String(suffix));
@@ -366,6 +382,15 @@ BackupResult backupDatabase(const QString& folder, const QString& dest, bool rep
   copy.keep();
   syncFolder(target.absolutePath());
   return result;
+}
+
+void removeLeftOverCopies(const QString& folder) {
+  try {
+    const QString database = data::databaseFileIn(folder);
+    TemporaryCopy::removeLeftOver(QFileInfo(database).absolutePath());
+  } catch (const EngineError&) {
+    // A folder that cannot be looked at is the command's own to report.
+  }
 }
 
 RestoreResult restoreDatabase(const QString& folder, const QString& source,

@@ -43,4 +43,10 @@ struct RestoreResult {
 RestoreResult restoreDatabase(const QString& folder, const QString& source,
                               const Progress& progress = {}, int pagesPerStep = 256);
 
+// Removes from the folder of the program's folder's database what a backup or restore that was
+// stopped before it could (killed, or a power cut) left there: its unfinished copy and the
+// copy's journals. A copy that a running backup or restore holds is kept, and so is every other
+// file, also one of a like name that is no copy of the tool's.
+void removeLeftOverCopies(const QString& folder);
+
 }  // namespace data::upkeep

@@ -2,6 +2,7 @@
 // is not the program's, and the check of a database.
 
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -243,6 +244,48 @@ class BackupTest : public QObject {
                                 .outcome;
     QCOMPARE(outcome, Outcome::Cancelled);
     QCOMPARE(entries(backups.path()), QStringList());
+  }
+
+  // A restore killed in the copy's first step leaves the copy with its first page not yet written
+  // and SQLite's journal of the step beside it. Every command of the tool that comes next takes
+  // them away, and leaves a copy another run is still writing and a like-named file of the
+  // shop's own.
+  void theNextCommandRemovesAKilledCopy_data() {
+    QTest::addColumn<QStringList>("command");
+    QTest::newRow("users") << QStringList{"users"};
+    QTest::newRow("check") << QStringList{"check"};
+    QTest::newRow("export") << QStringList{"export", "sale", "ELSEWHERE/sale.csv"};
+    QTest::newRow("backup") << QStringList{"backup", "ELSEWHERE/copy.mdb"};
+    QTest::newRow("restore") << QStringList{"restore", "ELSEWHERE/backup.mdb"};
+  }
+  void theNextCommandRemovesAKilledCopy() {
+    QFETCH(QStringList, command);
+    testsupport::ProgramFolder folder;
+    QTemporaryDir elsewhere;
+    QCOMPARE(
+        runTool({"backup", elsewhere.filePath("backup.mdb"), "--folder", folder.path()}).exitCode,
+        0);
+    const QString killed = folder.path() + "/.database.mdb.copy-Kd83Lq";
+    writeAll(killed,
+             QByteArray(4096, '\0') + QByteArray("\x0d\0\0\0\0\x10", 6) + QByteArray(4090, '\0'));
+    writeAll(killed + "-journal",
+             QByteArray("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8) + QByteArray(1016, '\0'));
+    // The shop's own file of a like name (no journal of a copy beside it), and a copy that a
+    // backup running at the same time holds.
+    writeAll(folder.path() + "/.database.mdb.copy-Notes2", QByteArray(4096, '\0'));
+    const QString held = folder.path() + "/.database.mdb.copy-InUse2";
+    writeAll(held, QByteArray());
+    writeAll(held + "-journal", QByteArray("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8));
+    QFile holder(held);
+    QVERIFY(holder.open(QIODevice::ReadOnly));
+    QCOMPARE(::flock(holder.handle(), LOCK_EX | LOCK_NB), 0);
+
+    command.replaceInStrings("ELSEWHERE", elsewhere.path());
+    const ToolRun run = runTool(command + QStringList{"--folder", folder.path()});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QCOMPARE(entries(folder.path()).filter(".copy-"),
+             QStringList({".database.mdb.copy-InUse2", ".database.mdb.copy-InUse2-journal",
+                          ".database.mdb.copy-Notes2"}));
   }
 
   // Each refused file leaves the program's database and its folder as they were.
