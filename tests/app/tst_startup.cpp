@@ -250,7 +250,8 @@ class StartupTest : public QObject {
     auto chords = [](QWidget* box) {
       for (const Qt::Key key : {Qt::Key_S, Qt::Key_R, Qt::Key_X, Qt::Key_O})
         QTest::keyClick(box, key, Qt::AltModifier);
-      QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+      for (const Qt::Key key : {Qt::Key_S, Qt::Key_Period, Qt::Key_Minus, Qt::Key_Comma})
+        QTest::keyClick(box, key, Qt::ControlModifier | Qt::AltModifier);
       QTest::keyClick(box, Qt::Key_S, Qt::MetaModifier);
       QTest::keyClick(box, Qt::Key_S, Qt::AltModifier | Qt::ShiftModifier);
     };
@@ -258,15 +259,14 @@ class StartupTest : public QObject {
     type(name, "asha");
     chords(name);
     QTest::keyClick(name, '@', Qt::GroupSwitchModifier);
-    QTest::sendKeyEvent(QTest::Click, name, Qt::Key_E, euro, Qt::ControlModifier | Qt::AltModifier);
+    QTest::sendKeyEvent(QTest::Click, name, Qt::Key(0x20ac), euro, Qt::GroupSwitchModifier);
     QTest::keyClick(name, Qt::Key_P, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), password);
     type(password, "pw");
     chords(password);
     QTest::sendKeyEvent(QTest::Click, password, Qt::Key(0x20ac), euro, Qt::GroupSwitchModifier);
     QTest::keyClick(password, Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier);
-    QTest::sendKeyEvent(QTest::Click, password, Qt::Key_Q, QStringLiteral("@"),
-                        Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClick(password, '@', Qt::GroupSwitchModifier);
     QTest::keyClick(password, Qt::Key_U, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), name);
     QCOMPARE(name->text(), QString::fromUtf8("asha@\u20ac"));

@@ -1,5 +1,6 @@
-// Chords of Alt, Ctrl and Meta type nothing into any kind of box, while what AltGr gives on a
-// regional keyboard is typed, and access keys and editing shortcuts keep working.
+// Chords of Alt, Ctrl and Meta type nothing into any kind of box, whatever key they hold, while
+// what AltGr gives on a regional keyboard is typed, by the rule of the X server and by the rule
+// of Windows, and access keys and editing shortcuts keep working.
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "frame/chords.h"
 #include "frame/memobox.h"
 #include "frame/screen.h"
 
@@ -68,6 +70,15 @@ class ChordsTest : public QObject {
 
   QWidget* box(const QString& name) { return screen_->findChild<QWidget*>(name); }
 
+  // Clicks into the box as a user does; gives the widget that takes its keys.
+  QWidget* clickInto(const QString& name) {
+    QWidget* target = keyTarget(box(name));
+    QTest::mouseClick(
+        name == QLatin1String("txtaddress") ? screen_->txtaddress->viewport() : target,
+        Qt::LeftButton);
+    return target;
+  }
+
  private slots:
   void init() {
     screen_ = frame::open<ChordScreen>();
@@ -78,70 +89,186 @@ class ChordsTest : public QObject {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
-  // Each key press as a platform delivers it: its key, its modifiers and the text it carries.
-  void keyInEveryKindOfBox_data() {
+  // Chords as the X server delivers them: the key, the modifiers, and the character the key
+  // gives, which a chord of punctuation, digits or the number pad still carries. None types.
+  void chordsTypeNothing_data() {
     QTest::addColumn<QString>("box");
-    QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("texts");
 
     const Qt::KeyboardModifiers alt = Qt::AltModifier, ctrl = Qt::ControlModifier,
                                 meta = Qt::MetaModifier, shift = Qt::ShiftModifier,
-                                altGr = Qt::GroupSwitchModifier;
+                                altGr = Qt::GroupSwitchModifier, pad = Qt::KeypadModifier;
+    const struct {
+      const char* name;
+      Qt::KeyboardModifiers modifiers;
+    } chords[] = {
+        {"Ctrl+Alt", ctrl | alt},
+        {"Ctrl+Alt+Shift", ctrl | alt | shift},
+        {"Alt", alt},
+        {"Alt+Shift", alt | shift},
+        {"Ctrl", ctrl},
+        {"Ctrl+Shift", ctrl | shift},
+        {"Meta", meta},
+        {"Meta+Shift", meta | shift},
+        {"Alt+Meta", alt | meta},
+        {"Ctrl+AltGr", ctrl | altGr},
+        {"Alt+AltGr", alt | altGr},
+    };
+    const struct {
+      const char* name;
+      QList<int> keys;
+      const char* texts;  // one character for each key
+      Qt::KeyboardModifiers extra;
+    } kinds[] = {
+        {"letters", {Qt::Key_S, Qt::Key_R, Qt::Key_X, Qt::Key_U}, "srxu", {}},
+        {"digits", {Qt::Key_1, Qt::Key_5, Qt::Key_0}, "150", {}},
+        {"punctuation",
+         {Qt::Key_Period, Qt::Key_Comma, Qt::Key_Minus, Qt::Key_Semicolon, Qt::Key_Apostrophe,
+          Qt::Key_Slash, Qt::Key_Equal, Qt::Key_BracketLeft, Qt::Key_BracketRight,
+          Qt::Key_Backslash, Qt::Key_QuoteLeft, Qt::Key_Exclam, Qt::Key_Question, Qt::Key_Colon,
+          Qt::Key_Underscore, Qt::Key_Plus, Qt::Key_Less},
+         ".,-;'/=[]\\`!?:_+<",
+         {}},
+        {"the number pad",
+         {Qt::Key_1, Qt::Key_5, Qt::Key_0, Qt::Key_Period, Qt::Key_Comma, Qt::Key_Plus,
+          Qt::Key_Minus, Qt::Key_Asterisk, Qt::Key_Slash},
+         "150.,+-*/",
+         pad},
+    };
+    for (const char* box : {"txtname", "txtaddress", "cmbgroup"})
+      for (const auto& chord : chords)
+        for (const auto& kind : kinds)
+          QTest::addRow("%s, %s with %s", box, chord.name, kind.name)
+              << QString::fromLatin1(box) << (chord.modifiers | kind.extra) << kind.keys
+              << QString::fromLatin1(kind.texts);
+  }
+  void chordsTypeNothing() {
+    QFETCH(QString, box);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, texts);
+    QWidget* target = clickInto(box);
+    typePlain(this->box(box), QStringLiteral("12"));
+    for (int i = 0; i < keys.size(); ++i)
+      QTest::sendKeyEvent(QTest::Click, target, Qt::Key(keys[i]), texts.mid(i, 1), modifiers);
+    typePlain(this->box(box), QStringLiteral("5"));
+    QCOMPARE(boxText(this->box(box)), QStringLiteral("125"));
+    QCOMPARE(QApplication::focusWidget(), this->box(box));
+  }
+
+  // What AltGr gives on the common regional keyboards, as the X server delivers it (AltGr as a
+  // modifier of its own, with Shift for the second character of a key), is typed as it stands;
+  // so are the keys without a chord.
+  void altGrCharactersType_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("characters");
+    QTest::addColumn<QString>("shifted");  // the characters that AltGr gives with Shift
+    const struct {
+      const char* layout;
+      const char* characters;
+      const char* shifted;
+    } layouts[] = {
+        {"German", "@\u20ac{[]}\\~|\u00b5\u00b2\u00b3", "\u1e9e"},
+        {"French", "~#{[|`\\^@]}\u20ac\u00a4", ""},
+        {"Polish", "\u0105\u0107\u0119\u0142\u0144\u00f3\u015b\u017a\u017c\u20ac",
+         "\u0104\u0106\u0118\u0141\u0143\u00d3\u015a\u0179\u017b"},
+        {"Czech", "\\|\u20ac[]{}@#$&*<>\u0111\u0142\u00df\u00a4\u00f7\u00d7", "\u0110\u0141"},
+        {"Nordic", "@\u00a3$\u20ac{[]}\\|\u00b5~", ""},
+        {"Turkish", "@\u20ac\u20ba{[]}\\|~<>\u00e6\u00df", "\u00c6"},
+        {"keys without a chord", "", ""},
+    };
+    for (const char* box : {"txtname", "txtaddress", "cmbgroup"})
+      for (const auto& layout : layouts)
+        QTest::addRow("%s, %s", box, layout.layout)
+            << QString::fromLatin1(box) << QString::fromUtf8(layout.characters)
+            << QString::fromUtf8(layout.shifted);
+  }
+  void altGrCharactersType() {
+    QFETCH(QString, box);
+    QFETCH(QString, characters);
+    QFETCH(QString, shifted);
+    QWidget* target = clickInto(box);
+    typePlain(this->box(box), QStringLiteral("Gloss"));
+    for (const QChar c : characters)
+      QTest::sendKeyEvent(QTest::Click, target, Qt::Key(c.toUpper().unicode()), QString(c),
+                          Qt::GroupSwitchModifier);
+    for (const QChar c : shifted)
+      QTest::sendKeyEvent(QTest::Click, target, Qt::Key(c.unicode()), QString(c),
+                          Qt::GroupSwitchModifier | Qt::ShiftModifier);
+    QTest::sendKeyEvent(QTest::Click, target, Qt::Key_S, QStringLiteral("S"), Qt::ShiftModifier);
+    QTest::sendKeyEvent(QTest::Click, target, Qt::Key_2, QString::fromUtf8("\u200c"),
+                        Qt::ControlModifier | Qt::ShiftModifier);  // a non-joiner
+    QCOMPARE(boxText(this->box(box)), QStringLiteral("Gloss") + characters + shifted +
+                                          QStringLiteral("S") + QString::fromUtf8("\u200c"));
+  }
+
+  // Where AltGr arrives as Ctrl+Alt (Windows), Ctrl+Alt types what the key's AltGr level gives
+  // on the regional keyboard, and nothing where the platform hands on the key's own character
+  // because that level is empty.
+  void altGrAsCtrlAlt_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("own");  // what the key gives alone on that keyboard
+    QTest::addColumn<bool>("chord");
+    const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
     const struct {
       const char* name;
       int key;
       Qt::KeyboardModifiers modifiers;
       const char* text;
-      const char* typed;
+      const char* own;
+      bool chord;
     } keys[] = {
-        {"Alt+S", Qt::Key_S, alt, "s", ""},
-        {"Alt+R", Qt::Key_R, alt, "r", ""},
-        {"Alt+X", Qt::Key_X, alt, "x", ""},
-        {"Alt+U, an access key of the login", Qt::Key_U, alt, "u", ""},
-        {"Alt+Shift+S", Qt::Key_S, alt | shift, "S", ""},
-        {"Alt+1", Qt::Key_1, alt, "1", ""},
-        {"Alt+Shift+1", Qt::Key_Exclam, alt | shift, "!", ""},
-        {"Ctrl+Alt+S", Qt::Key_S, ctrl | alt, "s", ""},
-        {"Ctrl+Alt+S as X delivers it", Qt::Key_S, ctrl | alt, "\x13", ""},
-        {"Ctrl+S", Qt::Key_S, ctrl, "s", ""},
-        {"Ctrl+Shift+S", Qt::Key_S, ctrl | shift, "S", ""},
-        {"Meta+S", Qt::Key_S, meta, "s", ""},
-        {"Alt+Meta+S", Qt::Key_S, alt | meta, "s", ""},
-        {"Ctrl+AltGr+Q", Qt::Key_At, ctrl | altGr, "@", ""},
-        {"Alt+é", Qt::Key_Eacute, alt, "é", ""},
-        {"AltGr+Q as X delivers it", Qt::Key_At, altGr, "@", "@"},
-        {"AltGr+E as X delivers it", 0x20ac, altGr, "€", "€"},
-        {"AltGr+Shift as X delivers it", Qt::Key_Backslash, altGr | shift, "\\", "\\"},
-        {"AltGr+Q as Windows delivers it", Qt::Key_Q, ctrl | alt, "@", "@"},
-        {"AltGr+Q as Windows delivers it, by its character", Qt::Key_At, ctrl | alt, "@", "@"},
-        {"AltGr+E as Windows delivers it", Qt::Key_E, ctrl | alt, "€", "€"},
-        {"AltGr+8 as Windows delivers it", Qt::Key_8, ctrl | alt, "[", "["},
-        {"AltGr+L on a Polish keyboard", Qt::Key_L, ctrl | alt, "ł", "ł"},
-        {"a key of its own", Qt::Key_S, Qt::NoModifier, "s", "s"},
-        {"Shift", Qt::Key_S, shift, "S", "S"},
-        {"a joiner with Ctrl+Shift", Qt::Key_2, ctrl | shift, "\u200c", "\u200c"},
+        {"German AltGr+Q", Qt::Key_At, ctrlAlt, "@", "q", false},
+        {"German AltGr+Q, by its letter", Qt::Key_Q, ctrlAlt, "@", "q", false},
+        {"German AltGr+E", 0x20ac, ctrlAlt, "\u20ac", "e", false},
+        {"German AltGr+7", Qt::Key_BraceLeft, ctrlAlt, "{", "7", false},
+        {"German AltGr+\u00df", Qt::Key_Backslash, ctrlAlt, "\\", "\u00df", false},
+        {"German AltGr+<", Qt::Key_Bar, ctrlAlt, "|", "<", false},
+        {"French AltGr+\u00e9", Qt::Key_AsciiTilde, ctrlAlt, "~", "\u00e9", false},
+        {"French AltGr+\u00e0", Qt::Key_At, ctrlAlt, "@", "\u00e0", false},
+        {"Polish AltGr+L", 0x141, ctrlAlt, "\u0142", "l", false},
+        {"Polish AltGr+Shift+L", 0x141, ctrlAlt | shift, "\u0141", "l", false},
+        {"Czech AltGr+period", Qt::Key_Greater, ctrlAlt, ">", ".", false},
+        {"Czech AltGr+minus", Qt::Key_Asterisk, ctrlAlt, "*", "-", false},
+        {"Swedish AltGr+2", Qt::Key_At, ctrlAlt, "@", "2", false},
+        {"Swedish AltGr+4", Qt::Key_Dollar, ctrlAlt, "$", "4", false},
+        {"Turkish AltGr+Q", Qt::Key_At, ctrlAlt, "@", "q", false},
+        {"Turkish AltGr+T", 0x20ba, ctrlAlt, "\u20ba", "t", false},
+        {"a joiner with Ctrl+Shift", Qt::Key_2, Qt::ControlModifier | shift, "\u200c", "2", false},
+        {"a key of its own", Qt::Key_S, {}, "s", "s", false},
+        {"English Ctrl+Alt+period", Qt::Key_Period, ctrlAlt, ".", ".", true},
+        {"English Ctrl+Alt+comma", Qt::Key_Comma, ctrlAlt, ",", ",", true},
+        {"English Ctrl+Alt+minus", Qt::Key_Minus, ctrlAlt, "-", "-", true},
+        {"English Ctrl+Alt+Shift+minus", Qt::Key_Minus, ctrlAlt | shift, "-", "-", true},
+        {"English Ctrl+Alt+S", Qt::Key_S, ctrlAlt, "S", "S", true},
+        {"English Ctrl+Alt+S, a control character", Qt::Key_S, ctrlAlt, "\x13", "S", true},
+        {"English Ctrl+Alt+5", Qt::Key_5, ctrlAlt, "5", "5", true},
+        {"English Ctrl+Alt and the number pad's 5", Qt::Key_5, ctrlAlt | Qt::KeypadModifier, "5",
+         "5", true},
+        {"German Ctrl+Alt+period", Qt::Key_Period, ctrlAlt, ".", ".", true},
+        {"French Ctrl+Alt+1", Qt::Key_Ampersand, ctrlAlt, "&", "&", true},
+        {"Alt+period", Qt::Key_Period, Qt::AltModifier, ".", ".", true},
+        {"Ctrl+period", Qt::Key_Period, Qt::ControlModifier, ".", ".", true},
+        {"Meta+period", Qt::Key_Period, Qt::MetaModifier, ".", ".", true},
+        {"Ctrl+Alt+Meta with AltGr's @", Qt::Key_At, ctrlAlt | Qt::MetaModifier, "@", "q", true},
     };
-    for (const char* box : {"txtname", "txtaddress", "cmbgroup"})
-      for (const auto& key : keys)
-        QTest::addRow("%s, %s", box, key.name)
-            << QString::fromLatin1(box) << key.key << key.modifiers << QString::fromUtf8(key.text)
-            << QString::fromUtf8(key.typed);
+    for (const auto& key : keys)
+      QTest::newRow(key.name) << key.key << key.modifiers << QString::fromUtf8(key.text)
+                              << QString::fromUtf8(key.own) << key.chord;
   }
-  void keyInEveryKindOfBox() {
-    QFETCH(QString, box);
+  void altGrAsCtrlAlt() {
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QString, text);
-    QFETCH(QString, typed);
-    QWidget* target = box == QLatin1String("cmbgroup") ? keyTarget(this->box(box)) : this->box(box);
-    QTest::mouseClick(box == QLatin1String("txtaddress") ? screen_->txtaddress->viewport() : target,
-                      Qt::LeftButton);
-    typePlain(this->box(box), QStringLiteral("Gloss"));
-    QTest::sendKeyEvent(QTest::Click, target, Qt::Key(key), text, modifiers);
-    QCOMPARE(boxText(this->box(box)), QStringLiteral("Gloss") + typed);
-    QCOMPARE(QApplication::focusWidget(), this->box(box));
+    QFETCH(QString, own);
+    QFETCH(bool, chord);
+    const QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCOMPARE(frame::isChordWhereAltGrIsCtrlAlt(&press, own), chord);
   }
 
   // Alt with a caption's access key moves the focus there and types nothing, from every kind of

@@ -24,11 +24,23 @@ namespace {
 
 // Save, refresh and exit out of a shop keeper's habit, the login's access keys, and others.
 const std::pair<Qt::Key, Qt::KeyboardModifiers> kChords[] = {
-    {Qt::Key_S, Qt::AltModifier},  {Qt::Key_R, Qt::AltModifier},
-    {Qt::Key_X, Qt::AltModifier},  {Qt::Key_U, Qt::AltModifier},
-    {Qt::Key_P, Qt::AltModifier},  {Qt::Key_S, Qt::AltModifier | Qt::ShiftModifier},
-    {Qt::Key_1, Qt::AltModifier},  {Qt::Key_S, Qt::ControlModifier | Qt::AltModifier},
+    {Qt::Key_S, Qt::AltModifier},
+    {Qt::Key_R, Qt::AltModifier},
+    {Qt::Key_X, Qt::AltModifier},
+    {Qt::Key_U, Qt::AltModifier},
+    {Qt::Key_P, Qt::AltModifier},
+    {Qt::Key_S, Qt::AltModifier | Qt::ShiftModifier},
+    {Qt::Key_1, Qt::AltModifier},
+    {Qt::Key_S, Qt::ControlModifier | Qt::AltModifier},
     {Qt::Key_S, Qt::MetaModifier},
+    // A decimal point, a minus and a comma: the characters a number box would read.
+    {Qt::Key_Period, Qt::ControlModifier | Qt::AltModifier},
+    {Qt::Key_Minus, Qt::ControlModifier | Qt::AltModifier},
+    {Qt::Key_Comma, Qt::ControlModifier | Qt::AltModifier},
+    {Qt::Key_Period, Qt::AltModifier},
+    {Qt::Key_Minus, Qt::MetaModifier},
+    {Qt::Key_5, Qt::ControlModifier | Qt::AltModifier | Qt::KeypadModifier},
+    {Qt::Key_Period, Qt::AltModifier | Qt::KeypadModifier},
 };
 
 // The widget a user clicks to type into a box.
@@ -63,13 +75,13 @@ void visitEveryBox(QWidget* screen, bool pressChords) {
   }
 }
 
-// What AltGr gives, once as the X server delivers it and once as Windows does.
+// What AltGr gives, as the X server delivers it.
 void typeAltGrCharacters(QWidget* box) {
   QTest::mouseClick(clickTarget(box), Qt::LeftButton);
   QTest::keyClick(keyTarget(box), Qt::Key_End, Qt::ControlModifier);
   QTest::keyClick(keyTarget(box), Qt::Key_At, Qt::GroupSwitchModifier);
-  QTest::sendKeyEvent(QTest::Click, keyTarget(box), Qt::Key_E, QString::fromUtf8("\u20ac"),
-                      Qt::ControlModifier | Qt::AltModifier);
+  QTest::sendKeyEvent(QTest::Click, keyTarget(box), Qt::Key(0x20ac), QString::fromUtf8("\u20ac"),
+                      Qt::GroupSwitchModifier);
 }
 
 }  // namespace
