@@ -8,6 +8,7 @@
 
 #include "app/shell.h"
 #include "frame/chords.h"
+#include "frame/dialogfocus.h"
 #include "frame/look.h"
 #include "frame/messagebox.h"
 #include "frame/screen.h"
@@ -27,6 +28,7 @@ Box::Box(const QString& name, int widthTwips, int heightTwips) {
                     frame::bgr(frame::colour::windowText));
   setFont(frame::msSansSerif(8.25));
   frame::keepChordsFromTyping();
+  frame::returnFocusAfterDialogs();
 }
 
 void Box::showCentred() {

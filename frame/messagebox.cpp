@@ -1,10 +1,9 @@
 #include "frame/messagebox.h"
 
-#include <QApplication>
 #include <QMessageBox>
-#include <QPointer>
 
 #include "data/error.h"
+#include "frame/dialogfocus.h"
 
 namespace frame {
 namespace {
@@ -31,11 +30,8 @@ void MessageBox::show(QWidget* parent, const QString& text) {
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Ok);
   box.setWindowModality(Qt::ApplicationModal);
-  // The window in front before the box gets the keys again after it; nothing else may give
-  // them back where no window manager runs.
-  const QPointer<QWidget> before = QApplication::activeWindow();
+  returnFocusAfterDialogs();
   box.exec();
-  if (before && before->isVisible()) before->activateWindow();
 }
 
 void MessageBox::showError(QWidget* parent, const data::EngineError& error) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "frame/chords.h"
+#include "frame/dialogfocus.h"
 #include "frame/language.h"
 #include "frame/layouts.h"
 #include "frame/messagebox.h"
@@ -107,6 +108,7 @@ Screen::Screen(const FrameSettings& settings, QWidget* parent)
   setColours(this, bgr(colour::screenBack), bgr(colour::windowText));
   buildFrame();
   keepChordsFromTyping();
+  returnFocusAfterDialogs();
   // Keys for this screen's controls pass here first (previewed keys, Escape), and so do focus
   // changes (hints).
   qApp->installEventFilter(this);

@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "frame/dialogfocus.h"
 #include "frame/language.h"
 #include "frame/messagebox.h"
 #include "frame/screen.h"
@@ -58,6 +59,7 @@ ReportWindow::ReportWindow(Document document, QWidget* parent)
   setObjectName(document_.name);
   setWindowTitle(document_.windowTitle);
   setAttribute(Qt::WA_DeleteOnClose);
+  frame::returnFocusAfterDialogs();
 
   auto* column = new QVBoxLayout(this);
   auto* bar = new QHBoxLayout;

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -83,6 +85,20 @@ int countOf(const Document& document, const QString& control) {
   return n;
 }
 
+// Runs `answer` on the dialog the next step opens, as soon as it is the window in front.
+void whenADialogOpens(std::function<void(QWidget*)> answer) {
+  auto* poll = new QTimer;
+  poll->setInterval(10);
+  QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog || !dialog->isVisible() || QApplication::activeWindow() != dialog) return;
+    poll->deleteLater();
+    poll->stop();
+    answer(dialog);
+  });
+  poll->start();
+}
+
 QString pdfText(const QString& path) {
   QProcess pdftotext;
   pdftotext.start("pdftotext", {"-layout", path, "-"});
@@ -103,6 +119,8 @@ class TestBillReport : public QObject {
   void pdfExportReadsBack();
   void windowPagesAndZoom();
   void exportButtonWritesChosenFile();
+  void keyboardComesBackAfterEachDialog_data();
+  void keyboardComesBackAfterEachDialog();
   void unreadableBillShowsMessage_data();
   void unreadableBillShowsMessage();
 };
@@ -323,6 +341,84 @@ void TestBillReport::exportButtonWritesChosenFile() {
   QVERIFY(answered);
   QVERIFY(QFileInfo(chosen + ".pdf").size() > 0);
   delete window;
+}
+
+// A keyboard user tabs to a control of the bill's window, opens a dialog from there and closes it
+// with the keyboard: the focus is back on that control, Tab moves on from there, and Alt+C closes
+// the window, giving the keys back to the screen it was opened from. Neither the test's display
+// nor a shop's display without a window manager does any of this by itself.
+void TestBillReport::keyboardComesBackAfterEachDialog_data() {
+  QTest::addColumn<QString>("from");  // the control the user tabs to
+  QTest::addColumn<int>("key");       // pressed there, with its modifiers
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<QString>("answer");  // typed into the dialog before Enter; empty: Escape
+  QTest::addColumn<bool>("failing");    // a file the bill cannot be written into: a message box
+  const int alt = Qt::AltModifier;
+  QTest::newRow("print dialog, by Alt+P from the zoom box, cancelled")
+      << "cmbZoom" << int(Qt::Key_P) << alt << QString() << false;
+  QTest::newRow("file dialog, by Alt+E from the Close button, cancelled")
+      << "cmdClose" << int(Qt::Key_E) << alt << QString() << false;
+  QTest::newRow("file dialog, by Space on its button, a file chosen")
+      << "cmdExport" << int(Qt::Key_Space) << 0 << "customer.pdf" << false;
+  QTest::newRow("file dialog, then the message that the file cannot be written")
+      << "cmdExport" << int(Qt::Key_Space) << 0 << "no such folder/customer.pdf" << true;
+}
+
+void TestBillReport::keyboardComesBackAfterEachDialog() {
+  QFETCH(QString, from);
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QFETCH(QString, answer);
+  QFETCH(bool, failing);
+  testsupport::ProgramFolder folder;
+  addBillRows(folder, 2);
+  QWidget screen;
+  screen.setObjectName("Billentry");
+  auto* beneath = new QPushButton("Print Bill", &screen);
+  screen.show();
+  screen.activateWindow();  // as the program's screens are, where no window manager does it
+  beneath->setFocus();
+  QTRY_COMPARE(QApplication::activeWindow(), &screen);
+  QPointer<report::ReportWindow> window = report::showBill(&screen);
+  QVERIFY(window);
+  QTRY_COMPARE(QApplication::activeWindow(), window.data());
+  QWidget* control = window->findChild<QWidget*>(from);
+  for (int tabs = 0; QApplication::focusWidget() != control; ++tabs) {
+    QVERIFY2(tabs < 20, "Tab does not reach the control");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  const QString file = QDir(folder.path()).filePath(answer);
+
+  int dialogs = 0;
+  const std::function<void(QWidget*)> close = [&](QWidget* dialog) {
+    ++dialogs;
+    if (answer.isEmpty() || qobject_cast<QMessageBox*>(dialog)) {
+      QTest::keyClick(dialog, qobject_cast<QMessageBox*>(dialog) ? Qt::Key_Return : Qt::Key_Escape);
+      return;
+    }
+    // The file dialog opens with the focus in its file name box.
+    QWidget* nameBox = QApplication::focusWidget();
+    QVERIFY(qobject_cast<QLineEdit*>(nameBox));
+    static_cast<QLineEdit*>(nameBox)->clear();
+    QTest::keyClicks(nameBox, file);
+    if (failing) whenADialogOpens(close);
+    QTest::keyClick(nameBox, Qt::Key_Return);
+  };
+  whenADialogOpens(close);
+  QTest::keyClick(control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+  QTRY_COMPARE(dialogs, failing ? 2 : 1);
+  QTRY_VERIFY(!QApplication::activeModalWidget());
+  if (!answer.isEmpty()) QCOMPARE(QFileInfo::exists(file), !failing);
+
+  QTRY_COMPARE(QApplication::activeWindow(), window.data());
+  QCOMPARE(QApplication::focusWidget(), control);
+  QTest::keyClick(control, Qt::Key_Tab);
+  QVERIFY(QApplication::focusWidget() != control);
+  QVERIFY(window->isAncestorOf(QApplication::focusWidget()));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+  QTRY_VERIFY(!window);
+  QTRY_COMPARE(QApplication::activeWindow(), &screen);
+  QCOMPARE(QApplication::focusWidget(), beneath);
 }
 
 void TestBillReport::unreadableBillShowsMessage_data() {
