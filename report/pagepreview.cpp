@@ -40,6 +40,10 @@ double PagePreview::fittingZoom(const QSize& room) const {
   return std::max(0.05, std::min(across, down));
 }
 
+int PagePreview::heightAt(double factor) const {
+  return int(document_.paper.height() * factor / frame::kTwipsPerPixel + 2 * kGap + 0.5);
+}
+
 QSize PagePreview::sizeHint() const {
   return (pageSize() + QSizeF(2 * kGap, 2 * kGap)).toSize();
 }

@@ -13,8 +13,11 @@ class PagePreview : public QWidget {
   explicit PagePreview(const Document& document, QWidget* parent = nullptr);
   void setPage(int index);
   void setZoom(double factor);
+  double zoom() const { return zoom_; }
   // The zoom at which a whole page fits into the given size.
   double fittingZoom(const QSize& room) const;
+  // The height the preview takes at a zoom.
+  int heightAt(double factor) const;
 
   QSize sizeHint() const override;
 

@@ -15,12 +15,14 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "frame/dialogfocus.h"
 #include "frame/language.h"
 #include "frame/messagebox.h"
 #include "frame/screen.h"
+#include "report/flowlayout.h"
 #include "report/pagepreview.h"
 
 namespace report {
@@ -45,7 +47,11 @@ struct ZoomChoice {
   const char* caption;
   double factor;
 };
+// "Page width" shows the page as wide as the window shows it whole across, never larger than its
+// real size; "Fit" shows the whole page.
+constexpr double kPageWidth = -1;
 const ZoomChoice kZooms[] = {{QT_TRANSLATE_NOOP("report::ReportWindow", "Fit"), 0},
+                             {QT_TRANSLATE_NOOP("report::ReportWindow", "Page width"), kPageWidth},
                              {"50%", 0.5},
                              {"75%", 0.75},
                              {"100%", 1.0},
@@ -62,7 +68,7 @@ ReportWindow::ReportWindow(Document document, QWidget* parent)
   frame::returnFocusAfterDialogs();
 
   auto* column = new QVBoxLayout(this);
-  auto* bar = new QHBoxLayout;
+  auto* bar = new FlowLayout;
   column->addLayout(bar);
   buildToolbar(bar);
 
@@ -74,13 +80,14 @@ ReportWindow::ReportWindow(Document document, QWidget* parent)
   scroll_->setBackgroundRole(QPalette::Dark);
   column->addWidget(scroll_, 1);
 
-  QRect room = QGuiApplication::primaryScreen()->availableGeometry();
-  resize(std::min(room.width() - 40, preview_->sizeHint().width() + 60),
-         std::min(room.height() - 60, 900));
+  // As large as the screen it opens on allows; a window manager keeps its frame on the screen.
+  QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  setGeometry(screen->availableGeometry());
+  setWindowState(Qt::WindowMaximized);
   updatePageControls();
 }
 
-void ReportWindow::buildToolbar(QHBoxLayout* bar) {
+void ReportWindow::buildToolbar(FlowLayout* bar) {
   auto* printButton = toolButton(this, "cmdPrint", tr("&Print..."), tr("Print the report"));
   auto* exportButton =
       toolButton(this, "cmdExport", tr("&Export to PDF..."), tr("Save the report as a PDF file"));
@@ -97,7 +104,7 @@ void ReportWindow::buildToolbar(QHBoxLayout* bar) {
   zoomBox_ = new QComboBox(this);
   zoomBox_->setObjectName("cmbZoom");
   for (const ZoomChoice& choice : kZooms) zoomBox_->addItem(tr(choice.caption), choice.factor);
-  zoomBox_->setCurrentIndex(zoomBox_->findData(1.0));
+  zoomBox_->setCurrentIndex(zoomBox_->findData(kPageWidth));
   auto* closeButton = toolButton(this, "cmdClose", tr("&Close"), tr("Close the report"));
   // Their captions are signs; a screen reader says what they do.
   for (QPushButton* button : {first_, previous_, next_, last_})
@@ -106,7 +113,7 @@ void ReportWindow::buildToolbar(QHBoxLayout* bar) {
   for (QWidget* w : std::initializer_list<QWidget*>{printButton, exportButton, first_, previous_,
                                                     pageLabel_, next_, last_, zoomBox_})
     bar->addWidget(w);
-  bar->addStretch(1);
+  bar->addStretch();
   bar->addWidget(closeButton);
 
   connect(printButton, &QPushButton::clicked, this, &ReportWindow::print);
@@ -141,8 +148,28 @@ void ReportWindow::setZoom(double factor) {
   applyZoom();
 }
 
+double ReportWindow::shownZoom() const {
+  return preview_->zoom();
+}
+
 void ReportWindow::applyZoom() {
-  preview_->setZoom(zoom_ > 0 ? zoom_ : preview_->fittingZoom(scroll_->viewport()->size()));
+  if (zoom_ > 0) {
+    preview_->setZoom(zoom_);
+    return;
+  }
+  // The room the page area has without its scroll bars; a page taller than it leaves room for
+  // the vertical one.
+  QSize room = scroll_->maximumViewportSize();
+  if (zoom_ == kPageWidth) {
+    const auto across = [&] {
+      return std::min(1.0, preview_->fittingZoom(QSize(room.width(), QWIDGETSIZE_MAX)));
+    };
+    if (preview_->heightAt(across()) > room.height())
+      room.rwidth() -= scroll_->verticalScrollBar()->sizeHint().width();
+    preview_->setZoom(across());
+    return;
+  }
+  preview_->setZoom(preview_->fittingZoom(room));
 }
 
 void ReportWindow::closeEvent(QCloseEvent* event) {
@@ -154,7 +181,7 @@ void ReportWindow::closeEvent(QCloseEvent* event) {
 
 void ReportWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (zoom_ == 0) applyZoom();
+  if (zoom_ <= 0) applyZoom();
 }
 
 bool ReportWindow::paintPages(QPainter& painter, QPagedPaintDevice& device, int first, int last) {

@@ -7,7 +7,6 @@
 #include "report/bandedreport.h"
 
 class QComboBox;
-class QHBoxLayout;
 class QLabel;
 class QPagedPaintDevice;
 class QPrinter;
@@ -16,6 +15,7 @@ class QScrollArea;
 
 namespace report {
 
+class FlowLayout;
 class PagePreview;
 
 class ReportWindow : public QWidget {
@@ -29,9 +29,12 @@ class ReportWindow : public QWidget {
   int currentPage() const { return current_; }  // 0-based
   void showPage(int index);
 
-  // 0 fits the whole page into the window; otherwise a factor of the page's real size.
+  // 0 fits the whole page into the window, -1 its width (at most its real size); otherwise a
+  // factor of the page's real size. The window opens at -1.
   void setZoom(double factor);
   double zoom() const { return zoom_; }
+  // The factor of the page's real size it is shown at.
+  double shownZoom() const;
 
   // Writes every page to a PDF file; a file that cannot be written is reported in a message box.
   bool writePdf(const QString& path);
@@ -48,14 +51,14 @@ class ReportWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void buildToolbar(QHBoxLayout* bar);
+  void buildToolbar(FlowLayout* bar);
   void updatePageControls();
   void applyZoom();
   bool paintPages(QPainter& painter, QPagedPaintDevice& device, int first, int last);
 
   Document document_;
   int current_ = 0;
-  double zoom_ = 1.0;
+  double zoom_ = -1;
   PagePreview* preview_ = nullptr;
   QScrollArea* scroll_ = nullptr;
   QPushButton* first_ = nullptr;

@@ -1,19 +1,27 @@
 // Large text: under Qt's scale factor (QT_SCALE_FACTOR, as a user with weak eyes sets it) every
 // window keeps its layout. CTest runs this at 1.5 and at 2, each on a screen as large as the
-// design at that scale; every control must lie inside its window and its parent, every caption
-// must fit its control, and each window must be drawn at the scale asked for.
+// design at that scale; every window must lie on the screen, every control inside its window and
+// its parent, every caption must fit its control, and each window must be drawn at the scale asked
+// for. The printed bill's window, which has a layout of its own, takes the whole screen and shows
+// its page smaller, as are the dialogs it opens.
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QDialog>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "frame/screen.h"
+#include "report/reportwindow.h"
 #include "tests/accessibility/windows.h"
 #include "tests/support/messagelog.h"
 #include "tests/support/programfolder.h"
@@ -63,8 +71,9 @@ QString place(const QRect& r) {
 
 QStringList cutOff(QWidget* window) {
   QStringList faults;
-  if (QScreen* screen = window->screen(); !screen->geometry().contains(window->geometry()))
-    faults << QStringLiteral("the window lies outside the screen");
+  if (QScreen* screen = window->screen(); !screen->availableGeometry().contains(window->geometry()))
+    faults << QStringLiteral("the window at %1 lies outside the screen (%2)")
+                  .arg(place(window->geometry()), place(screen->availableGeometry()));
   for (QWidget* widget : window->findChildren<QWidget*>()) {
     if (!widget->isVisible() || widget->isWindow() || scrolled(widget)) continue;
     const QRect seen = seenPart(widget);
@@ -141,6 +150,63 @@ class ScaleTest : public QObject {
     const QStringList faults = cutOff(shown);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
     QCOMPARE(boxes_->texts, QStringList());
+  }
+
+  // The printed bill's window is as large as the screen allows; its page is shown as wide as the
+  // window shows it whole across, so nothing of it is off to the side. In the larger font of a
+  // desktop set for large text its buttons go on in a second row rather than off the window.
+  void theBillTakesTheScreen_data() {
+    QTest::addColumn<double>("points");  // the desktop's font; 0: Qt's own
+    QTest::newRow("Qt's font") << 0.0;
+    QTest::newRow("a desktop's large text") << 16.0;
+  }
+  void theBillTakesTheScreen() {
+    QFETCH(double, points);
+    const QFont before = QApplication::font();
+    auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+    if (points > 0) {
+      QFont large = before;
+      large.setPointSizeF(points);
+      QApplication::setFont(large);
+    }
+    auto* bill = static_cast<report::ReportWindow*>(windowtest::open(QStringLiteral("BIll")));
+    QVERIFY(bill);
+    const QStringList faults = cutOff(bill);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
+    // Up to the pixel that rounding to the scale may take.
+    const QRect room = bill->screen()->availableGeometry();
+    QVERIFY2(room.contains(bill->frameGeometry()) &&
+                 bill->frameGeometry().adjusted(-1, -1, 1, 1).contains(room),
+             qPrintable(place(bill->frameGeometry()) + QStringLiteral(" on ") + place(room)));
+    auto* area = bill->findChild<QScrollArea*>(QStringLiteral("pageArea"));
+    QTRY_VERIFY(area->widget()->width() <= area->viewport()->width());
+    QTRY_VERIFY(!area->horizontalScrollBar()->isVisible());
+    QVERIFY(bill->shownZoom() < 1.0);
+  }
+
+  // The dialogs of the bill's window fit the screen too, each control inside them.
+  void theBillsDialogsFit_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("print") << QStringLiteral("cmdPrint");
+    QTest::newRow("export to PDF") << QStringLiteral("cmdExport");
+  }
+  void theBillsDialogsFit() {
+    QFETCH(QString, button);
+    QWidget* bill = windowtest::open(QStringLiteral("BIll"));
+    QVERIFY(bill);
+    QStringList faults;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      seen = dialog != nullptr;
+      if (!dialog) return;
+      QVERIFY(QTest::qWaitForWindowExposed(dialog));
+      faults = cutOff(dialog);
+      static_cast<QDialog*>(dialog)->reject();
+    });
+    QTest::mouseClick(bill->findChild<QWidget*>(button), Qt::LeftButton);
+    QVERIFY(seen);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
   }
 
  private:

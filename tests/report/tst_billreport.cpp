@@ -313,8 +313,8 @@ void TestBillReport::windowPagesAndZoom() {
   zoom->setFocus();
   while (zoom->currentText() != "Fit") QTest::keyClick(zoom, Qt::Key_Up);
   QCOMPARE(window->zoom(), 0.0);
-  QVERIFY(area->widget()->width() <= area->viewport()->width());
-  QVERIFY(area->widget()->height() <= area->viewport()->height());
+  QTRY_VERIFY(area->widget()->width() <= area->viewport()->width());
+  QTRY_VERIFY(area->widget()->height() <= area->viewport()->height());
   while (zoom->currentText() != "200%") QTest::keyClick(zoom, Qt::Key_Down);
   QCOMPARE(window->zoom(), 2.0);
   QVERIFY(area->widget()->height() > 2 * 1000);
