@@ -1,6 +1,9 @@
 #include "report/flowlayout.h"
 
+#include <QGuiApplication>
 #include <QSpacerItem>
+#include <QStyle>
+#include <QWidget>
 #include <algorithm>
 
 namespace report {
@@ -80,6 +83,9 @@ void FlowLayout::setGeometry(const QRect& rect) {
 
 int FlowLayout::arrange(const QRect& rect, bool place) const {
   const QRect room = rect.marginsRemoved(contentsMargins());
+  // Right to left, the rows begin at the right.
+  const Qt::LayoutDirection direction =
+      parentWidget() ? parentWidget()->layoutDirection() : QGuiApplication::layoutDirection();
   const int gap = spacing();
   // The rows: the items of each, from the first to the one before the next row's first.
   // A gap goes into the row of the item after it.
@@ -123,7 +129,7 @@ int FlowLayout::arrange(const QRect& rect, bool place) const {
           continue;
         }
         const int width = std::min(item->sizeHint().width(), room.width());
-        item->setGeometry(QRect(left, y, width, height));
+        item->setGeometry(QStyle::visualRect(direction, rect, QRect(left, y, width, height)));
         left += width + gap;
       }
     }

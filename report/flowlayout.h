@@ -1,6 +1,7 @@
 #pragma once
 // A row of controls that goes on in a second row (and a third) where the window is too narrow
-// for one: at any scale and in any font every control stays inside the window.
+// for one: at any scale, in any font and in any language every control stays inside the window.
+// Right to left, the rows run from the right.
 
 #include <QLayout>
 #include <QList>
