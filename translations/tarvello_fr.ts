@@ -852,7 +852,7 @@
     </message>
     <message>
         <source>Page width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de page</translation>
     </message>
 </context>
 </TS>

@@ -852,7 +852,7 @@
     </message>
     <message>
         <source>Page width</source>
-        <translation type="unfinished"></translation>
+        <translation>पृष्ठ की चौड़ाई</translation>
     </message>
 </context>
 </TS>
