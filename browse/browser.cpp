@@ -81,7 +81,7 @@ void Browser::addRecordBoxes(const std::vector<RecordBoxSettings>& boxes) {
     addCaption(translate(context, settings.caption), settings.captionTwips.x(),
                settings.captionTwips.y(), box);
     boxes_.push_back(
-        {box, QString::fromLatin1(settings.column), qobject_cast<frame::MemoBox*>(box)});
+        {box, QString::fromLatin1(settings.column), qobject_cast<frame::MemoBox*>(box), -1, {}});
   }
 }
 
@@ -89,6 +89,17 @@ QWidget* Browser::recordBox(const QString& name) const {
   for (const RecordBox& box : boxes_)
     if (box.widget->objectName() == name) return box.widget;
   return nullptr;
+}
+
+data::Value Browser::shownValue(const QString& name) const {
+  for (const RecordBox& box : boxes_)
+    if (box.widget->objectName() == name) return box.shown;
+  return {};
+}
+
+void Browser::setShownValue(const QString& name, const data::Value& value) {
+  for (RecordBox& box : boxes_)
+    if (box.widget->objectName() == name) box.shown = value;
 }
 
 void Browser::setBrowserTabOrder(const QStringList& first, const QStringList& last) {
@@ -120,9 +131,11 @@ void Browser::openData() {
 
 void Browser::showRecord() {
   if (records_.bof() || records_.eof()) return;
-  for (const RecordBox& box : boxes_) {
-    const QString text =
-        boxText(box.field >= 0 ? records_.field(box.field) : records_.field(box.column));
+  for (RecordBox& box : boxes_) {
+    const data::Value value =
+        box.field >= 0 ? records_.field(box.field) : records_.field(box.column);
+    const QString text = boxText(value);
+    box.shown = value;
     if (box.memo)
       box.memo->setText(text);
     else

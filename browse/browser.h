@@ -57,6 +57,10 @@ class Browser : public frame::Screen {
   // Record boxes: 2172 x 372 twips (memo boxes 2172 x 975), each with its field caption.
   void addRecordBoxes(const std::vector<RecordBoxSettings>& boxes);
   QWidget* recordBox(const QString& name) const;
+  // The value showrecord last put into a record box (null for a column without a value), or
+  // what the screen took as shown since.
+  data::Value shownValue(const QString& name) const;
+  void setShownValue(const QString& name, const data::Value& value);
 
   // The tab order: `first` (the record boxes, then the screen's own buttons), the browser's
   // buttons, Command1 and the grid, then `last` (boxes that are not record boxes).
@@ -92,6 +96,7 @@ class Browser : public frame::Screen {
     QString column;
     frame::MemoBox* memo = nullptr;  // or a text box
     int field = -1;                  // the column's place in the result set, once it is open
+    data::Value shown;               // what showrecord put into it
   };
 
   BrowserSettings settings_;

@@ -115,36 +115,85 @@ QString Itemdetails::text(const char* box) const {
   return static_cast<QLineEdit*>(recordBox(QString::fromLatin1(box)))->text();
 }
 
+namespace {
+
+// The boxes of the columns Update writes, in the order of data::items::kItemColumns, with the
+// names the update statement gives the columns.
+struct ItemBox {
+  const char* box;
+  bool number;  // read by the number-from-text rule
+  const char* statementName;
+};
+const ItemBox kItemBoxes[] = {
+    {"txtitemname", false, "itemname"}, {"txtGroupname", false, "groupname"},
+    {"txtSize", false, "itemSize"},     {"txtwhitestd", true, "whitestd"},
+    {"txtredstd", true, "redstd"},      {"txtspstd", true, "spstd"},
+    {"txtdeluxstd", true, "Deluxstd"},  {"Txtqty", true, "qty"}};
+static_assert(std::size(kItemBoxes) == std::size(data::items::kItemColumns));
+
+const data::Value& valueOf(const data::items::ItemValues& values, size_t column) {
+  return values.*data::items::kItemColumns[column].value;
+}
+
+// "itemname = A, groupname = Paint, ..." from the first of the columns.
+QString columnsText(const data::items::ItemValues& values, size_t first) {
+  QStringList parts;
+  for (size_t c = first; c < std::size(kItemBoxes); ++c)
+    parts << QStringLiteral("%1 = %2").arg(QLatin1String(kItemBoxes[c].statementName),
+                                           boxText(valueOf(values, c)));
+  return parts.join(QLatin1String(", "));
+}
+
+}  // namespace
+
 void Itemdetails::updateItem() {
-  // The colour standards and the quantity are read by the number-from-text rule.
-  data::items::ItemChange change;
-  change.serialNo = text("txtSerialNo");
-  change.itemName = text("txtitemname");
-  change.groupName = text("txtGroupname");
-  change.size = text("txtSize");
-  const struct {
-    const char* column;
-    const char* box;
-    double* value;
-  } numbers[] = {
-      {"whitestd", "txtwhitestd", &change.whiteStd},
-      {"redstd", "txtredstd", &change.redStd},
-      {"spstd", "txtspstd", &change.spStd},
-      {"Deluxstd", "txtdeluxstd", &change.deluxStd},
-      {"qty", "Txtqty", &change.qty},
-  };
-  for (const auto& number : numbers) *number.value = data::checkedNumberFromText(text(number.box));
+  // What the boxes hold, the colour standards and the quantity read by the number-from-text
+  // rule; and what they showed of the item.
+  const QString serialNo = text("txtSerialNo");
+  data::items::ItemValues values, asShown;
+  for (size_t c = 0; c < std::size(kItemBoxes); ++c) {
+    const ItemBox& box = kItemBoxes[c];
+    const QString typed = text(box.box);
+    const data::Value shown = shownValue(QLatin1String(box.box));
+    asShown.*data::items::kItemColumns[c].value = shown;
+    data::Value& value = values.*data::items::kItemColumns[c].value;
+    // A box left empty where it showed a column without a value leaves it without one.
+    if (typed.isEmpty() && shown.isNull())
+      value = data::Value();
+    else if (box.number)
+      value = data::checkedNumberFromText(typed);
+    else
+      value = typed;
+  }
 
   // The box tells the user the change about to be made; it goes on when the box is closed.
   QString shown = translate("Itemdetails", "Update itemmaster: itemname = %1, groupname = %2")
-                      .arg(change.itemName, change.groupName);
-  for (const auto& number : numbers)
-    shown += QStringLiteral(", %1 = %2")
-                 .arg(QLatin1String(number.column), data::plainDecimal(*number.value));
-  shown += translate("Itemdetails", "; serial_no = %1").arg(change.serialNo);
+                      .arg(boxText(values.itemName), boxText(values.groupName));
+  shown += QStringLiteral(", ") + columnsText(values, 3);
+  shown += translate("Itemdetails", "; serial_no = %1").arg(serialNo);
   frame::MessageBox::show(this, shown);
 
-  data::items::update(connection(), change);
+  if (const auto now = data::items::update(connection(), serialNo, values, asShown)) {
+    // Saved by another till (or screen) since it was shown here: writing the boxes would undo
+    // that. The boxes the user did not change show the item as it is now, so that Update again
+    // saves the user's own changes over it.
+    for (size_t c = 0; c < std::size(kItemBoxes); ++c) {
+      const QString box = QLatin1String(kItemBoxes[c].box);
+      if (text(kItemBoxes[c].box) == boxText(valueOf(asShown, c)))
+        static_cast<QLineEdit*>(recordBox(box))->setText(boxText(valueOf(*now, c)));
+      setShownValue(box, valueOf(*now, c));
+    }
+    frame::MessageBox::show(
+        this, translate("Itemdetails",
+                        "Item %1 was changed by another till or screen after it was shown here, "
+                        "so nothing was saved. It now reads: %2. The boxes you did not change show "
+                        "it now; press Update again to save your changes over it.")
+                  .arg(serialNo, columnsText(*now, 0)));
+    return;
+  }
+  // The boxes keep what they show; it is what the item now holds.
+  for (size_t c = 0; c < std::size(kItemBoxes); ++c)
+    setShownValue(QLatin1String(kItemBoxes[c].box), valueOf(values, c));
   reopen();
   setStatus(translate("Itemdetails", "The record has updated. Press escape to exit"));
 }

@@ -322,6 +322,10 @@
         <source>The record has deleted. Press escape to exit</source>
         <translation>حُذف السجل. اضغط Escape للخروج</translation>
     </message>
+    <message>
+        <source>Item %1 was changed by another till or screen after it was shown here, so nothing was saved. It now reads: %2. The boxes you did not change show it now; press Update again to save your changes over it.</source>
+        <translation>عُدّل الصنف %1 في صندوق آخر أو شاشة أخرى بعد عرضه هنا، فلم يُحفظ شيء. صار الآن: %2. الخانات التي لم تغيّرها تعرضه الآن؛ اضغط «تعديل» مرة أخرى لحفظ تغييراتك فوقه.</translation>
+    </message>
 </context>
 <context>
     <name>Itementry</name>

@@ -322,6 +322,10 @@
         <source>The record has deleted. Press escape to exit</source>
         <translation>Der Datensatz wurde gelöscht. Mit Escape beenden</translation>
     </message>
+    <message>
+        <source>Item %1 was changed by another till or screen after it was shown here, so nothing was saved. It now reads: %2. The boxes you did not change show it now; press Update again to save your changes over it.</source>
+        <translation>Artikel %1 wurde an einer anderen Kasse oder in einer anderen Maske geändert, nachdem er hier angezeigt wurde; darum wurde nichts gespeichert. Jetzt steht dort: %2. Die Felder, die Sie nicht geändert haben, zeigen ihn jetzt so; drücken Sie erneut „Ändern“, um Ihre Änderungen darüber zu speichern.</translation>
+    </message>
 </context>
 <context>
     <name>Itementry</name>

@@ -322,6 +322,10 @@
         <source>The record has deleted. Press escape to exit</source>
         <translation>El registro se ha borrado. Pulse Escape para salir</translation>
     </message>
+    <message>
+        <source>Item %1 was changed by another till or screen after it was shown here, so nothing was saved. It now reads: %2. The boxes you did not change show it now; press Update again to save your changes over it.</source>
+        <translation>El artículo %1 se modificó en otra caja o en otra pantalla después de mostrarse aquí, así que no se guardó nada. Ahora contiene: %2. Las casillas que usted no cambió lo muestran ahora; pulse «Modificar» de nuevo para guardar sus cambios encima.</translation>
+    </message>
 </context>
 <context>
     <name>Itementry</name>

@@ -322,6 +322,10 @@
         <source>The record has deleted. Press escape to exit</source>
         <translation>L&apos;enregistrement est supprimé. Échap pour quitter</translation>
     </message>
+    <message>
+        <source>Item %1 was changed by another till or screen after it was shown here, so nothing was saved. It now reads: %2. The boxes you did not change show it now; press Update again to save your changes over it.</source>
+        <translation>L&apos;article %1 a été modifié à une autre caisse ou dans un autre écran après son affichage ici ; rien n&apos;a donc été enregistré. Il contient maintenant : %2. Les cases que vous n&apos;avez pas modifiées l&apos;affichent désormais ; appuyez de nouveau sur « Modifier » pour enregistrer vos modifications par-dessus.</translation>
+    </message>
 </context>
 <context>
     <name>Itementry</name>

@@ -322,6 +322,10 @@
         <source>The record has deleted. Press escape to exit</source>
         <translation>रिकॉर्ड हटा दिया गया। बाहर जाने के लिए Escape दबाएँ</translation>
     </message>
+    <message>
+        <source>Item %1 was changed by another till or screen after it was shown here, so nothing was saved. It now reads: %2. The boxes you did not change show it now; press Update again to save your changes over it.</source>
+        <translation>आइटम %1 यहाँ दिखाए जाने के बाद किसी दूसरे काउंटर या स्क्रीन पर बदला गया, इसलिए कुछ भी सहेजा नहीं गया। अब उसमें है: %2। जिन बॉक्सों को आपने नहीं बदला, वे अब यही दिखाते हैं; अपने बदलाव इसके ऊपर सहेजने के लिए फिर से &quot;अपडेट&quot; दबाएँ।</translation>
+    </message>
 </context>
 <context>
     <name>Itementry</name>

@@ -145,22 +145,33 @@ void openList(Recordset& rows, Connection& connection) {
   rows.openTable({kItemmaster, QStringLiteral("*"), {}, QStringLiteral("serial_no")}, connection);
 }
 
-void update(Connection& connection, const ItemChange& change) {
+std::optional<ItemValues> update(Connection& connection, const QString& serialNo,
+                                 const ItemValues& values, const ItemValues& asShown) {
   Transaction save(connection);
   Recordset item;
   item.openTable({kItemmaster, QStringLiteral("*"), QStringLiteral("serial_no = ?")}, connection,
-                 {change.serialNo});
+                 {serialNo});
+  std::optional<ItemValues> first;
+  for (; !item.eof(); item.moveNext()) {
+    ItemValues now;
+    for (const ItemColumn& column : kItemColumns)
+      now.*column.value = item.field(QLatin1String(column.name));
+    if (now == asShown) break;
+    if (!first) first = now;
+  }
+  if (item.eof() && first) return first;
   if (!item.eof()) {
-    item.setField(QStringLiteral("itemSize"), change.size);
+    item.setField(QStringLiteral("itemSize"), values.size);
     item.update();
   }
   item.close();
   connection.execute(
       QStringLiteral("update itemmaster set itemname = ?, groupname = ?, whitestd = ?, redstd = "
                      "?, spstd = ?, Deluxstd = ?, qty = ? where serial_no = ?"),
-      {change.itemName, change.groupName, change.whiteStd, change.redStd, change.spStd,
-       change.deluxStd, change.qty, change.serialNo});
+      {values.itemName, values.groupName, values.whiteStd, values.redStd, values.spStd,
+       values.deluxStd, values.qty, serialNo});
   save.commit();
+  return std::nullopt;
 }
 
 int remove(Connection& connection, const QString& serialNo) {

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "data/database.h"
 
@@ -89,21 +90,32 @@ void addImported(Connection& connection, const QString& serialNo, const Params& 
 // --- the item browser ---
 // The browsing result set: every item in the order of serial_no.
 void openList(Recordset& rows, Connection& connection);
-// What the browser's Update changes: the texts of the row's boxes, the numbers read from them.
-struct ItemChange {
-  QString serialNo;  // the row(s) to change
-  QString itemName;
-  QString groupName;
-  QString size;
-  double whiteStd = 0;
-  double redStd = 0;
-  double spStd = 0;
-  double deluxStd = 0;
-  double qty = 0;
+// The columns the browser's Update writes: the texts of the row's
+// boxes as typed and the numbers read from them, or null where a box was left as it showed a
+// column without a value.
+struct ItemValues {
+  Value itemName, groupName, size, whiteStd, redStd, spStd, deluxStd, qty;
+  bool operator==(const ItemValues& other) const = default;
 };
-// As one save: the size through the item's own row, then the update statement on every row of
-// the serial number.
-void update(Connection& connection, const ItemChange& change);
+// Each column with its name as the browser's boxes name it.
+struct ItemColumn {
+  const char* name;
+  Value ItemValues::*value;
+};
+inline constexpr ItemColumn kItemColumns[] = {
+    {"itemname", &ItemValues::itemName}, {"groupname", &ItemValues::groupName},
+    {"itemSize", &ItemValues::size},     {"whitestd", &ItemValues::whiteStd},
+    {"Redstd", &ItemValues::redStd},     {"spstd", &ItemValues::spStd},
+    {"Deluxstd", &ItemValues::deluxStd}, {"qty", &ItemValues::qty}};
+
+// What the browser's Update does, as one save: on the row of the serial number that still holds
+// asShown (what the browser showed of it), the size; then the update statement on every row of
+// the serial number. Where the serial number's rows are there but none holds asShown any more
+// (another till sold from the item meanwhile, say), nothing is written and the first row's values
+// as they are now come back: writing the boxes would undo that change. No row of the serial
+// number: nothing is there to change.
+std::optional<ItemValues> update(Connection& connection, const QString& serialNo,
+                                 const ItemValues& values, const ItemValues& asShown);
 // Deletes every row of the serial number, as one save; returns how many there were.
 int remove(Connection& connection, const QString& serialNo);
 

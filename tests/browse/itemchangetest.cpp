@@ -36,6 +36,9 @@ class ItemChangeTest : public QObject {
   void updateAndDeleteOnAnEmptyTable();
   void failedUpdateWritesNothing();
   void tooLargeNumberWritesNothing();
+  void updateLeavesAnItemChangedMeanwhileAsItIs_data();
+  void updateLeavesAnItemChangedMeanwhileAsItIs();
+  void emptyBoxesLeftAsTheyWereKeepNoValue();
 
  private:
   data::Value column(const QString& name, const QString& serial) {
@@ -213,6 +216,83 @@ void ItemChangeTest::tooLargeNumberWritesNothing() {
   QVERIFY2(log.texts.first().startsWith(QStringLiteral("Error ")), qPrintable(log.texts.first()));
   QCOMPARE(column("qty", "1").number(), 10.0);
   QCOMPARE(column("itemSize", "1").text(), QStringLiteral("18"));
+}
+
+// The back office has the item open while the counter sells from it: Update must not write the
+// stock it showed back over the sale.
+void ItemChangeTest::updateLeavesAnItemChangedMeanwhileAsItIs_data() {
+  QTest::addColumn<bool>("whileTheBoxIsOpen");  // the sale comes while the update's box shows
+  QTest::newRow("sold before Update") << false;
+  QTest::newRow("sold while the box shows the update") << true;
+}
+
+void ItemChangeTest::updateLeavesAnItemChangedMeanwhileAsItIs() {
+  QFETCH(bool, whileTheBoxIsOpen);
+  screen_ = openActive<browse::Itemdetails>();
+  const auto sell = [this] {
+    folder_->exec(QStringLiteral("update itemmaster set qty = qty - 7 where serial_no = '1'"));
+  };
+  MessageLog log;
+  if (whileTheBoxIsOpen)
+    log.onShow = [&](const QString&) {
+      if (log.texts.size() == 1) sell();
+    };
+  else
+    sell();
+  setBoxText(screen_, "txtitemname", QStringLiteral("A, corrected"));
+  click(screen_, "cmdupdate");
+
+  QCOMPARE(log.texts.size(), 2);
+  const QString& told = log.texts.last();
+  QVERIFY2(told.contains(QStringLiteral("Item 1 was changed by another till or screen")) &&
+               told.contains(QStringLiteral("nothing was saved")) &&
+               told.contains(QStringLiteral("itemname = A, groupname = Paint")) &&
+               told.contains(QStringLiteral("qty = 3")) &&
+               told.contains(QStringLiteral("press Update again")),
+           qPrintable(told));
+  QCOMPARE(column("itemname", "1").text(), QStringLiteral("A"));
+  QCOMPARE(column("qty", "1").number(), 3.0);
+  QVERIFY(screen_->status() != kUpdated);
+  // The user's change stays in its box; the others show the item as it is now.
+  QCOMPARE(boxText(screen_, "txtitemname"), QStringLiteral("A, corrected"));
+  QCOMPARE(boxText(screen_, "Txtqty"), QStringLiteral("3"));
+
+  // Update again saves the change over the sale, which stays.
+  log.onShow = nullptr;
+  click(screen_, "cmdupdate");
+  QCOMPARE(log.texts.size(), 3);
+  QVERIFY2(log.texts.last().contains(QStringLiteral("qty = 3")), qPrintable(log.texts.last()));
+  QCOMPARE(column("itemname", "1").text(), QStringLiteral("A, corrected"));
+  QCOMPARE(column("qty", "1").number(), 3.0);
+  QCOMPARE(screen_->status(), kUpdated);
+}
+
+// A colour standard the item has no value for shows an empty box; left so, it stays without one.
+void ItemChangeTest::emptyBoxesLeftAsTheyWereKeepNoValue() {
+  folder_->exec(
+      QStringLiteral("insert into itemmaster (serial_no, itemname, groupname, itemSize, qty) "
+                     "values ('4', 'D', 'Paint', '1 L', 5)"));
+  screen_ = openActive<browse::Itemdetails>();
+  click(screen_, "cmdlast");
+  QCOMPARE(boxText(screen_, "txtSerialNo"), QStringLiteral("4"));
+  QCOMPARE(boxText(screen_, "txtwhitestd"), QString());
+  setBoxText(screen_, "txtspstd", QStringLiteral("7"));
+  setBoxText(screen_, "Txtqty", QStringLiteral("6"));
+  MessageLog log;
+  click(screen_, "cmdupdate");
+
+  QCOMPARE(log.texts.size(), 1);
+  QCOMPARE(screen_->status(), kUpdated);
+  QVERIFY(column("whitestd", "4").isNull());
+  QVERIFY(column("Redstd", "4").isNull());
+  QVERIFY(column("Deluxstd", "4").isNull());
+  QCOMPARE(column("spstd", "4").number(), 7.0);
+  QCOMPARE(column("qty", "4").number(), 6.0);
+  QCOMPARE(column("itemSize", "4").text(), QStringLiteral("1 L"));
+  // A second Update of the item shown keeps them so.
+  click(screen_, "cmdupdate");
+  QCOMPARE(log.texts.size(), 2);
+  QVERIFY(column("whitestd", "4").isNull());
 }
 
 QTEST_MAIN(ItemChangeTest)
