@@ -25,11 +25,21 @@ quint64 KeySet::distance(const Block& block, qint64 index) const {
   return block.width == 64 ? value : value & ((quint64(1) << block.width) - 1);
 }
 
+const KeySet::Segment& KeySet::segmentOf(qint64 block) const {
+  const auto after = std::upper_bound(
+      segments_.begin(), segments_.end(), block,
+      [](qint64 wanted, const Segment& segment) { return wanted < segment.firstBlock; });
+  return *(after - 1);
+}
+
 qint64 KeySet::at(qint64 position) const {
   if (position >= sealedKeys()) return open_[size_t(position - sealedKeys())];
-  const Block& block = blocks_[size_t(position / kBlockKeys)];
+  const qint64 blockNumber = position / kBlockKeys;
+  const Segment& segment = segmentOf(blockNumber);
   const qint64 index = position % kBlockKeys;
-  return qint64(block.base + distance(block, index) + quint64(index));
+  // In a run of blocks the keys go on from its first block's base.
+  const quint64 runOffset = quint64(blockNumber - segment.firstBlock) * quint64(kBlockKeys);
+  return qint64(segment.block.base + runOffset + distance(segment.block, index) + quint64(index));
 }
 
 void KeySet::push_back(qint64 key) {
@@ -62,12 +72,23 @@ void KeySet::seal() {
       if (offset + block.width > 64) bits_[word + 1] |= value >> (64 - offset);
     }
   }
-  blocks_.push_back(block);
   open_.clear();
+  if (block.width == 0 && !segments_.empty()) {
+    Segment& last = segments_.back();
+    if (last.block.width == 0 &&
+        last.block.base + quint64(last.blocks) * quint64(kBlockKeys) == block.base) {
+      ++last.blocks;
+      ++sealedBlocks_;
+      return;
+    }
+  }
+  segments_.push_back({sealedBlocks_, 1, block});
+  ++sealedBlocks_;
 }
 
 void KeySet::clear() {
-  blocks_.clear();
+  segments_.clear();
+  sealedBlocks_ = 0;
   bits_.clear();
   open_.clear();
 }
@@ -85,17 +106,21 @@ qint64 KeySet::ascendingRun(qint64 position, qint64 limit) const {
   qint64 at_ = position + 1;
   while (at_ < end) {
     if (quint64(at(at_)) != first + quint64(at_ - position)) break;
-    // A block of consecutive keys continues the run to its end.
-    if (at_ < sealedKeys() && blocks_[size_t(at_ / kBlockKeys)].width == 0)
-      at_ = std::min(end, (at_ / kBlockKeys + 1) * kBlockKeys);
-    else
-      ++at_;
+    // A block of consecutive keys, or a run of them, continues the run to its end.
+    if (at_ < sealedKeys()) {
+      const Segment& segment = segmentOf(at_ / kBlockKeys);
+      if (segment.block.width == 0) {
+        at_ = std::min(end, (segment.firstBlock + segment.blocks) * kBlockKeys);
+        continue;
+      }
+    }
+    ++at_;
   }
   return at_ - position;
 }
 
 size_t KeySet::heapBytes() const {
-  return blocks_.capacity() * sizeof(Block) + bits_.capacity() * sizeof(quint64) +
+  return segments_.capacity() * sizeof(Segment) + bits_.capacity() * sizeof(quint64) +
          open_.capacity() * sizeof(qint64);
 }
 

@@ -6,8 +6,10 @@
 // The keys are kept in blocks of kBlockKeys. A sealed block holds its keys as their distance
 // from an ascending run (key - position), less the smallest such distance, in as few bits as the
 // largest needs: a run of consecutive keys needs none, keys with a few gaps a few bits, keys in
-// no order about as many bits as the table has rows in binary. The last, open block holds its
-// keys as they are until it is full.
+// no order about as many bits as the table has rows in binary. Sealed blocks of consecutive keys
+// that go on from one to the next are held as one, so a table read in the order its rows were
+// added keeps its keys in a few bytes. The last, open block holds its keys as they are until it
+// is full.
 
 #include <QtGlobal>
 #include <cstdint>
@@ -47,11 +49,20 @@ class KeySet {
     quint64 firstBit;  // where its distances begin in bits_
     quint8 width = 0;  // bits per distance; 0 for a run of consecutive keys
   };
-  qint64 sealedKeys() const { return qint64(blocks_.size()) * kBlockKeys; }
+  // Sealed blocks in order: one block, or a run of blocks of consecutive keys (width 0) that go
+  // on from one to the next, held as its first.
+  struct Segment {
+    qint64 firstBlock;
+    qint64 blocks;
+    Block block;
+  };
+  qint64 sealedKeys() const { return sealedBlocks_ * kBlockKeys; }
   void seal();
   quint64 distance(const Block& block, qint64 index) const;
+  const Segment& segmentOf(qint64 block) const;
 
-  std::vector<Block> blocks_;
+  std::vector<Segment> segments_;
+  qint64 sealedBlocks_ = 0;
   std::vector<quint64> bits_;
   std::vector<qint64> open_;
 };

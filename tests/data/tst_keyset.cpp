@@ -67,6 +67,11 @@ class KeySetTest : public QObject {
     for (Keys part : {ascending(1000, 300), ascending(5000, 700), Keys{90}, ascending(1300, 40)})
       runs.insert(runs.end(), part.begin(), part.end());
     QTest::newRow("runs") << runs;
+    Keys blockRuns;  // runs of whole blocks, broken and taken up again at a block's edge
+    for (Keys part : {ascending(1, block * 3), ascending(block * 3 + 6, block * 2),
+                      ascending(1, block), ascending(block * 5 + 6, block + 9)})
+      blockRuns.insert(blockRuns.end(), part.begin(), part.end());
+    QTest::newRow("runs of whole blocks") << blockRuns;
     Keys extremes = ascending(highest - block, block + 1);
     for (qint64 key : {lowest, qint64(0), highest, lowest + 1, qint64(-1)}) extremes.push_back(key);
     extremes.insert(extremes.end(), block, lowest);
@@ -114,7 +119,7 @@ class KeySetTest : public QObject {
     KeySet run;
     for (qint64 key = 1; key <= 10000000; ++key)
       if (key % 1000000 != 0) run.push_back(key);
-    QVERIFY2(run.heapBytes() < 2 * 1024 * 1024, qPrintable(QString::number(run.heapBytes())));
+    QVERIFY2(run.heapBytes() < 64 * 1024, qPrintable(QString::number(run.heapBytes())));
     QCOMPARE(run.at(999998), qint64(999999));
     QCOMPARE(run.at(999999), qint64(1000001));
     // Keys in no order still take well under eight bytes each.
