@@ -9,78 +9,21 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyledItemDelegate>
-#include <algorithm>
-#include <limits>
 
 #include "browse/gridexport.h"
-#include "data/convert.h"
+#include "browse/rowheader.h"
+#include "browse/rowscrollbar.h"
+#include "browse/rowsourcemodel.h"
 #include "data/database.h"
 #include "frame/look.h"
 #include "frame/screen.h"
 #include "frame/twips.h"
 
 namespace browse {
-
-namespace {
-// Rows kept for repainting: a few screens' worth.
-constexpr int kCachedRows = 512;
-
-int clampedCount(qint64 count) {
-  return int(std::clamp<qint64>(count, 0, std::numeric_limits<int>::max()));
-}
-}  // namespace
-
-RowSourceModel::RowSourceModel(std::shared_ptr<data::RowSource> source, QObject* parent)
-    : QAbstractTableModel(parent), source_(std::move(source)), rowCache_(kCachedRows) {
-  rows_ = clampedCount(source_->rowCount());
-  columns_ = source_->columnCount();
-  for (int column = 0; column < columns_; ++column) headings_ << source_->columnName(column);
-}
-
-int RowSourceModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : rows_;
-}
-
-int RowSourceModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : columns_;
-}
-
-const RowSourceModel::Row& RowSourceModel::row(int index) const {
-  if (Row* cached = rowCache_.object(index)) return *cached;
-  auto* fetched = new Row(size_t(columns_));
-  const std::vector<data::Value> values = source_->row(index);
-  for (int column = 0; column < columns_ && size_t(column) < values.size(); ++column) {
-    Cell& cell = (*fetched)[size_t(column)];
-    cell.text = data::textForm(values[size_t(column)]).value_or(QString());
-    cell.number = values[size_t(column)].isNumber();
-  }
-  rowCache_.insert(index, fetched);
-  return *fetched;
-}
-
-QVariant RowSourceModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= rows_ || index.column() >= columns_) return {};
-  if (role != Qt::DisplayRole && role != Qt::TextAlignmentRole) return {};
-  const Cell& cell = row(index.row())[size_t(index.column())];
-  if (role == Qt::TextAlignmentRole)
-    return int((cell.number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-  return cell.text;
-}
-
-QVariant RowSourceModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (role != Qt::DisplayRole) return {};
-  // Like the flex grid: column names in the fixed row, nothing in the fixed column.
-  if (orientation == Qt::Horizontal && section >= 0 && section < columns_)
-    return headings_.at(section);
-  return QString();
-}
-
-Qt::ItemFlags RowSourceModel::flags(const QModelIndex& index) const {
-  return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
-}
 
 namespace {
 
@@ -113,16 +56,35 @@ Grid::Grid(QWidget* parent) : QTableView(parent) {
   if (isRightToLeft()) setItemDelegate(new CellsInTheirDirection(this));
 
   // Every row has the same height, so the view never measures rows it does not paint.
-  const int rowHeight = fontMetrics().height() + 4;
-  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  verticalHeader()->setDefaultSectionSize(rowHeight);
-  verticalHeader()->setMinimumSectionSize(rowHeight);
-  verticalHeader()->setFixedWidth(frame::px(240));
+  rowHeight_ = fontMetrics().height() + 4;
+  rows_ = new RowScrollBar(this);
+  setVerticalScrollBar(rows_);
+  connect(rows_, &RowScrollBar::firstRowChanged, this, &Grid::rowsMoved);
+  rowHeader_ = new RowHeader(this);
+  setVerticalHeader(rowHeader_);
+  rowHeader_->setSectionsClickable(true);
+  rowHeader_->setSectionResizeMode(QHeaderView::Fixed);
+  rowHeader_->setDefaultSectionSize(rowHeight_);
+  rowHeader_->setMinimumSectionSize(rowHeight_);
+  rowHeader_->setFixedWidth(frame::px(240));
+  rowHeader_->setHighlightSections(false);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   horizontalHeader()->setDefaultSectionSize(frame::px(1200));
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   horizontalHeader()->setHighlightSections(false);
-  verticalHeader()->setHighlightSections(false);
+  // A heading selects its row or column of all the rows, not of the headings' own sections.
+  for (QHeaderView* header : {static_cast<QHeaderView*>(rowHeader_), horizontalHeader()}) {
+    disconnect(header, &QHeaderView::sectionPressed, this, nullptr);
+    disconnect(header, &QHeaderView::sectionEntered, this, nullptr);
+  }
+  connect(rowHeader_, &QHeaderView::sectionPressed, this,
+          [this](int section) { pressRowHeading(section, true); });
+  connect(rowHeader_, &QHeaderView::sectionEntered, this,
+          [this](int section) { pressRowHeading(section, false); });
+  connect(horizontalHeader(), &QHeaderView::sectionPressed, this,
+          [this](int column) { pressColumnHeading(column, true); });
+  connect(horizontalHeader(), &QHeaderView::sectionEntered, this,
+          [this](int column) { pressColumnHeading(column, false); });
 
   copyAction_ = new QAction(frame::translate("Grid", "Copy"), this);
   copyAction_->setObjectName(QStringLiteral("actionCopy"));
@@ -139,7 +101,11 @@ Grid::~Grid() {
 }
 
 void Grid::bind(const data::Recordset& records) {
-  replaceModel(new RowSourceModel(records.rowSource(), this));
+  bind(records.rowSource());
+}
+
+void Grid::bind(std::shared_ptr<data::RowSource> rows) {
+  replaceModel(new RowSourceModel(std::move(rows), this));
 }
 
 void Grid::unbind() {
@@ -151,6 +117,9 @@ void Grid::replaceModel(RowSourceModel* model) {
   QItemSelectionModel* oldSelection = selectionModel();
   RowSourceModel* oldModel = model_;
   model_ = model;
+  anchorRow_ = rowHeadingAnchor_ = -1;
+  anchorColumn_ = columnHeadingAnchor_ = -1;
+  hover_ = QPersistentModelIndex();
   setModel(model);
   delete oldSelection;
   delete oldModel;
@@ -217,7 +186,49 @@ void Grid::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  // A move with Shift extends the selection from where it began; any other move takes the
+  // anchor along with the cell cursor.
+  extending_ = selectionCommand(currentIndex(), event) & QItemSelectionModel::Current;
+  if (extending_ && anchorRow_ < 0) rememberAnchor(currentIndex());
   QTableView::keyPressEvent(event);
+  extending_ = false;
+}
+
+void Grid::mousePressEvent(QMouseEvent* event) {
+  extending_ =
+      selectionCommand(indexAt(event->position().toPoint()), event) & QItemSelectionModel::Current;
+  if (extending_ && anchorRow_ < 0) rememberAnchor(currentIndex());
+  QTableView::mousePressEvent(event);
+  extending_ = false;
+}
+
+void Grid::mouseMoveEvent(QMouseEvent* event) {
+  extending_ = event->buttons() & Qt::LeftButton;  // a drag selects from the pressed cell
+  QTableView::mouseMoveEvent(event);
+  extending_ = false;
+}
+
+void Grid::rememberAnchor(const QModelIndex& index) {
+  anchorRow_ = index.isValid() && model_ ? model_->rowOf(index.row()) : -1;
+  anchorColumn_ = index.isValid() ? index.column() : -1;
+}
+
+void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  if (!extending_ && current.isValid()) rememberAnchor(current);
+  QTableView::currentChanged(current, previous);
+}
+
+qint64 Grid::rowCount() const {
+  return model_ ? model_->totalRows() : 0;
+}
+
+qint64 Grid::topRow() const {
+  return rows_->firstRow();
+}
+
+qint64 Grid::currentRow() const {
+  const QModelIndex current = currentIndex();
+  return model_ && current.isValid() ? model_->rowOf(current.row()) : -1;
 }
 
 Grid* placeGrid(QWidget* screen, int leftTwips, const QString& title) {

@@ -51,25 +51,32 @@ void appendCell(QString& text, const QString& cell) {
   text += QLatin1Char('"');
 }
 
-// Which of count rows or columns the selection touches.
-std::vector<int> touched(const QItemSelection& selection, int count, bool rows) {
-  std::vector<char> marks(size_t(std::max(count, 0)), 0);
+// The rows or columns the selection touches, below count, as runs of first and last in order.
+std::vector<std::pair<int, int>> touched(const QItemSelection& selection, int count, bool rows) {
+  std::vector<std::pair<int, int>> spans;
   for (const QItemSelectionRange& range : selection) {
-    const int first = rows ? range.top() : range.left();
-    const int last = rows ? range.bottom() : range.right();
-    for (int i = std::max(first, 0); i <= last && i < count; ++i) marks[size_t(i)] = 1;
+    const int first = std::max(rows ? range.top() : range.left(), 0);
+    const int last = std::min(rows ? range.bottom() : range.right(), count - 1);
+    if (first <= last) spans.emplace_back(first, last);
   }
-  std::vector<int> indexes;
-  for (int i = 0; i < count; ++i)
-    if (marks[size_t(i)]) indexes.push_back(i);
-  return indexes;
+  std::sort(spans.begin(), spans.end());
+  std::vector<std::pair<int, int>> merged;
+  for (const auto& span : spans) {
+    if (!merged.empty() && span.first <= merged.back().second + 1)
+      merged.back().second = std::max(merged.back().second, span.second);
+    else
+      merged.push_back(span);
+  }
+  return merged;
 }
 
 }  // namespace
 
 QString selectedCellsText(const QAbstractItemModel& model, const QItemSelection& selection) {
-  const std::vector<int> rows = touched(selection, model.rowCount(), true);
-  const std::vector<int> columns = touched(selection, model.columnCount(), false);
+  const auto rows = touched(selection, model.rowCount(), true);
+  std::vector<int> columns;
+  for (const auto& [first, last] : touched(selection, model.columnCount(), false))
+    for (int column = first; column <= last; ++column) columns.push_back(column);
   if (rows.empty() || columns.empty()) return {};
   // One block of cells, as a drag or Ctrl+A selects, needs no look at each cell.
   const bool whole = selection.size() == 1;
@@ -80,14 +87,15 @@ QString selectedCellsText(const QAbstractItemModel& model, const QItemSelection&
     appendCell(text, model.headerData(columns[i], Qt::Horizontal).toString());
   }
   text += QLatin1Char('\n');
-  for (const int row : rows) {
-    for (size_t i = 0; i < columns.size(); ++i) {
-      if (i > 0) text += QLatin1Char('\t');
-      const QModelIndex cell = model.index(row, columns[i]);
-      if (whole || selection.contains(cell)) appendCell(text, model.data(cell).toString());
+  for (const auto& [first, last] : rows)
+    for (int row = first; row <= last; ++row) {
+      for (size_t i = 0; i < columns.size(); ++i) {
+        if (i > 0) text += QLatin1Char('\t');
+        const QModelIndex cell = model.index(row, columns[i]);
+        if (whole || selection.contains(cell)) appendCell(text, model.data(cell).toString());
+      }
+      text += QLatin1Char('\n');
     }
-    text += QLatin1Char('\n');
-  }
   return text;
 }
 
