@@ -89,10 +89,15 @@ void setUpAsTheGrid(QTableView& view) {
 // The grid and a table view side by side in one window, each over its own copy of the rows.
 struct SideBySide {
   explicit SideBySide(qint64 rows, Qt::LayoutDirection direction) {
+    // Made as a program running right to left makes its grids.
+    const Qt::LayoutDirection before = QGuiApplication::layoutDirection();
+    QGuiApplication::setLayoutDirection(direction);
     window.setLayoutDirection(direction);
     auto* layout = new QHBoxLayout(&window);
     grid = new browse::Grid;
     table = new QTableView;
+    table->setItemDelegate(grid->itemDelegate());  // cells drawn alike, in their own direction
+    QGuiApplication::setLayoutDirection(before);
     for (QAbstractItemView* view :
          {static_cast<QAbstractItemView*>(grid), static_cast<QAbstractItemView*>(table)}) {
       view->setFixedSize(gridSize());
@@ -104,7 +109,10 @@ struct SideBySide {
     table->setModel(tableModel.get());
     window.show();
   }
-  ~SideBySide() { table->setModel(nullptr); }
+  ~SideBySide() {
+    table->setModel(nullptr);
+    table->setItemDelegate(nullptr);  // the grid's, which goes first
+  }
 
   QWidget window;
   browse::Grid* grid;
