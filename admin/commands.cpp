@@ -8,6 +8,7 @@
 #include "admin/exporttable.h"
 #include "admin/importitems.h"
 #include "admin/terminal.h"
+#include "data/csv.h"
 #include "data/error.h"
 #include "data/folder.h"
 #include "data/schema.h"
@@ -269,7 +270,9 @@ int exportTable(const Invocation& call) {
   {
     terminal::ProgressLine line(QStringLiteral("Writing ") + QFileInfo(file).fileName(),
                                 QStringLiteral("rows"));
-    outcome = admin::exportTable(call.folder, table, file, call.force, line.progress());
+    outcome =
+        admin::exportTable(call.folder, table, file, call.force, line.progress(),
+                           call.regional ? data::csv::Writing::regional() : data::csv::Writing());
   }
   if (outcome == Outcome::Cancelled) return cancelled();
   std::cout << "Exported the table " << table.toStdString() << " into " << shown(file) << ".\n";
@@ -301,7 +304,7 @@ const char* const kToolHelp =
     "  restore SRC               put the backup SRC in place of the database\n"
     "  check                     check the database file and its tables\n"
     "  import-items FILE.csv     add the items of a CSV file to itemmaster\n"
-    "  export TABLE FILE.csv [--force]\n"
+    "  export TABLE FILE.csv [--regional] [--force]\n"
     "                            write a table into a CSV file\n"
     "\n"
     "FOLDER is the program's folder, where database.mdb lies; without one it is the folder\n"
@@ -388,18 +391,23 @@ const std::vector<Command>& commands() {
        "Adds the items of a CSV file (UTF-8, comma-separated, as spreadsheets save it) to\n"
        "itemmaster. The first line names the columns, in any order and case: itemname,\n"
        "groupname and qty must be there; codeno, itemSize, whitestd, Redstd, spstd and\n"
-       "Deluxstd may be. Numbers are written with \".\" as the decimal point; an empty colour\n"
-       "standard is stored as no value. Serial numbers are given from one more than the\n"
-       "highest in itemmaster. The whole file or nothing: a line without a name, a group or a\n"
-       "quantity, or with a number that is not a number, is reported with its line number and\n"
-       "nothing is imported.\n",
+       "Deluxstd may be. Numbers are written with \".\" as the decimal point; in a file of\n"
+       "semicolons (as spreadsheets save it where the decimal point is a comma) with \",\" as\n"
+       "well, and in a file of commas with the locale's own decimal separator as well where it\n"
+       "is neither (as export --regional writes it). An empty colour standard is stored as no\n"
+       "value. Serial numbers are given from one more than the highest in itemmaster. The\n"
+       "whole file or nothing: a line without a name, a group or a quantity, or with a number\n"
+       "that is not a number, is reported with its line number and nothing is imported.\n",
        importItems},
       {"export", 2, 2, true,
-       "Usage: tarvello-admin export TABLE FILE.csv [--force] [--folder FOLDER]\n"
+       "Usage: tarvello-admin export TABLE FILE.csv [--regional] [--force] [--folder FOLDER]\n"
        "Writes every row of TABLE (userlog, itemmaster, purchase, sale, expense or Bill) into a\n"
        "CSV file: UTF-8, a heading row of the column names, numbers with \".\" as the decimal\n"
        "point, dates as YYYY-MM-DD, in every locale the same. An existing file is refused\n"
-       "unless --force is given; a stopped export leaves no file.\n",
+       "unless --force is given; a stopped export leaves no file.\n"
+       "With --regional the file is for a spreadsheet in the locale the tool runs in (LC_ALL,\n"
+       "LC_NUMERIC, LANG): numbers with its decimal separator, semicolons between the fields\n"
+       "where that separator is a comma (commas elsewhere), and a UTF-8 byte order mark.\n",
        exportTable},
   };
   return all;

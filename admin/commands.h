@@ -15,8 +15,9 @@ struct Invocation {
   QString folder;         // the program's folder
   QStringList arguments;  // the positional arguments
   bool force = false;
-  QString into;    // backup --into: the folder of the dated backups
-  int keep = 0;    // backup --keep: how many dated backups to keep (0: all)
+  bool regional = false;  // export --regional: in the form of the setting the tool runs in
+  QString into;           // backup --into: the folder of the dated backups
+  int keep = 0;           // backup --keep: how many dated backups to keep (0: all)
   QString server;  // the value of the command's server option (init --server, migrate --to-server)
 };
 

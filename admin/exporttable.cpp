@@ -27,7 +27,7 @@ QString tableNames() {
 }  // namespace
 
 Outcome exportTable(const QString& folder, const QString& table, const QString& csvFile,
-                    bool replace, const Progress& progress) {
+                    bool replace, const Progress& progress, const data::csv::Writing& writing) {
   const data::TableDef* found = data::findTable(table.toUtf8().constData());
   if (!found)
     throw EngineError(data::err::NoSuchTable,
@@ -47,7 +47,7 @@ Outcome exportTable(const QString& folder, const QString& table, const QString& 
   data::Connection connection;
   connection.open(QStringLiteral("data source=") + database);
   data::tables::ExportRows rows(connection, *found);
-  const data::csv::Outcome outcome = data::csv::writeFile(csvFile, rows, progress);
+  const data::csv::Outcome outcome = data::csv::writeFile(csvFile, rows, progress, writing);
   return outcome == data::csv::Outcome::Written ? Outcome::Done : Outcome::Cancelled;
 }
 

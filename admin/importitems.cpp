@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <cmath>
 
 #include "admin/itemrules.h"
@@ -92,9 +93,13 @@ ImportResult importItems(const QString& folder, const QString& csvFile, const Pr
   if (!file.open(QIODevice::ReadOnly))
     throw EngineError(data::err::Failed, QStringLiteral("The file %1 cannot be read (%2).")
                                              .arg(data::shownPath(csvFile), file.errorString()));
-  // A spreadsheet saves in the shop's own setting: semicolons and decimal commas, Windows-1252.
+  // A spreadsheet saves in the shop's own setting: semicolons and decimal commas, Windows-1252;
+  // where its decimal separator is neither a point nor a comma (Arabic's), commas and that one.
   const data::csv::Format format = data::csv::formatOf(file);
-  const bool decimalComma = format.separator == ';';
+  const QString ownPoint = QLocale().decimalPoint();
+  const QString secondPoint = format.separator == ';'          ? QStringLiteral(",")
+                              : ownPoint != QLatin1String(",") ? ownPoint
+                                                               : QString();
   data::csv::Reader reader(file, format);
   auto nextRecord = [&](QStringList& fields) {
     try {
@@ -149,7 +154,7 @@ ImportResult importItems(const QString& folder, const QString& csvFile, const Pr
           faults << fault;
         values[size_t(c)] = text;
       } else if (!text.isEmpty()) {
-        const auto number = data::fileNumber(text, decimalComma);
+        const auto number = data::fileNumber(text, secondPoint);
         const QString fault =
             number ? itemNumberFault(column.name, column.what, *number) : QString();
         if (!fault.isEmpty())

@@ -65,6 +65,10 @@ int main(int argc, char* argv[]) {
     commandLine.addOption({QStringLiteral("keep")}, QStringLiteral("how many to keep"),
                           QStringLiteral("N"), QStringLiteral("a value"));
   }
+  const bool isExport = qstrcmp(command->name, "export") == 0;
+  if (isExport)
+    commandLine.addOption({QStringLiteral("regional")},
+                          QStringLiteral("in the form of the regional setting, for a spreadsheet"));
   const QString serverOption =
       command->serverOption ? QString::fromLatin1(command->serverOption).mid(2) : QString();
   if (!serverOption.isEmpty())
@@ -98,6 +102,7 @@ int main(int argc, char* argv[]) {
   }
   if (!serverOption.isEmpty()) call.server = commandLine.value(serverOption);
   call.force = command->takesForce && commandLine.isSet(QStringLiteral("force"));
+  call.regional = isExport && commandLine.isSet(QStringLiteral("regional"));
   if (call.arguments.size() < command->leastArguments ||
       call.arguments.size() > command->mostArguments)
     return usageError(

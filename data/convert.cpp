@@ -179,9 +179,9 @@ std::optional<double> engineNumber(const QString& text) {
   return wholeNumber(text, numberscan::settingForm());
 }
 
-std::optional<double> fileNumber(const QString& text, bool decimalComma) {
+std::optional<double> fileNumber(const QString& text, const QString& secondPoint) {
   numberscan::Form form;
-  if (decimalComma) form.point = QStringLiteral(",");
+  if (secondPoint != QLatin1String(".")) form.point = secondPoint;
   return wholeNumber(text, form);
 }
 

@@ -47,9 +47,9 @@ std::optional<double> engineNumber(const QString& text);
 std::optional<QDate> engineDate(const QString& text);
 
 // A number as a data file holds it, the same in every setting: the whole text (blanks around it
-// allowed) a decimal number of digits 0-9 with "." as the decimal point, or "," as well when
-// decimalComma, at most one of them, and an optional exponent E. nullopt when it is not one, or is
-// too large for a double.
-std::optional<double> fileNumber(const QString& text, bool decimalComma = false);
+// allowed) a decimal number of digits 0-9 with "." as the decimal point, or secondPoint as well
+// ("," in a file of semicolons), at most one of them, and an optional exponent E. nullopt when it
+// is not one, or is too large for a double.
+std::optional<double> fileNumber(const QString& text, const QString& secondPoint = {});
 
 }  // namespace data

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <charconv>
@@ -41,20 +42,20 @@ QString fromWindows1252(const QByteArray& bytes) {
   return text;
 }
 
-bool needsQuotes(QChar c) {
-  return c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char('\r') ||
+bool needsQuotes(QChar c, char separator) {
+  return c == QLatin1Char(separator) || c == QLatin1Char('"') || c == QLatin1Char('\r') ||
          c == QLatin1Char('\n');
 }
 
 // The writing of a table's worth of fields goes straight into UTF-8 bytes: a field of plain
 // ASCII, as most are, is copied byte by byte.
-void appendText(QByteArray& line, QStringView text) {
+void appendText(QByteArray& line, QStringView text, char separator) {
   bool ascii = true;
   bool quoted = false;
   for (const QChar c : text) {
     if (c.unicode() >= 0x80)
       ascii = false;
-    else if (needsQuotes(c))
+    else if (needsQuotes(c, separator))
       quoted = true;
   }
   if (!quoted && ascii) {
@@ -84,13 +85,15 @@ void appendDigits(QByteArray& line, long long number, int width = 0) {
   line.append(digits, end - digits);
 }
 
-void appendNumber(QByteArray& line, double number) {
+void appendNumber(QByteArray& line, double number, const QByteArray& decimalPoint) {
   // A whole number below 10^15 is all its digits in the general form of 15 digits.
   if (number == std::trunc(number) && std::fabs(number) < 1e15) {
     appendDigits(line, number == 0 ? 0 : static_cast<long long>(number));
     return;
   }
-  line += numberText(number);
+  QByteArray text = numberText(number);
+  if (decimalPoint != ".") text.replace('.', decimalPoint);
+  line += text;
 }
 
 void appendDate(QByteArray& line, const QDate& date) {
@@ -105,15 +108,23 @@ void appendDate(QByteArray& line, const QDate& date) {
   appendDigits(line, date.day(), 2);
 }
 
-void appendValue(QByteArray& line, const Value& value) {
+// A writing as the writer uses it at every field.
+struct Form {
+  explicit Form(const Writing& writing)
+      : separator(writing.separator), decimalPoint(writing.decimalPoint.toUtf8()) {}
+  char separator;
+  QByteArray decimalPoint;
+};
+
+void appendValue(QByteArray& line, const Value& value, const Form& form) {
   switch (value.kind()) {
     case Value::Kind::Null:
       break;
     case Value::Kind::Text:
-      appendText(line, value.text());
+      appendText(line, value.text(), form.separator);
       break;
     case Value::Kind::Number:
-      appendNumber(line, value.number());
+      appendNumber(line, value.number(), form.decimalPoint);
       break;
     case Value::Kind::Date:
       appendDate(line, value.date());
@@ -121,10 +132,18 @@ void appendValue(QByteArray& line, const Value& value) {
   }
 }
 
-void appendRecord(QByteArray& line, const std::vector<Value>& values) {
+void appendRecord(QByteArray& line, const std::vector<Value>& values, const Form& form) {
   for (size_t i = 0; i < values.size(); ++i) {
-    if (i > 0) line += ',';
-    appendValue(line, values[i]);
+    if (i > 0) line += form.separator;
+    appendValue(line, values[i], form);
+  }
+  line += "\r\n";
+}
+
+void appendRecord(QByteArray& line, const QStringList& fields, char separator) {
+  for (qsizetype i = 0; i < fields.size(); ++i) {
+    if (i > 0) line += separator;
+    appendText(line, fields[i], separator);
   }
   line += "\r\n";
 }
@@ -170,6 +189,14 @@ EngineError writeError(const QString& path, const QFileDevice& file) {
 
 }  // namespace
 
+Writing Writing::regional() {
+  Writing writing;
+  writing.decimalPoint = QLocale().decimalPoint();
+  if (writing.decimalPoint == QLatin1String(",")) writing.separator = ';';
+  writing.byteOrderMark = true;
+  return writing;
+}
+
 QString fieldText(const Value& value) {
   switch (value.kind()) {
     case Value::Kind::Null:
@@ -186,21 +213,18 @@ QString fieldText(const Value& value) {
 
 QByteArray record(const QStringList& fields) {
   QByteArray line;
-  for (qsizetype i = 0; i < fields.size(); ++i) {
-    if (i > 0) line += ',';
-    appendText(line, fields[i]);
-  }
-  line += "\r\n";
+  appendRecord(line, fields, ',');
   return line;
 }
 
 QByteArray record(const std::vector<Value>& values) {
   QByteArray line;
-  appendRecord(line, values);
+  appendRecord(line, values, Form(Writing()));
   return line;
 }
 
-Outcome writeFile(const QString& path, RowStream& rows, const Progress& progress) {
+Outcome writeFile(const QString& path, RowStream& rows, const Progress& progress,
+                  const Writing& writing) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly))
     throw EngineError(err::Failed, QStringLiteral("The file %1 cannot be written (%2).")
@@ -208,7 +232,9 @@ Outcome writeFile(const QString& path, RowStream& rows, const Progress& progress
   giveToFolder(int(file.handle()), QFileInfo(path).absolutePath());
   // Records are gathered and written a block at a time.
   constexpr qsizetype kBlockBytes = 256 * 1024;
-  QByteArray block = record(rows.columnNames());
+  const Form form(writing);
+  QByteArray block = writing.byteOrderMark ? QByteArray(kByteOrderMark) : QByteArray();
+  appendRecord(block, rows.columnNames(), form.separator);
   block.reserve(kBlockBytes + 4096);
   auto write = [&] {
     if (file.write(block) != block.size()) throw writeError(path, file);
@@ -220,7 +246,7 @@ Outcome writeFile(const QString& path, RowStream& rows, const Progress& progress
   if (progress && !progress(done, total)) return Outcome::Cancelled;
   std::vector<Value> row;
   while (rows.next(row)) {
-    appendRecord(block, row);
+    appendRecord(block, row, form);
     if (block.size() >= kBlockBytes) write();
     ++done;
     if (progress && done % progressStep == 0 && !progress(done, total)) return Outcome::Cancelled;
@@ -231,9 +257,10 @@ Outcome writeFile(const QString& path, RowStream& rows, const Progress& progress
   return Outcome::Written;
 }
 
-Outcome writeFile(const QString& path, const RowSource& rows, const Progress& progress) {
+Outcome writeFile(const QString& path, const RowSource& rows, const Progress& progress,
+                  const Writing& writing) {
   SourceStream stream(rows);
-  return writeFile(path, stream, progress);
+  return writeFile(path, stream, progress, writing);
 }
 
 Format formatOf(QIODevice& input) {

@@ -24,6 +24,20 @@ class RowSource;
 
 namespace data::csv {
 
+// How the writer writes its fields. Plain, the default, for other programs: commas between the
+// fields and "." as the decimal point, the same in every setting. regional() for a spreadsheet in
+// the shop's own setting, which reads plain decimals there as text: the setting's decimal
+// separator, semicolons between the fields where that separator is a comma (commas elsewhere),
+// and a UTF-8 byte order mark, by which spreadsheets know the text is UTF-8. Dates are
+// YYYY-MM-DD and fields are quoted as above in both.
+struct Writing {
+  char separator = ',';
+  QString decimalPoint = QStringLiteral(".");
+  bool byteOrderMark = false;
+  // The form of the regional setting the program runs in (Qt's default locale).
+  static Writing regional();
+};
+
 // One value as the text of its field, before quoting.
 QString fieldText(const Value& value);
 // One record: the fields quoted where they must be, joined by commas, ended by CR LF; UTF-8.
@@ -52,8 +66,10 @@ enum class Outcome { Written, Cancelled };
 // place under a temporary name and takes its name only when it is whole: a cancelled or failed
 // writing leaves no file under that name (a file already there stays as it was). A failure
 // (a folder that cannot be written, a full disk) throws EngineError naming the path.
-Outcome writeFile(const QString& path, RowStream& rows, const Progress& progress = {});
-Outcome writeFile(const QString& path, const RowSource& rows, const Progress& progress = {});
+Outcome writeFile(const QString& path, RowStream& rows, const Progress& progress = {},
+                  const Writing& writing = {});
+Outcome writeFile(const QString& path, const RowSource& rows, const Progress& progress = {},
+                  const Writing& writing = {});
 
 // How the fields of a file are separated and its text encoded. The writer always writes commas
 // and UTF-8; a spreadsheet saves a file in the shop's own setting with semicolons where the

@@ -217,30 +217,32 @@ class ConvertTest : public QObject {
   // A file's numbers are read the same in every setting.
   void fileNumber_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("decimalComma");
+    QTest::addColumn<QString>("secondPoint");
     QTest::addColumn<bool>("converts");
     QTest::addColumn<double>("number");
-    QTest::newRow("point") << u" 12.5 "_s << false << true << 12.5;
-    QTest::newRow("exponent") << u"-1e2"_s << false << true << -100.0;
-    QTest::newRow("comma where it is no decimal point") << u"12,5"_s << false << false << 0.0;
-    QTest::newRow("decimal comma") << u"12,5"_s << true << true << 12.5;
-    QTest::newRow("point in a decimal comma file") << u"12.5"_s << true << true << 12.5;
-    QTest::newRow("grouped") << u"1.234,5"_s << true << false << 0.0;
-    QTest::newRow("no D exponent") << u"1D2"_s << false << false << 0.0;
-    QTest::newRow("no hex") << u"&HFF"_s << false << false << 0.0;
-    QTest::newRow("digits 0-9 only") << u"\u0661\u0662"_s << true << false << 0.0;
-    QTest::newRow("a unit") << u"12kg"_s << false << false << 0.0;
-    QTest::newRow("empty") << u""_s << true << false << 0.0;
-    QTest::newRow("too large") << u"1e999"_s << false << false << 0.0;
+    QTest::newRow("point") << u" 12.5 "_s << QString() << true << 12.5;
+    QTest::newRow("exponent") << u"-1e2"_s << QString() << true << -100.0;
+    QTest::newRow("comma where it is no decimal point") << u"12,5"_s << QString() << false << 0.0;
+    QTest::newRow("decimal comma") << u"12,5"_s << u","_s << true << 12.5;
+    QTest::newRow("point in a decimal comma file") << u"12.5"_s << u","_s << true << 12.5;
+    QTest::newRow("Arabic decimal separator") << u"12\u066B5"_s << u"\u066B"_s << true << 12.5;
+    QTest::newRow("a point given as the second") << u"12.5"_s << u"."_s << true << 12.5;
+    QTest::newRow("grouped") << u"1.234,5"_s << u","_s << false << 0.0;
+    QTest::newRow("no D exponent") << u"1D2"_s << QString() << false << 0.0;
+    QTest::newRow("no hex") << u"&HFF"_s << QString() << false << 0.0;
+    QTest::newRow("digits 0-9 only") << u"\u0661\u0662"_s << u","_s << false << 0.0;
+    QTest::newRow("a unit") << u"12kg"_s << QString() << false << 0.0;
+    QTest::newRow("empty") << u""_s << u","_s << false << 0.0;
+    QTest::newRow("too large") << u"1e999"_s << QString() << false << 0.0;
   }
   void fileNumber() {
     QFETCH(QString, text);
-    QFETCH(bool, decimalComma);
+    QFETCH(QString, secondPoint);
     QFETCH(bool, converts);
     QFETCH(double, number);
     for (const char* locale : {"C", "de_DE", "ar_EG"}) {
       QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
-      const auto result = data::fileNumber(text, decimalComma);
+      const auto result = data::fileNumber(text, secondPoint);
       QCOMPARE(result.has_value(), converts);
       if (converts) QCOMPARE(*result, number);
     }

@@ -13,6 +13,7 @@
 #include "data/store/lines.h"
 #include "tests/data/expect_error.h"
 #include "tests/support/programfolder.h"
+#include "tests/support/regional.h"
 
 using data::Value;
 Q_DECLARE_METATYPE(data::Value)
@@ -132,11 +133,74 @@ class CsvTest : public QObject {
     QFETCH(Value, value);
     QFETCH(QString, field);
     for (const char* locale : {"de_DE", "en_IN", "fr_FR", "C"}) {
-      QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+      const testsupport::RegionalSetting setting(QString::fromLatin1(locale));
       QCOMPARE(csv::fieldText(value), field);
       // A file's record holds the same text.
       QCOMPARE(csv::record(std::vector<Value>{value}), csv::record(QStringList{field}));
     }
+  }
+
+  // A spreadsheet's file in the setting: its decimal separator, semicolons between the fields
+  // where that is a comma, and a byte order mark.
+  void regionalWritingOfASetting_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QString>("point");
+    QTest::newRow("de_DE") << "de_DE" << ';' << ",";
+    QTest::newRow("ru_RU") << "ru_RU" << ';' << ",";
+    QTest::newRow("ar_EG") << "ar_EG" << ',' << "\u066B";
+    QTest::newRow("en_IN") << "en_IN" << ',' << ".";
+  }
+  void regionalWritingOfASetting() {
+    QFETCH(QString, locale);
+    QFETCH(char, separator);
+    QFETCH(QString, point);
+    const testsupport::RegionalSetting setting(locale);
+    const csv::Writing writing = csv::Writing::regional();
+    QCOMPARE(writing.separator, separator);
+    QCOMPARE(writing.decimalPoint, point);
+    QVERIFY(writing.byteOrderMark);
+  }
+
+  void writingInAForm_data() {
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QString>("point");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("semicolons and decimal commas")
+        << ';' << ","
+        << QByteArray(
+               "\xEF\xBB\xBFn;text;when\r\n2,5;\"a;b\";2026-12-22\r\n"
+               "-1,5e+20;a,b;\r\n");
+    QTest::newRow("commas and an Arabic decimal separator")
+        << ',' << "\u066B"
+        << QByteArray(
+               "\xEF\xBB\xBFn,text,when\r\n2\xD9\xAB"
+               "5,a;b,2026-12-22\r\n"
+               "-1\xD9\xAB"
+               "5e+20,\"a,b\",\r\n");
+  }
+  void writingInAForm() {
+    QFETCH(char, separator);
+    QFETCH(QString, point);
+    QFETCH(QByteArray, bytes);
+    class Rows : public csv::RowStream {
+     public:
+      QStringList columnNames() const override { return {"n", "text", "when"}; }
+      qint64 rowCount() const override { return 2; }
+      bool next(std::vector<Value>& row) override {
+        if (taken_ == 2) return false;
+        row = taken_++ == 0 ? std::vector<Value>{2.5, "a;b", QDate(2026, 12, 22)}
+                            : std::vector<Value>{-1.5e20, "a,b", Value()};
+        return true;
+      }
+
+     private:
+      int taken_ = 0;
+    } rows;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("rows.csv");
+    QCOMPARE(csv::writeFile(path, rows, {}, {separator, point, true}), csv::Outcome::Written);
+    QCOMPARE(readAll(path), bytes);
   }
 
   void quotingOfAField_data() {

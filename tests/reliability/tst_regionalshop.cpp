@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "data/convert.h"
+#include "data/csv.h"
 #include "data/sqlite_util.h"
 #include "entry/messages.h"
 #include "entry/screens.h"
@@ -62,9 +63,9 @@ ToolRun tool(const QStringList& arguments, const QString& folder) {
   QVERIFY2((run).exitCode == 0, \
            qPrintable(u"exit %1: %2 %3"_s.arg((run).exitCode).arg((run).out, (run).err)))
 
-// A CSV file as records of fields, split at separator; no field of these tests is quoted.
+// A CSV file as records of fields, and its bytes.
 struct CsvFile {
-  bool byteOrderMark = false;
+  QByteArray bytes;
   QStringList heading;
   QList<QStringList> records;
   QString field(int record, const QString& column) const {
@@ -73,18 +74,16 @@ struct CsvFile {
   }
 };
 
-CsvFile readCsv(const QString& path, QChar separator) {
+CsvFile readCsv(const QString& path, char separator) {
   QFile file(path);
   CsvFile csv;
   if (!file.open(QIODevice::ReadOnly)) return csv;
-  QByteArray bytes = file.readAll();
-  csv.byteOrderMark = bytes.startsWith("\xEF\xBB\xBF");
-  if (csv.byteOrderMark) bytes.remove(0, 3);
-  QStringList lines = QString::fromUtf8(bytes).split(u"\r\n"_s);
-  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-  if (lines.isEmpty()) return csv;
-  csv.heading = lines.takeFirst().split(separator);
-  for (const QString& line : lines) csv.records << line.split(separator);
+  csv.bytes = file.readAll();
+  file.seek(0);
+  data::csv::Reader reader(file, {separator, data::csv::Format::Encoding::Utf8});
+  QStringList fields;
+  if (reader.next(fields)) csv.heading = fields;
+  while (reader.next(fields)) csv.records << fields;
   return csv;
 }
 
@@ -173,7 +172,7 @@ class RegionalShopTest : public QObject {
 
     const QString csv = folder_->path() + u"/itemmaster.csv"_s;
     QVERIFY_TOOL(tool({u"export"_s, u"itemmaster"_s, csv}, folder_->path()));
-    const CsvFile exported = readCsv(csv, u',');
+    const CsvFile exported = readCsv(csv, ',');
     QCOMPARE(exported.records.size(), 1);
     QCOMPARE(exported.field(0, u"qty"_s), u"17.5"_s);
     QCOMPARE(exported.field(0, u"whitestd"_s), u"2.5"_s);
@@ -254,6 +253,66 @@ class RegionalShopTest : public QObject {
       QCOMPARE(stored(u"select Redstd"_s + item), exactly(0.1 + 0.2));
       QCOMPARE(stored(u"select qty"_s + item), exactly(18.5));
     }
+  }
+
+  // export --regional writes a spreadsheet's file of the setting: a byte order mark, the
+  // setting's list and decimal separators, a text that holds the separator quoted; import-items
+  // reads it back, in the same setting, as the numbers it shows. Plain export stays as it was.
+  void regionalExportIsTheSettingsOwn_data() { addSettings(); }
+  void regionalExportIsTheSettingsOwn() {
+    enterSetting();
+    QFETCH(QString, separator);
+    QFETCH(QString, point);
+    folder_->exec(
+        u"insert into itemmaster (serial_no, itemname, groupname, codeno, itemSize, whitestd, "
+        "Redstd, spstd, Deluxstd, qty) values ('1', 'Enamel; gloss', 'Paint, oil', 'E1', '1 L', "
+        "2.5, ?, -0.125, 7, 18.5)"_s,
+        {0.1 + 0.2});
+    const QString regional = folder_->path() + u"/regional.csv"_s;
+    QVERIFY_TOOL(tool({u"export"_s, u"itemmaster"_s, regional, u"--regional"_s}, folder_->path()));
+    const CsvFile exported = readCsv(regional, char(separator[0].unicode()));
+    QVERIFY(exported.bytes.startsWith("\xEF\xBB\xBF"));
+    QCOMPARE(exported.heading.join(separator),
+             u"serial_no,itemname,groupname,codeno,itemSize,whitestd,Redstd,spstd,Deluxstd,qty"_s
+                 .replace(u',', separator));
+    const QString quoted =
+        separator == u";"_s ? u"\"Enamel; gloss\";Paint, oil"_s : u"Enamel; gloss,\"Paint, oil\""_s;
+    QVERIFY2(QString::fromUtf8(exported.bytes).contains(quoted), exported.bytes.constData());
+    QCOMPARE(exported.field(0, u"itemname"_s), u"Enamel; gloss"_s);
+    QCOMPARE(exported.field(0, u"groupname"_s), u"Paint, oil"_s);
+    QCOMPARE(exported.field(0, u"whitestd"_s), u"2"_s + point + u"5"_s);
+    QCOMPARE(exported.field(0, u"spstd"_s), u"-0"_s + point + u"125"_s);
+    QCOMPARE(exported.field(0, u"Deluxstd"_s), u"7"_s);
+    QCOMPARE(exported.field(0, u"qty"_s), u"18"_s + point + u"5"_s);
+
+    const QString plain = folder_->path() + u"/plain.csv"_s;
+    QVERIFY_TOOL(tool({u"export"_s, u"itemmaster"_s, plain}, folder_->path()));
+    QFile plainFile(plain);
+    QVERIFY(plainFile.open(QIODevice::ReadOnly));
+    QCOMPARE(plainFile.readAll(),
+             QByteArray("serial_no,itemname,groupname,codeno,itemSize,whitestd,Redstd,spstd,"
+                        "Deluxstd,qty\r\n1,Enamel; gloss,\"Paint, oil\",E1,1 L,2.5,0.3,-0.125,7,"
+                        "18.5\r\n"));
+
+    // The items of the file, without their serial numbers, into another shop.
+    QFile file(regional);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray items;
+    for (QByteArray line = file.readLine(); !line.isEmpty(); line = file.readLine())
+      items += (items.isEmpty() ? QByteArray("\xEF\xBB\xBF") : QByteArray()) +
+               line.mid(line.indexOf(separator.toUtf8()) + 1);
+    testsupport::ProgramFolder other;
+    const QString itemsFile = other.path() + u"/items.csv"_s;
+    QFile itemsOut(itemsFile);
+    QVERIFY(itemsOut.open(QIODevice::WriteOnly));
+    itemsOut.write(items);
+    itemsOut.close();
+    QVERIFY_TOOL(tool({u"import-items"_s, itemsFile}, other.path()));
+    const QString item = u" from itemmaster where serial_no = '1'"_s;
+    QCOMPARE(stored(other, u"select whitestd"_s + item), exactly(2.5));
+    QCOMPARE(stored(other, u"select Redstd"_s + item), exactly(0.3));  // as it was shown
+    QCOMPARE(stored(other, u"select spstd"_s + item), exactly(-0.125));
+    QCOMPARE(stored(other, u"select qty"_s + item), exactly(18.5));
   }
 };
 
