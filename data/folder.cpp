@@ -28,19 +28,6 @@ QString& folderOverride() {
 
 const QString kProvider = QStringLiteral("provider=microsoft.jet.oledb.4.0;");
 
-// A database name that is a link (an installed program's folder links its database.mdb to the
-// shop's data folder) stands for the file it leads to, also before that file is made: SQLite
-// keeps the journal beside that file, and a restore renames into its folder.
-QString followLinks(const QString& path) {
-  QString current = path;
-  for (int hops = 0; hops < 40; ++hops) {
-    const QFileInfo info(current);
-    if (!info.isSymLink()) break;
-    current = info.symLinkTarget();
-  }
-  return current;
-}
-
 // The one entry of dir named name in some case ("" when there is none).
 QString onlyEntry(const QDir& dir, const QString& name) {
   QStringList matching;
@@ -59,6 +46,19 @@ QString onlyEntry(const QDir& dir, const QString& name) {
 
 }  // namespace
 
+// A database name that is a link (an installed program's folder links its database.mdb to the
+// shop's data folder) stands for the file it leads to, also before that file is made: SQLite
+// keeps the journal beside that file, and a restore renames into its folder.
+QString followLinks(const QString& path) {
+  QString current = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    const QFileInfo info(current);
+    if (!info.isSymLink()) break;
+    current = info.symLinkTarget();
+  }
+  return current;
+}
+
 QString shownPath(const QString& path) {
   return QDir::toNativeSeparators(path);
 }
@@ -73,8 +73,11 @@ void setProgramFolder(const QString& folder) {
 }
 
 QString loginConnectionText() {
-  return kProvider + QStringLiteral(" data source=") + programFolder() +
-         QStringLiteral("\\database.mdb");
+  return loginConnectionTextOf(programFolder());
+}
+
+QString loginConnectionTextOf(const QString& folder) {
+  return kProvider + QStringLiteral(" data source=") + folder + QStringLiteral("\\database.mdb");
 }
 
 QString screenConnectionText() {

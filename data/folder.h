@@ -20,6 +20,8 @@ inline constexpr char kDatabaseFileName[] = "database.mdb";
 
 // "provider=microsoft.jet.oledb.4.0; data source=<folder>\database.mdb" (the login box)
 QString loginConnectionText();
+// The same of the program in another folder: what its login box opens first.
+QString loginConnectionTextOf(const QString& folder);
 // "provider=microsoft.jet.oledb.4.0;data source=<folder>/Database.mdb" (every data screen)
 QString screenConnectionText();
 // "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=<folder>/database.mdb;Persist Security Info=False;"
@@ -36,6 +38,11 @@ QString databasePath(const QString& connectionText);
 // The folder the file of a connection text lies in, as the text names it (links not followed):
 // the program's folder, where the shop's settings are. Throws as databasePath does.
 QString connectionFolder(const QString& connectionText);
+
+// path with every link of its name followed, also one whose target is not there yet: where the
+// file it names really lies (the installed program's database.mdb and tarvello.ini are links to
+// the shop's data and settings folders).
+QString followLinks(const QString& path);
 
 // The shop's database in folder, found as every connection of the program finds it (see
 // databasePath): folder/database.mdb when there is none.

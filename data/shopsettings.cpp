@@ -20,8 +20,15 @@ EngineError badSettings(const QString& path, const QString& why) {
 // The server line of the settings file at path, or empty when it names no server.
 QString serverLine(const QString& path) {
   QFile file(path);
-  if (!file.exists()) return {};
-  if (!file.open(QIODevice::ReadOnly)) throw badSettings(path, QStringLiteral("cannot be read"));
+  if (!file.exists()) {
+    // Not there, or out of this user's reach: which of the two is the user's to hear.
+    throwIfOutOfReach(path);
+    return {};
+  }
+  if (!file.open(QIODevice::ReadOnly)) {
+    throwIfOutOfReach(path);
+    throw badSettings(path, QStringLiteral("cannot be read"));
+  }
   if (file.size() > 64 * 1024) throw badSettings(path, QStringLiteral("is too large"));
   const QString text = QString::fromUtf8(file.readAll());
   QString section;
@@ -56,7 +63,7 @@ QString serverLine(const QString& path) {
 }  // namespace
 
 QString settingsFileOf(const QString& folder) {
-  return QDir(folder).filePath(QLatin1String(kSettingsFileName));
+  return followLinks(QDir(folder).filePath(QLatin1String(kSettingsFileName)));
 }
 
 ShopSettings ShopSettings::of(const QString& folder) {

@@ -34,7 +34,7 @@ class ShopSettings {
   bool onServer() const { return engine() == EngineKind::Server; }
   // The program folder the settings belong to, as it was named.
   const QString& folder() const { return folder_; }
-  // The settings file that was read, or would be: it need not be there.
+  // The settings file that was read, or would be (settingsFileOf): it need not be there.
   const QString& file() const { return file_; }
   // The server a shop on a server lives on; empty for a file shop.
   const QString& serverUri() const { return serverUri_; }
@@ -51,7 +51,11 @@ class ShopSettings {
   QString serverUri_;
 };
 
-// The settings file of a program folder.
+// The settings file of a program folder: tarvello.ini in it, or where a link of that name leads.
+// A program folder of its own (built from the sources, or installed with cmake --install) keeps
+// its settings beside the program; the package's program folder /usr/lib/tarvello holds a link
+// to /etc/tarvello/tarvello.ini, the installed shop's settings, which the program and the set-up
+// tool alike read and the tool writes there.
 QString settingsFileOf(const QString& folder);
 
 // The text of a tarvello.ini naming the server.

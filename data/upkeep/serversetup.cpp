@@ -1,9 +1,12 @@
 #include "data/upkeep/serversetup.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "data/database.h"
 #include "data/error.h"
 #include "data/folder.h"
 #include "data/schema.h"
@@ -131,14 +134,17 @@ void requireFolder(const QString& folder) {
 }
 
 // Everything that would keep tarvello.ini from being written, checked before the server is
-// changed.
+// changed. The settings are written where they really lie: in the folder, or where a link of
+// their name leads (the package's /etc/tarvello).
 void checkSettingsCanBeWritten(const QString& folder, bool replace, bool fileMayStay) {
   requireFolder(folder);
   const QString settings = data::settingsFileOf(folder);
+  const QString settingsFolder = QFileInfo(settings).absolutePath();
+  requireFolder(settingsFolder);
   if (!replace && QFileInfo::exists(settings))
     throw EngineError(data::err::Failed,
                       QStringLiteral("The folder %1 already holds %2; it was left as it is.")
-                          .arg(shownPath(folder), QFileInfo(settings).fileName()));
+                          .arg(shownPath(settingsFolder), QFileInfo(settings).fileName()));
   if (!fileMayStay) {
     const QString file =
         data::databasePath(QStringLiteral("data source=") + folder + QLatin1Char('/') +
@@ -150,11 +156,36 @@ void checkSettingsCanBeWritten(const QString& folder, bool replace, bool fileMay
                          "with 'tarvello-admin migrate --to-server URI' instead.")
               .arg(shownPath(folder), QFileInfo(file).fileName()));
   }
-  if (!QFileInfo(folder).isWritable())
-    throw EngineError(data::err::ReadOnly,
-                      QStringLiteral("The folder %1 cannot be written.").arg(shownPath(folder)));
+  data::throwIfOutOfReach(settingsFolder, true);
+  if (!QFileInfo(settingsFolder).isWritable())
+    throw EngineError(
+        data::err::ReadOnly,
+        QStringLiteral("The folder %1 cannot be written.").arg(shownPath(settingsFolder)));
 }
 
+// The program of the folder, once its settings are written, opens the shop as its login box does:
+// it must find it on the server the settings name.
+void requireProgramOnServer(const QString& folder, const QString& uri) {
+  const QString settings = data::settingsFileOf(folder);
+  data::Connection program;
+  try {
+    program.open(data::loginConnectionTextOf(folder));
+  } catch (const EngineError& error) {
+    throw EngineError(error.number(),
+                      QStringLiteral("%1 was written, but the program in %2 does not reach the "
+                                     "shop through it: %3")
+                          .arg(shownPath(settings), shownPath(folder), error.text()));
+  }
+  if (!program.onServer() || data::ShopSettings::of(folder).serverUri() != uri)
+    throw EngineError(data::err::Failed,
+                      QStringLiteral("%1 was written, but the program in %2 works on %3, not on "
+                                     "the shop on %4.")
+                          .arg(shownPath(settings), shownPath(folder),
+                               data::ShopSettings::of(folder).shown(), data::shownUri(uri)));
+}
+
+// Written readable by the group of the folder and nobody else, whatever the umask: the tills of
+// the shop's group read it.
 void writeSettingsFile(const QString& folder, const QString& uri,
                        const std::function<void()>& passwordLeftOut) {
   const QString clean = data::withoutPassword(uri);
@@ -162,13 +193,15 @@ void writeSettingsFile(const QString& folder, const QString& uri,
     throw EngineError(data::err::BadConnectionText,
                       QStringLiteral("The password could not be taken out of the server URI; "
                                      "nothing was written. Put it in libpq's password file."));
-  QSaveFile file(data::settingsFileOf(folder));
-  if (!file.open(QIODevice::WriteOnly) || file.write(data::settingsText(clean).toUtf8()) < 0 ||
-      !file.commit())
-    throw EngineError(data::err::Failed,
-                      QStringLiteral("%1 could not be written: %2")
-                          .arg(shownPath(data::settingsFileOf(folder)), file.errorString()));
+  const QString settings = data::settingsFileOf(folder);
+  QSaveFile file(settings);
+  if (!file.open(QIODevice::WriteOnly) || ::fchmod(file.handle(), 0640) != 0 ||
+      file.write(data::settingsText(clean).toUtf8()) < 0 || !file.commit())
+    throw EngineError(
+        data::err::Failed,
+        QStringLiteral("%1 could not be written: %2").arg(shownPath(settings), file.errorString()));
   if (clean != uri && passwordLeftOut) passwordLeftOut();
+  requireProgramOnServer(folder, clean);
 }
 
 }  // namespace

@@ -86,6 +86,24 @@ class AccessTest : public QObject {
              QStringList());
   }
 
+  // The installed program's settings are a link into a folder of the shop's group: a user outside
+  // it is told so, not sent to the database file as if the shop had no settings.
+  void settingsOutOfReachNameTheGroup() {
+    QTemporaryDir place;
+    QVERIFY(setMode(place.path(), 0755));
+    const QString program = place.filePath("program");
+    const QString settings = place.filePath("settings");
+    QVERIFY(QDir().mkdir(program) && QDir().mkdir(settings));
+    data::upkeep::createDatabase(program);
+    QVERIFY(setMode(program + "/database.mdb", 0666));
+    QVERIFY(QFile::link(settings + "/tarvello.ini", program + "/tarvello.ini"));
+    QVERIFY(setMode(settings, 0770));
+    const ToolRun run = testsupport::runToolAsNobody({"users", "--folder", program});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(settings + "/tarvello.ini cannot be opened: " + kCause),
+             qPrintable(run.err));
+  }
+
   // Where the group would not open it either, the message says who owns what.
   void aFolderOfItsOwnerAloneNamesTheOwner() {
     QTemporaryDir place;

@@ -5,11 +5,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "data/database.h"
+#include "data/folder.h"
 #include "data/password.h"
 #include "data/schema.h"
 #include "data/sqlite_util.h"
@@ -208,6 +210,56 @@ class ServerShopTest : public QObject {
     QCOMPARE(run.exitCode, 1);
     QVERIFY(!QFile::exists(other.filePath("tarvello.ini")));
     QCOMPARE(shopRows(till.path()), before);
+  }
+
+  // The installed program's folder holds links: its database.mdb to the shop's data folder, its
+  // tarvello.ini to the shop's settings folder. migrate and connect write the settings where the
+  // link leads, readable by the folder's group alone; the program then finds the shop on the
+  // server, and its saves go there and not into the file.
+  void theInstalledLayoutReachesTheServer() {
+    QTemporaryDir program, shopData, settings;
+    QVERIFY(QFile::link(shopData.filePath("database.mdb"), program.filePath("database.mdb")));
+    QVERIFY(QFile::link(settings.filePath("tarvello.ini"), program.filePath("tarvello.ini")));
+    QCOMPARE(runTool({"init", "--folder", program.path()}).exitCode, 0);
+    addRows(program.path());
+    const QByteArray file = contents(shopData.filePath("database.mdb"));
+    const auto shop = database();
+    ToolRun run = runTool({"migrate", "--to-server", shop->uri(), "--folder", program.path()});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QVERIFY2(run.out.contains(settings.filePath("tarvello.ini") + " names it"),
+             qPrintable(run.out));
+    QVERIFY(QFileInfo(program.filePath("tarvello.ini")).isSymLink());
+    QCOMPARE(QFile::permissions(settings.filePath("tarvello.ini")),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
+                 QFile::ReadGroup);
+
+    // The program, as its login box and screens open the shop.
+    data::setProgramFolder(program.path());
+    {
+      data::Connection till;
+      till.open(data::loginConnectionText());
+      QVERIFY(till.onServer());
+      till.open(data::screenConnectionText());
+      data::Transaction save(till);
+      till.execute(QStringLiteral("insert into sale (cname, qty) values ('Meera', 1)"));
+      save.commit();
+    }
+    data::setProgramFolder({});
+    QVERIFY(shopRows(program.path())
+                .contains("sale:null|text Meera|null|null|null|null|null|"
+                          "number 1|null"));
+    QCOMPARE(contents(shopData.filePath("database.mdb")), file);
+
+    // Another till of the same layout.
+    QTemporaryDir program2, settings2;
+    QVERIFY(QFile::link(settings2.filePath("tarvello.ini"), program2.filePath("tarvello.ini")));
+    run = runTool({"connect", shop->uri(), "--folder", program2.path()});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QCOMPARE(contents(settings2.filePath("tarvello.ini")),
+             contents(settings.filePath("tarvello.ini")));
+    // The same sales; each till keeps its own customer bill.
+    QCOMPARE(shopRows(program2.path()).filter(QRegularExpression("^sale:")),
+             shopRows(program.path()).filter(QRegularExpression("^sale:")));
   }
 
   // A till that has the file open would go on saving into it, where nobody looks once the shop

@@ -165,11 +165,11 @@ class ReadOnlyTest : public QObject {
     QVERIFY(!boxes.isEmpty());
     // The screen that opens first says it; the saves of a screen that could not open say
     // that its connection is closed.
-    QVERIFY2(boxes.first().startsWith("box Error 3112: " + folder_->path() +
-                                      "/Database.mdb cannot be opened: you are not in the group "
-                                      "root (or you joined it and have not logged in again "
-                                      "since)"),
-             qPrintable(boxes.first()));
+    const QRegularExpression named(
+        "^box Error 3112: " + QRegularExpression::escape(folder_->path()) +
+        "/[^ ]+ cannot be opened: you are not in the group root \\(or "
+        "you joined it and have not logged in again since\\)");
+    QVERIFY2(named.match(boxes.first()).hasMatch(), qPrintable(boxes.first()));
     for (const QString& box : boxes) QVERIFY2(!box.contains("not found"), qPrintable(box));
     QVERIFY(keeper.told.filter(QRegularExpression("^saved ")).isEmpty());
   }
