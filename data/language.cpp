@@ -20,8 +20,19 @@ constexpr char kOwnTranslations[] = ":/translations";
 [[maybe_unused]] constexpr char kDirection[] =
     QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
+// Qt's own catalogue for the language of locale, or null where Qt has none for it (or the machine
+// lacks Qt's translations): Qt's texts then stay in English.
+std::unique_ptr<QTranslator> qtTexts(const QLocale& locale) {
+  auto qt = std::make_unique<QTranslator>();
+  if (!qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    qt.reset();
+  return qt;
+}
+
 struct Installed {
   QString code = QString::fromLatin1(kEnglish);
+  bool noneChosen = false;  // Qt's own texts follow the system's setting
   std::unique_ptr<QTranslator> own;
   std::unique_ptr<QTranslator> qt;
 };
@@ -72,7 +83,8 @@ void choose(const QString& code) {
                                                                "program speaks %2.")
                                        .arg(wanted, available().join(QStringLiteral(", "))));
   Installed& now = installed();
-  if (wanted == now.code) return;
+  const bool noneChosen = code.isEmpty();
+  if (wanted == now.code && noneChosen == now.noneChosen) return;
 
   std::unique_ptr<QTranslator> own, qt;
   if (wanted != QLatin1String(kEnglish)) {
@@ -82,14 +94,16 @@ void choose(const QString& code) {
           err::Failed, QStringLiteral("The program's translation into %1 is missing.").arg(wanted));
     // Qt's own texts: a machine without Qt's translations (or one Qt has none for) shows them in
     // English, the program's texts still in the language chosen.
-    qt = std::make_unique<QTranslator>();
-    if (!qt->load(QLocale(wanted), QStringLiteral("qtbase"), QStringLiteral("_"),
-                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-      qt.reset();
+    qt = qtTexts(QLocale(wanted));
+  } else if (noneChosen) {
+    // No language chosen: the program's own texts stay as they are written, Qt's own speak the
+    // language of the system's setting, as every other program's dialogs on the machine do.
+    qt = qtTexts(QLocale::system());
   }
   remove(now.own);
   remove(now.qt);
   now.code = wanted;
+  now.noneChosen = noneChosen;
   now.qt = std::move(qt);
   now.own = std::move(own);
   // The last one installed is asked first: the program's own texts before Qt's.
