@@ -27,6 +27,7 @@
 #include "tests/reliability/shop.h"
 #include "tests/support/messagelog.h"
 #include "tests/support/regional.h"
+#include "tests/support/testserver.h"
 
 using namespace Qt::StringLiterals;
 using reliability::control;
@@ -46,10 +47,15 @@ struct Setting {
   QString locale, price, qty;
 };
 
+// On a server, the settings that differ from the others only in how a screen reads what is typed
+// or shows a number are left out: that is the same code on either engine.
 QList<Setting> settings() {
+  const bool server = !testsupport::sharedServerFolder().isEmpty();
   QList<Setting> all;
   for (const char* locale : {"de_DE", "fr_FR", "ar_EG", "hi_IN", "en_IN", "en_US", "fa_IR"})
-    all.append({locale, QString::fromLatin1(locale), {}, {}});
+    if (!server || (qstrcmp(locale, "hi_IN") != 0 && qstrcmp(locale, "en_IN") != 0))
+      all.append({locale, QString::fromLatin1(locale), {}, {}});
+  if (server) return all;
   all.append({"de_DE typed with points", u"de_DE"_s, u"12.75"_s, u"2.5"_s});
   all.append({"ar_EG typed with 0-9 and a point", u"ar_EG"_s, u"12.75"_s, u"2.5"_s});
   all.append({"hi_IN typed in Devanagari digits", u"hi_IN"_s, u"\u0967\u0968.\u096D\u096B"_s,

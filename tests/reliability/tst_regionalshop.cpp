@@ -43,25 +43,33 @@ QString exactly(double number) {
 }
 
 // The settings, with the list separator and the decimal separator of a spreadsheet file in them.
-void addSettings() {
+// On a server the tool's own work is tried in fewer of them (a decimal comma, an Arabic decimal
+// separator and digits, a point): the texts it writes and reads are the same code on either
+// engine, and the sale's export and backup are tried in every one.
+enum class Settings { All, OnePerKind };
+void addSettings(Settings which = Settings::OnePerKind) {
+  const bool fewer = which == Settings::OnePerKind && !testsupport::sharedServerFolder().isEmpty();
   QTest::addColumn<QString>("locale");
   QTest::addColumn<QString>("separator");
   QTest::addColumn<QString>("point");
+  const auto add = [fewer](const char* name, const QString& separator, const QString& point,
+                           bool kept) {
+    if (!fewer || kept) QTest::newRow(name) << QString::fromLatin1(name) << separator << point;
+  };
   for (const char* comma : {"de_DE", "fr_FR", "ru_RU", "tr_TR"})
-    QTest::newRow(comma) << QString::fromLatin1(comma) << u";"_s << u","_s;
+    add(comma, u";"_s, u","_s, qstrcmp(comma, "tr_TR") == 0);
   for (const char* arabic : {"ar_EG", "fa_IR"})
-    QTest::newRow(arabic) << QString::fromLatin1(arabic) << u","_s << u"\u066B"_s;
+    add(arabic, u","_s, u"\u066B"_s, qstrcmp(arabic, "fa_IR") == 0);
   for (const char* point : {"hi_IN", "en_US"})
-    QTest::newRow(point) << QString::fromLatin1(point) << u","_s << u"."_s;
+    add(point, u","_s, u"."_s, qstrcmp(point, "en_US") == 0);
 }
 
-ToolRun tool(const QStringList& arguments, const QString& folder) {
-  return runTool(arguments + QStringList{u"--folder"_s, folder});
+// Runs the set-up tool on the folder's shop: empty when it did its work, else what it said.
+QString toolFault(const QStringList& arguments, const QString& folder) {
+  const ToolRun run = runTool(arguments + QStringList{u"--folder"_s, folder});
+  return run.exitCode == 0 ? QString()
+                           : u"exit %1: %2 %3"_s.arg(run.exitCode).arg(run.out, run.err);
 }
-
-#define QVERIFY_TOOL(run)       \
-  QVERIFY2((run).exitCode == 0, \
-           qPrintable(u"exit %1: %2 %3"_s.arg((run).exitCode).arg((run).out, (run).err)))
 
 // A CSV file as records of fields, and its bytes.
 struct CsvFile {
@@ -113,13 +121,12 @@ class RegionalShopTest : public QObject {
 
   // A number the shop holds, read past the program's engine: on a server as the server's own
   // text, from the file as SQLite's double.
-  QString stored(testsupport::ProgramFolder& folder, const QString& sql) {
-    if (folder.onServer())
-      return exactly(QLocale::c().toDouble(testsupport::serverCommand(folder.serverUri(), sql)));
-    const data::Value value = folder.scalar(sql);
+  QString stored(const QString& sql) {
+    if (folder_->onServer())
+      return exactly(QLocale::c().toDouble(testsupport::serverCommand(folder_->serverUri(), sql)));
+    const data::Value value = folder_->scalar(sql);
     return value.isNumber() ? exactly(value.number()) : u"(not stored as a number)"_s;
   }
-  QString stored(const QString& sql) { return stored(*folder_, sql); }
 
   void enterSetting() {
     QFETCH(QString, locale);
@@ -141,7 +148,7 @@ class RegionalShopTest : public QObject {
 
   // The stock 18.5 less one sold at 2,5 is 17.5 in the shop, in its export and in its backup,
   // and the item's other fractions stay as they were.
-  void aSaleKeepsTheStocksFraction_data() { addSettings(); }
+  void aSaleKeepsTheStocksFraction_data() { addSettings(Settings::All); }
   void aSaleKeepsTheStocksFraction() {
     enterSetting();
     folder_->exec(
@@ -171,7 +178,7 @@ class RegionalShopTest : public QObject {
     QCOMPARE(stored(u"select totalamount from sale"_s), exactly(2.5));
 
     const QString csv = folder_->path() + u"/itemmaster.csv"_s;
-    QVERIFY_TOOL(tool({u"export"_s, u"itemmaster"_s, csv}, folder_->path()));
+    QCOMPARE(toolFault({u"export"_s, u"itemmaster"_s, csv}, folder_->path()), QString());
     const CsvFile exported = readCsv(csv, ',');
     QCOMPARE(exported.records.size(), 1);
     QCOMPARE(exported.field(0, u"qty"_s), u"17.5"_s);
@@ -180,7 +187,7 @@ class RegionalShopTest : public QObject {
     QCOMPARE(exported.field(0, u"spstd"_s), u"0.1"_s);
 
     const QString backup = folder_->path() + u"/backup.mdb"_s;
-    QVERIFY_TOOL(tool({u"backup"_s, backup}, folder_->path()));
+    QCOMPARE(toolFault({u"backup"_s, backup}, folder_->path()), QString());
     QCOMPARE(inBackup(backup, u"select qty"_s + item), exactly(17.5));
     QCOMPARE(inBackup(backup, u"select Redstd"_s + item), exactly(4.25));
     QCOMPARE(inBackup(backup, u"select spstd"_s + item), exactly(0.1));
@@ -205,12 +212,15 @@ class RegionalShopTest : public QObject {
                     {exactly(number), number});
     }
     const QString backup = folder_->path() + u"/backup.mdb"_s;
-    QVERIFY_TOOL(tool({u"backup"_s, backup}, folder_->path()));
-    QVERIFY_TOOL(tool({u"check"_s}, folder_->path()));
+    QCOMPARE(toolFault({u"backup"_s, backup}, folder_->path()), QString());
+    QCOMPARE(toolFault({u"check"_s}, folder_->path()), QString());
 
-    testsupport::ProgramFolder restored;
-    QVERIFY_TOOL(tool({u"restore"_s, backup}, restored.path()));
-    QVERIFY_TOOL(tool({u"check"_s}, restored.path()));
+    // The shop changes after its backup; the restore gives back what the backup holds.
+    folder_->exec(u"update itemmaster set whitestd = 1, qty = 1"_s);
+    folder_->exec(u"delete from sale"_s);
+    folder_->exec(u"update expense set amount = 1"_s);
+    QCOMPARE(toolFault({u"restore"_s, backup}, folder_->path()), QString());
+    QCOMPARE(toolFault({u"check"_s}, folder_->path()), QString());
     for (const double number : kAwkward) {
       const QString which = exactly(number);
       const QString item = u" from itemmaster where serial_no = '%1'"_s.arg(which);
@@ -223,7 +233,7 @@ class RegionalShopTest : public QObject {
                                           {u"select totalamount"_s + sale, number * number},
                                           {expense, number}}) {
         QCOMPARE(inBackup(backup, sql), exactly(expected));
-        QCOMPARE(stored(restored, sql), exactly(expected));
+        QCOMPARE(stored(sql), exactly(expected));
       }
     }
   }
@@ -245,8 +255,8 @@ class RegionalShopTest : public QObject {
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write(text);
     }
-    QVERIFY_TOOL(tool({u"import-items"_s, plain}, folder_->path()));
-    QVERIFY_TOOL(tool({u"import-items"_s, spreadsheet}, folder_->path()));
+    QCOMPARE(toolFault({u"import-items"_s, plain}, folder_->path()), QString());
+    QCOMPARE(toolFault({u"import-items"_s, spreadsheet}, folder_->path()), QString());
     for (const char* name : {"Enamel", "Primer"}) {
       const QString item = u" from itemmaster where itemname = '%1'"_s.arg(QLatin1String(name));
       QCOMPARE(stored(u"select whitestd"_s + item), exactly(2.5));
@@ -269,7 +279,8 @@ class RegionalShopTest : public QObject {
         "2.5, ?, -0.125, 7, 18.5)"_s,
         {0.1 + 0.2});
     const QString regional = folder_->path() + u"/regional.csv"_s;
-    QVERIFY_TOOL(tool({u"export"_s, u"itemmaster"_s, regional, u"--regional"_s}, folder_->path()));
+    QCOMPARE(toolFault({u"export"_s, u"itemmaster"_s, regional, u"--regional"_s}, folder_->path()),
+             QString());
     const CsvFile exported = readCsv(regional, char(separator[0].unicode()));
     QVERIFY(exported.bytes.startsWith("\xEF\xBB\xBF"));
     QCOMPARE(exported.heading.join(separator),
@@ -286,7 +297,7 @@ class RegionalShopTest : public QObject {
     QCOMPARE(exported.field(0, u"qty"_s), u"18"_s + point + u"5"_s);
 
     const QString plain = folder_->path() + u"/plain.csv"_s;
-    QVERIFY_TOOL(tool({u"export"_s, u"itemmaster"_s, plain}, folder_->path()));
+    QCOMPARE(toolFault({u"export"_s, u"itemmaster"_s, plain}, folder_->path()), QString());
     QFile plainFile(plain);
     QVERIFY(plainFile.open(QIODevice::ReadOnly));
     QCOMPARE(plainFile.readAll(),
@@ -294,25 +305,26 @@ class RegionalShopTest : public QObject {
                         "Deluxstd,qty\r\n1,Enamel; gloss,\"Paint, oil\",E1,1 L,2.5,0.3,-0.125,7,"
                         "18.5\r\n"));
 
-    // The items of the file, without their serial numbers, into another shop.
+    // The items of the file, without their serial numbers, into the shop emptied of them.
     QFile file(regional);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QByteArray items;
     for (QByteArray line = file.readLine(); !line.isEmpty(); line = file.readLine())
       items += (items.isEmpty() ? QByteArray("\xEF\xBB\xBF") : QByteArray()) +
                line.mid(line.indexOf(separator.toUtf8()) + 1);
-    testsupport::ProgramFolder other;
-    const QString itemsFile = other.path() + u"/items.csv"_s;
+    folder_->exec(u"delete from itemmaster"_s);
+    const QString itemsFile = folder_->path() + u"/items.csv"_s;
     QFile itemsOut(itemsFile);
     QVERIFY(itemsOut.open(QIODevice::WriteOnly));
     itemsOut.write(items);
     itemsOut.close();
-    QVERIFY_TOOL(tool({u"import-items"_s, itemsFile}, other.path()));
+    QCOMPARE(toolFault({u"import-items"_s, itemsFile}, folder_->path()), QString());
+    QCOMPARE(folder_->count(u"itemmaster"_s), 1);
     const QString item = u" from itemmaster where serial_no = '1'"_s;
-    QCOMPARE(stored(other, u"select whitestd"_s + item), exactly(2.5));
-    QCOMPARE(stored(other, u"select Redstd"_s + item), exactly(0.3));  // as it was shown
-    QCOMPARE(stored(other, u"select spstd"_s + item), exactly(-0.125));
-    QCOMPARE(stored(other, u"select qty"_s + item), exactly(18.5));
+    QCOMPARE(stored(u"select whitestd"_s + item), exactly(2.5));
+    QCOMPARE(stored(u"select Redstd"_s + item), exactly(0.3));  // as it was shown
+    QCOMPARE(stored(u"select spstd"_s + item), exactly(-0.125));
+    QCOMPARE(stored(u"select qty"_s + item), exactly(18.5));
   }
 };
 
