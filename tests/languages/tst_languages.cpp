@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
@@ -20,6 +21,7 @@
 #include <set>
 
 #include "app/shell.h"
+#include "data/convert.h"
 #include "data/language.h"
 #include "entry/messages.h"
 #include "frame/language.h"
@@ -345,6 +347,137 @@ class LanguagesTest : public QObject {
                               .arg(shown.left())
                               .arg(place.left())
                               .arg(english.within)));
+    }
+  }
+
+  // Tab walks a window's controls in the same order in Arabic as in English: on the mirrored
+  // window it goes from right to left where English goes from left to right.
+  void keyboardFollowsMirroredOrder_data() {
+    QTest::addColumn<QString>("window");
+    for (const char* name : {"frmLogin", "Itementry", "Purchaseentry", "Saleentry", "Billentry",
+                             "DailyExpense", "Itemdetails", "Saledetails", "Reorder"})
+      QTest::newRow(name) << QString::fromLatin1(name);
+  }
+  void keyboardFollowsMirroredOrder() {
+    QFETCH(QString, window);
+    const auto walk = [&](const QString& language) {
+      useLanguage(language);
+      QWidget* shown = windowtest::open(window);
+      QList<QPair<QString, int>> stops;  // each control reached, with the middle of its place
+      for (int i = 0; i < 40; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus) break;
+        // A control's own part (the text of a combo box) stands for the control.
+        while (focus->parentWidget() && focus->parentWidget() != shown &&
+               focus->parentWidget()->objectName() != QLatin1String("Frame1"))
+          focus = focus->parentWidget();
+        stops << qMakePair(nameOf(focus), inWindow(focus).center().x());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      }
+      windowtest::closeAll();
+      return stops;
+    };
+    const auto english = walk(QStringLiteral("en"));
+    const auto arabic = walk(QStringLiteral("ar"));
+    QCOMPARE(arabic.size(), english.size());
+    QVERIFY(english.size() > 3);
+    for (int i = 0; i < english.size(); ++i) {
+      QCOMPARE(arabic[i].first, english[i].first);
+      if (i == 0) continue;
+      const int englishStep = english[i].second - english[i - 1].second;
+      const int arabicStep = arabic[i].second - arabic[i - 1].second;
+      if (std::abs(englishStep) > 2)
+        QVERIFY2((englishStep > 0) == (arabicStep < 0),
+                 qPrintable(english[i - 1].first + QStringLiteral(" to ") + english[i].first));
+    }
+  }
+
+  // A sale, then a bill of two lines and its printed bill, in Arabic as in English, both in an
+  // Egyptian regional setting: the same rows and stock, the boxes and the status line in Arabic,
+  // and the printed bill mirrored, each of its numbers as the English one shows it.
+  void saleAndBillWorkInArabic() {
+    const testsupport::RegionalSetting egypt(QStringLiteral("ar_EG"));
+    struct Outcome {
+      QStringList boxes, status, sales, bill;
+      QString stock;
+      std::vector<report::PageItem> printed;
+      int width = 0;
+    };
+    const auto run = [&](const QString& language) {
+      useLanguage(language);
+      Outcome outcome;
+      testsupport::ProgramFolder folder;
+      testsupport::MessageLog boxes;
+      folder.exec(QStringLiteral(
+          "insert into itemmaster (serial_no, itemname, groupname, codeno, itemSize, whitestd, "
+          "Redstd, spstd, Deluxstd, qty) values ('1', 'Enamel', 'Paint', 'P-101', '1L', 10, 12, "
+          "8, 5, 40)"));
+      const auto fill = [](QWidget* screen, const QStringList& texts) {
+        const char* names[] = {"txtcname", "cmbgroup", "cmbitemname", "cmbsize",
+                               "txtprice", "txtqty",   "txttamount"};
+        for (int i = 0; i < texts.size(); ++i) {
+          QWidget* box = control(screen, names[i]);
+          if (auto* combo = qobject_cast<QComboBox*>(box)) box = combo->lineEdit();
+          box->setFocus();
+          QTest::keyClicks(box, texts[i]);
+        }
+        QTest::mouseClick(control(screen, "cmdSubmitEnquiry"), Qt::LeftButton);
+      };
+      QWidget* sale = windowtest::open(QStringLiteral("Saleentry"));
+      fill(sale, {"Asha", "Paint", "Enamel", "1L", "2.5", "4", "10"});
+      outcome.status << qobject_cast<frame::Screen*>(sale)->status();
+      windowtest::closeAll();
+      QWidget* bill = windowtest::open(QStringLiteral("Billentry"));
+      fill(bill, {"Ravi", "Paint", "Enamel", "1L", "37.5", "2", "75"});
+      fill(bill, {"", "Paint", "Enamel", "1L", "12.25", "3", "36.75"});
+      outcome.status << qobject_cast<frame::Screen*>(bill)->status();
+      QTest::mouseClick(control(bill, "Command2"), Qt::LeftButton);
+      auto* printed = bill->findChild<report::ReportWindow*>();
+      if (!printed) qFatal("Print Bill showed no bill");
+      outcome.printed = printed->document().pages.front().items;
+      outcome.width = report::billLayout().width;
+      windowtest::closeAll();
+      outcome.boxes = boxes.texts;
+      for (const QString& table : {QStringLiteral("sale"), QStringLiteral("Bill")}) {
+        const data::Value rows = folder.scalar(
+            QStringLiteral("select group_concat(cname || '|' || itemname || '|' || price || '|' "
+                           "|| qty || '|' || totalamount, ';') from %1")
+                .arg(table));
+        (table == QLatin1String("sale") ? outcome.sales : outcome.bill)
+            << data::textForm(rows).value_or(QString());
+      }
+      outcome.stock = data::textForm(folder.scalar(QStringLiteral("select qty from itemmaster")))
+                          .value_or(QString());
+      return outcome;
+    };
+    const Outcome english = run(QStringLiteral("en"));
+    const Outcome arabic = run(QStringLiteral("ar"));
+
+    QCOMPARE(arabic.sales, english.sales);
+    QCOMPARE(arabic.bill, english.bill);
+    QCOMPARE(arabic.stock, english.stock);
+    QCOMPARE(english.stock, QStringLiteral("31"));
+    // What the boxes and the status line said, each in the Arabic of its English text.
+    std::map<QString, QString> inArabic;
+    for (const Message& message : catalogue(QStringLiteral("ar")))
+      inArabic[message.source] = message.translation;
+    QCOMPARE(english.boxes, QStringList{QString::fromUtf8(entry::msg::kQtyUpdated)});
+    QCOMPARE(arabic.boxes.size(), english.boxes.size());
+    for (int i = 0; i < english.boxes.size(); ++i)
+      QCOMPARE(arabic.boxes[i], inArabic.at(english.boxes[i]));
+    for (int i = 0; i < english.status.size(); ++i)
+      QCOMPARE(arabic.status[i], inArabic.at(english.status[i]));
+
+    QCOMPARE(arabic.printed.size(), english.printed.size());
+    for (std::size_t i = 0; i < english.printed.size(); ++i) {
+      const report::PageItem& left = english.printed[i];
+      const report::PageItem& right = arabic.printed[i];
+      QCOMPARE(right.control, left.control);
+      QCOMPARE(right.place.top(), left.place.top());
+      QCOMPARE(right.place.size(), left.place.size());
+      QCOMPARE(right.place.left(), english.width - left.place.left() - left.place.width());
+      if (left.section == QLatin1String("Section1") || left.section == QLatin1String("Section5"))
+        if (!left.control.startsWith(QLatin1String("Label"))) QCOMPARE(right.text, left.text);
     }
   }
 };
