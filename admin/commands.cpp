@@ -11,6 +11,7 @@
 #include "data/csv.h"
 #include "data/error.h"
 #include "data/folder.h"
+#include "data/language.h"
 #include "data/schema.h"
 #include "data/serveruri.h"
 #include "data/shopsettings.h"
@@ -19,6 +20,7 @@
 #include "data/upkeep/serverbackup.h"
 #include "data/upkeep/serversetup.h"
 #include "data/upkeep/setup.h"
+#include "data/upkeep/shoplanguage.h"
 
 namespace admin::tool {
 
@@ -279,6 +281,28 @@ int exportTable(const Invocation& call) {
   return kDone;
 }
 
+int language(const Invocation& call) {
+  if (call.arguments.isEmpty()) {
+    QString code = data::ShopSettings::of(call.folder).language();
+    if (code.isEmpty()) code = QString::fromLatin1(data::language::kEnglish);
+    std::cout << "The shop's screens speak " << data::language::nativeName(code).toStdString()
+              << " (" << code.toStdString() << ").\n";
+    return kDone;
+  }
+  const QString& code = call.arguments.first();
+  if (!data::language::isAvailable(code)) {
+    std::cerr << "tarvello-admin: there is no language " << code.toStdString()
+              << "; the program speaks "
+              << data::language::available().join(QStringLiteral(", ")).toStdString() << ".\n";
+    return kUsage;
+  }
+  data::upkeep::setShopLanguage(call.folder, code);
+  std::cout << "The shop's screens speak " << data::language::nativeName(code).toStdString()
+            << " (" << code.toStdString() << ") from the program's next start; "
+            << shown(data::settingsFileOf(call.folder)) << " holds it.\n";
+  return kDone;
+}
+
 }  // namespace
 
 const char* const kToolHelp =
@@ -306,6 +330,7 @@ const char* const kToolHelp =
     "  import-items FILE.csv     add the items of a CSV file to itemmaster\n"
     "  export TABLE FILE.csv [--regional] [--force]\n"
     "                            write a table into a CSV file\n"
+    "  language [LANGUAGE]       the language of the shop's screens: en, de, fr, es, hi, ar\n"
     "\n"
     "FOLDER is the program's folder, where database.mdb lies; without one it is the folder\n"
     "of tarvello-admin itself. Passwords are read from the terminal without echo, or as one\n"
@@ -409,6 +434,15 @@ const std::vector<Command>& commands() {
        "LC_NUMERIC, LANG): numbers with its decimal separator, semicolons between the fields\n"
        "where that separator is a comma (commas elsewhere), and a UTF-8 byte order mark.\n",
        exportTable},
+      {"language", 0, 1, false,
+       "Usage: tarvello-admin language [LANGUAGE] [--folder FOLDER]\n"
+       "Chooses the language of the shop's screens: en (English, the program's own), de\n"
+       "(German), fr (French), es (Spanish), hi (Hindi) or ar (Arabic, right to left). It is\n"
+       "written into tarvello.ini ([shop] language = LANGUAGE; en takes the line out), which\n"
+       "every till of the shop copies; the program shows it from its next start on. Without\n"
+       "LANGUAGE, says which one the shop speaks. The machine's own language changes nothing:\n"
+       "without a choice the screens speak English.\n",
+       language},
   };
   return all;
 }

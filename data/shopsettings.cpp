@@ -17,8 +17,13 @@ EngineError badSettings(const QString& path, const QString& why) {
                      QStringLiteral("The settings file %1 %2.").arg(shownPath(path), why));
 }
 
-// The server line of the settings file at path, or empty when it names no server.
-QString serverLine(const QString& path) {
+struct Lines {
+  QString server;
+  QString language;
+};
+
+// The server and language lines of the settings file at path, empty where it has none.
+Lines shopLines(const QString& path) {
   QFile file(path);
   if (!file.exists()) {
     // Not there, or out of this user's reach: which of the two is the user's to hear.
@@ -33,6 +38,7 @@ QString serverLine(const QString& path) {
   const QString text = QString::fromUtf8(file.readAll());
   QString section;
   QString uri;
+  QString language;
   for (QString line : text.split(QLatin1Char('\n'))) {
     line = line.trimmed();
     if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char(';')))
@@ -46,8 +52,10 @@ QString serverLine(const QString& path) {
     const QString key = line.left(equals).trimmed().toLower();
     if (section == QLatin1String("shop") && key == QLatin1String("server"))
       uri = line.mid(equals + 1).trimmed();
+    if (section == QLatin1String("shop") && key == QLatin1String("language"))
+      language = line.mid(equals + 1).trimmed();
   }
-  if (uri.isEmpty()) return {};
+  if (uri.isEmpty()) return {{}, language};
   if (uriHoldsPassword(uri) && (file.permissions() & (QFile::ReadGroup | QFile::ReadOther |
                                                       QFile::WriteGroup | QFile::WriteOther)) != 0)
     throw badSettings(path, QStringLiteral("holds a password and other users of this machine can "
@@ -57,7 +65,7 @@ QString serverLine(const QString& path) {
   if (!validUri(uri, &why))
     throw badSettings(path,
                       QStringLiteral("names a server in a form that cannot be read (%1)").arg(why));
-  return uri;
+  return {uri, language};
 }
 
 }  // namespace
@@ -70,7 +78,9 @@ ShopSettings ShopSettings::of(const QString& folder) {
   ShopSettings settings;
   settings.folder_ = folder;
   settings.file_ = settingsFileOf(folder);
-  settings.serverUri_ = serverLine(settings.file_);
+  const Lines lines = shopLines(settings.file_);
+  settings.serverUri_ = lines.server;
+  settings.language_ = lines.language;
   return settings;
 }
 
@@ -91,6 +101,41 @@ QString settingsText(const QString& uri) {
              "[shop]\n"
              "server = %1\n")
       .arg(uri);
+}
+
+QString settingsWith(const QString& text, const QString& key, const QString& value) {
+  QStringList lines = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  const QString line = key + QStringLiteral(" = ") + value;
+  QString section;
+  qsizetype shopEnd = -1;  // where a line of [shop] goes: after its last line
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QString trimmed = lines[i].trimmed();
+    if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'))) {
+      section = trimmed.mid(1, trimmed.size() - 2).trimmed().toLower();
+      if (section == QLatin1String("shop")) shopEnd = i + 1;
+      continue;
+    }
+    if (section != QLatin1String("shop")) continue;
+    if (!trimmed.isEmpty() && !trimmed.startsWith(QLatin1Char('#')) &&
+        !trimmed.startsWith(QLatin1Char(';')))
+      shopEnd = i + 1;
+    const qsizetype equals = trimmed.indexOf(QLatin1Char('='));
+    if (equals > 0 && trimmed.left(equals).trimmed().toLower() == key) {
+      if (value.isEmpty())
+        lines.removeAt(i);
+      else
+        lines[i] = line;
+      return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    }
+  }
+  if (value.isEmpty()) return text;
+  if (shopEnd < 0) {
+    lines << QStringLiteral("[shop]");
+    shopEnd = lines.size();
+  }
+  lines.insert(shopEnd, line);
+  return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
 }  // namespace data

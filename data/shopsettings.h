@@ -5,6 +5,10 @@
 //
 //   [shop]
 //   server = postgresql://shop@counter1/shop
+//   language = de
+//
+// The language line names the language the shop chose for its screens (tarvello-admin language);
+// without one they speak the program's English.
 //
 // No password belongs there: libpq's password file, or the server's peer or certificate
 // authentication, supplies it. What a server URI may hold is in data/serveruri.h.
@@ -44,11 +48,15 @@ class ShopSettings {
   // Which till of the shop this program folder is: on a server each till keeps its own customer
   // bill.
   QString till() const;
+  // The language the shop chose for its screens, as the file names it ("de"); empty when it
+  // chose none. Whether the program speaks it is the program's to say (data/language.h).
+  const QString& language() const { return language_; }
 
  private:
   QString folder_;
   QString file_;
   QString serverUri_;
+  QString language_;
 };
 
 // The settings file of a program folder: tarvello.ini in it, or where a link of that name leads.
@@ -60,5 +68,9 @@ QString settingsFileOf(const QString& folder);
 
 // The text of a tarvello.ini naming the server.
 QString settingsText(const QString& uri);
+
+// The text of a tarvello.ini (text, empty for a new file) with the [shop] section's key set to
+// value, or taken out where value is empty; every other line stays as it was.
+QString settingsWith(const QString& text, const QString& key, const QString& value);
 
 }  // namespace data

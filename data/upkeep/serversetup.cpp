@@ -141,7 +141,8 @@ void checkSettingsCanBeWritten(const QString& folder, bool replace, bool fileMay
   const QString settings = data::settingsFileOf(folder);
   const QString settingsFolder = QFileInfo(settings).absolutePath();
   requireFolder(settingsFolder);
-  if (!replace && QFileInfo::exists(settings))
+  // A file that names no server (only the shop\'s language) is kept, and the server added to it.
+  if (!replace && QFileInfo::exists(settings) && data::ShopSettings::of(folder).onServer())
     throw EngineError(data::err::Failed,
                       QStringLiteral("The folder %1 already holds %2; it was left as it is.")
                           .arg(shownPath(settingsFolder), QFileInfo(settings).fileName()));
@@ -194,9 +195,14 @@ void writeSettingsFile(const QString& folder, const QString& uri,
                       QStringLiteral("The password could not be taken out of the server URI; "
                                      "nothing was written. Put it in libpq's password file."));
   const QString settings = data::settingsFileOf(folder);
+  // Lines the file holds besides the server (the shop's language) stay.
+  QString text = data::settingsText(clean);
+  if (QFile existing(settings); existing.open(QIODevice::ReadOnly))
+    text =
+        data::settingsWith(QString::fromUtf8(existing.readAll()), QStringLiteral("server"), clean);
   QSaveFile file(settings);
   if (!file.open(QIODevice::WriteOnly) || ::fchmod(file.handle(), 0640) != 0 ||
-      file.write(data::settingsText(clean).toUtf8()) < 0 || !file.commit())
+      file.write(text.toUtf8()) < 0 || !file.commit())
     throw EngineError(
         data::err::Failed,
         QStringLiteral("%1 could not be written: %2").arg(shownPath(settings), file.errorString()));
