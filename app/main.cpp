@@ -7,10 +7,7 @@
 #include "app/keypicture.h"
 #include "app/shell.h"
 #include "data/commandline.h"
-#include "data/error.h"
-#include "data/folder.h"
 #include "data/language.h"
-#include "data/shopsettings.h"
 #include "frame/language.h"
 #include "frame/look.h"
 #ifdef TARVELLO_HAS_ENTRY
@@ -28,23 +25,6 @@ const char* const kAbout =
     "Starts the Tarvello Automation System, the stock and the books of a small shop: the\n"
     "splash box, the login against the shop's users, then the main menu. The set-up tool\n"
     "tarvello-admin makes the shop's database and its users first.\n";
-
-// The language the shop chose in its settings, or none: the program's English. A settings file
-// the program cannot read is reported where the shop is opened, not here; one that names a
-// language the program does not speak is said on standard error, and the screens speak English.
-QString shopLanguage() {
-  try {
-    const data::ShopSettings settings = data::ShopSettings::of(data::programFolder());
-    const QString chosen = settings.language();
-    if (chosen.isEmpty() || data::language::isAvailable(chosen)) return chosen;
-    std::cerr << "tarvello: " << data::shownPath(settings.file()).toStdString()
-              << " names the language " << chosen.toStdString() << ", which the program does not "
-              << "speak (" << data::language::available().join(QStringLiteral(", ")).toStdString()
-              << "); the screens speak English.\n";
-  } catch (const data::EngineError&) {
-  }
-  return {};
-}
 
 }  // namespace
 
@@ -88,7 +68,7 @@ int main(int argc, char** argv) {
   }
   QApplication application(argc, argv);
   // Before the first window: the texts, and the direction every window runs in.
-  frame::useLanguage(language.isEmpty() ? shopLanguage() : language);
+  frame::useLanguage(language.isEmpty() ? app::shopLanguage() : language);
   QApplication::setApplicationName(QStringLiteral("Tarvello"));
   QApplication::setWindowIcon(QIcon(app::keyPicture()));
   // The boxes hand over to one another; the program ends when its course says so.

@@ -23,12 +23,14 @@
 #include "app/shell.h"
 #include "data/convert.h"
 #include "data/language.h"
+#include "data/shopsettings.h"
 #include "entry/messages.h"
 #include "frame/language.h"
 #include "frame/screen.h"
 #include "report/billlayout.h"
 #include "report/reportwindow.h"
 #include "tests/accessibility/windows.h"
+#include "tests/admin/toolrun.h"
 #include "tests/support/controls.h"
 #include "tests/support/messagelog.h"
 #include "tests/support/programfolder.h"
@@ -479,6 +481,90 @@ class LanguagesTest : public QObject {
       if (left.section == QLatin1String("Section1") || left.section == QLatin1String("Section5"))
         if (!left.control.startsWith(QLatin1String("Label"))) QCOMPARE(right.text, left.text);
     }
+  }
+
+  // The set-up tool writes the shop's language where every till reads it, keeps what else the
+  // file holds, takes it out again for English, and refuses a language the program does not
+  // speak with nothing written; the program then starts in the language the file names.
+  void theShopChoosesTheLanguage() {
+    testsupport::ProgramFolder folder;
+    const QString ini = data::settingsFileOf(folder.path());
+    const auto tool = [&](const QString& code) {
+      return testsupport::runTool({"language", code, "--folder", folder.path()});
+    };
+    const auto text = [&] {
+      QFile file(ini);
+      return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    QCOMPARE(app::shopLanguage(), QString());
+    QCOMPARE(tool("de").exitCode, 0);
+    QCOMPARE(data::ShopSettings::of(folder.path()).language(), QStringLiteral("de"));
+    QCOMPARE(app::shopLanguage(), QStringLiteral("de"));
+
+    QFile file(ini);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Append));
+    file.write("# kept as written\n[tills]\ncounter = 1\n");
+    file.close();
+    QCOMPARE(tool("ar").exitCode, 0);
+    QCOMPARE(text(),
+             QStringLiteral("[shop]\nlanguage = ar\n# kept as written\n[tills]\ncounter = 1\n"));
+
+    const QString before = text();
+    const testsupport::ToolRun wrong = tool("xx");
+    QCOMPARE(wrong.exitCode, 2);
+    QVERIFY(wrong.err.contains("there is no language xx"));
+    QCOMPARE(text(), before);
+
+    QCOMPARE(tool("en").exitCode, 0);
+    QCOMPARE(data::ShopSettings::of(folder.path()).language(), QString());
+    QVERIFY(
+        testsupport::runTool({"language", "--folder", folder.path()}).out.contains("English (en)"));
+  }
+
+  // The lines of a settings file besides the one set stay as they were.
+  void settingsKeepTheirOtherLines_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("a new file") << ""
+                                << "de"
+                                << "[shop]\nlanguage = de\n";
+    QTest::newRow("beside the server")
+        << "# comment\n[shop]\nserver = postgresql://shop@h/shop\n"
+        << "fr"
+        << "# comment\n[shop]\nserver = postgresql://shop@h/shop\nlanguage = fr\n";
+    QTest::newRow("another language, in another case") << "[Shop]\nLanguage = de\nserver = x\n"
+                                                       << "es"
+                                                       << "[Shop]\nlanguage = es\nserver = x\n";
+    QTest::newRow("taken out") << "[shop]\nlanguage = de\nserver = x\n"
+                               << ""
+                               << "[shop]\nserver = x\n";
+    QTest::newRow("before the next section")
+        << "[shop]\nserver = x\n\n[other]\nlanguage = no\n"
+        << "hi"
+        << "[shop]\nserver = x\nlanguage = hi\n\n[other]\nlanguage = no\n";
+    QTest::newRow("a file without [shop]") << "[other]\nk = v\n"
+                                           << "ar"
+                                           << "[other]\nk = v\n[shop]\nlanguage = ar\n";
+  }
+  void settingsKeepTheirOtherLines() {
+    QFETCH(QString, text);
+    QFETCH(QString, value);
+    QFETCH(QString, written);
+    QCOMPARE(data::settingsWith(text, QStringLiteral("language"), value), written);
+  }
+
+  // A machine set to German, with no language chosen by the shop, shows the program's English.
+  void theSystemLanguageAloneChangesNothing() {
+    const testsupport::RegionalSetting german(QStringLiteral("de_DE"));
+    qputenv("LANGUAGE", "de");
+    frame::useLanguage(app::shopLanguage());
+    qunsetenv("LANGUAGE");
+    QCOMPARE(data::language::chosen(), QStringLiteral("en"));
+    QWidget* screen = windowtest::open(QStringLiteral("Itementry"));
+    QCOMPARE(control<QLabel>(screen, "Label1")->text(), QStringLiteral("ITEM MASTER"));
+    QCOMPARE(control<QPushButton>(screen, "cmdRefresh")->text(), QStringLiteral("Refresh"));
+    QVERIFY(!screen->isRightToLeft());
   }
 };
 
