@@ -297,8 +297,8 @@ int language(const Invocation& call) {
     return kUsage;
   }
   data::upkeep::setShopLanguage(call.folder, code);
-  std::cout << "The shop's screens speak " << data::language::nativeName(code).toStdString()
-            << " (" << code.toStdString() << ") from the program's next start; "
+  std::cout << "The shop's screens speak " << data::language::nativeName(code).toStdString() << " ("
+            << code.toStdString() << ") from the program's next start; "
             << shown(data::settingsFileOf(call.folder)) << " holds it.\n";
   return kDone;
 }
