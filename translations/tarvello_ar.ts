@@ -859,4 +859,23 @@
         <translation>عرض الصفحة</translation>
     </message>
 </context>
+<context>
+    <name>tarvello-admin</name>
+    <message>
+        <source>There is no language %1; the program speaks %2.</source>
+        <translation>لا توجد لغة %1؛ يتكلم البرنامج %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>المجلد %1 غير موجود.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>تتعذر قراءة %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>تعذرت كتابة %1: %2</translation>
+    </message>
+</context>
 </TS>

@@ -859,4 +859,23 @@
         <translation>Seitenbreite</translation>
     </message>
 </context>
+<context>
+    <name>tarvello-admin</name>
+    <message>
+        <source>There is no language %1; the program speaks %2.</source>
+        <translation>Die Sprache %1 gibt es nicht; das Programm spricht %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Den Ordner %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
 </TS>

@@ -859,4 +859,23 @@
         <translation>Ancho de página</translation>
     </message>
 </context>
+<context>
+    <name>tarvello-admin</name>
+    <message>
+        <source>There is no language %1; the program speaks %2.</source>
+        <translation>No existe el idioma %1; el programa habla %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La carpeta %1 no existe.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>No se puede leer %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+</context>
 </TS>

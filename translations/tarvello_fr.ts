@@ -859,4 +859,23 @@
         <translation>Largeur de page</translation>
     </message>
 </context>
+<context>
+    <name>tarvello-admin</name>
+    <message>
+        <source>There is no language %1; the program speaks %2.</source>
+        <translation>La langue %1 n&apos;existe pas ; le programme parle %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 n&apos;a pas pu être écrit : %2</translation>
+    </message>
+</context>
 </TS>

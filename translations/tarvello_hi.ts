@@ -859,4 +859,23 @@
         <translation>पृष्ठ की चौड़ाई</translation>
     </message>
 </context>
+<context>
+    <name>tarvello-admin</name>
+    <message>
+        <source>There is no language %1; the program speaks %2.</source>
+        <translation>भाषा %1 उपलब्ध नहीं है; प्रोग्राम की भाषाएँ: %2।</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>फ़ोल्डर %1 मौजूद नहीं है।</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 पढ़ी नहीं जा सकती।</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 लिखी नहीं जा सकी: %2</translation>
+    </message>
+</context>
 </TS>

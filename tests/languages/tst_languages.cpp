@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -565,6 +566,33 @@ class LanguagesTest : public QObject {
     QCOMPARE(control<QLabel>(screen, "Label1")->text(), QStringLiteral("ITEM MASTER"));
     QCOMPARE(control<QPushButton>(screen, "cmdRefresh")->text(), QStringLiteral("Refresh"));
     QVERIFY(!screen->isRightToLeft());
+  }
+
+  // Qt's own texts (a text box's menu, the buttons of a box) follow a chosen language where Qt
+  // brings a translation; Hindi has none, and they stay in English there.
+  void qtTextsFollowTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("undo");  // the first entry of a text box's menu
+    QTest::newRow("en") << "en"
+                        << "&Undo";
+    QTest::newRow("de") << "de"
+                        << "&Rückgängig";
+    QTest::newRow("fr") << "fr"
+                        << "&Annuler";
+    QTest::newRow("es") << "es"
+                        << "&Deshacer";
+    QTest::newRow("hi") << "hi"
+                        << "&Undo";
+    QTest::newRow("ar") << "ar"
+                        << "&تراجع";
+  }
+  void qtTextsFollowTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, undo);
+    useLanguage(language);
+    QLineEdit box;
+    std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+    QCOMPARE(menu->actions().first()->text().section(QLatin1Char('\t'), 0, 0), undo);
   }
 };
 
