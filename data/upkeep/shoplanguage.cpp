@@ -1,5 +1,7 @@
 #include "data/upkeep/shoplanguage.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -27,6 +29,11 @@ void setShopLanguage(const QString& folder, const QString& code) {
   const QString path = settingsFileOf(folder);
   const bool english = code == QLatin1String(language::kEnglish);
   QString text;
+  // The file keeps its owner's and group's rights; a new one is the shop's group's to read (0640),
+  // as the tool writes it when it names a server.
+  mode_t rights = 0640;
+  if (struct stat status; ::stat(QFile::encodeName(path).constData(), &status) == 0)
+    rights = status.st_mode & 07777;
   if (QFile existing(path); existing.exists()) {
     if (!existing.open(QIODevice::ReadOnly))
       throw EngineError(
@@ -37,7 +44,7 @@ void setShopLanguage(const QString& folder, const QString& code) {
     return;  // nothing to take out
   }
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) ||
+  if (!file.open(QIODevice::WriteOnly) || ::fchmod(file.handle(), rights) != 0 ||
       file.write(
           settingsWith(text, QStringLiteral("language"), english ? QString() : code).toUtf8()) <
           0 ||
