@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <memory>
 
-#include "data/sqlite_util.h"
+#include "data/engine/sqlite/sqlite_util.h"
 #include "frame/memobox.h"
 
 namespace bench::raw {

@@ -10,7 +10,7 @@
 #include "bench/measure.h"
 #include "data/convert.h"
 #include "data/database.h"
-#include "data/sqlite_util.h"
+#include "data/engine/sqlite/sqlite_util.h"
 #include "data/upkeep/setup.h"
 
 namespace bench {

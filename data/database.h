@@ -1,8 +1,15 @@
 #pragma once
-// The engine beneath the store layer (data/store/): a connection to the shop's database file,
-// result sets with a current row, and all-or-nothing saves. Underneath is SQLite; nothing outside
-// data/ sees it. Screens do not use these classes to reach rows: they call the store's named
-// operations, which choose how each result is read.
+// The engine beneath the store layer (data/store/): a connection to the shop's database, result
+// sets with a current row, and all-or-nothing saves. Underneath is the shop's engine, chosen when
+// the connection opens: SQLite over the shop's file, or a PostgreSQL server that the shop's
+// settings name (data/engine/); nothing outside data/ sees which. Screens do not use these
+// classes to reach rows: they call the store's named operations, which choose how each result is
+// read.
+//
+// Statements handed over as text are written once for both engines: "?" marks each value (in
+// the order of Params), rowid is the key of a table's rows (the order they were added), names in
+// any case, no function only SQLite has. What a statement built in code spells differently on
+// each engine is asked of Connection::dialect().
 //
 // Usage, as an operation of the store does it:
 //   data::Transaction save(connection);               // every change of rows happens in one
@@ -26,6 +33,12 @@
 
 namespace data {
 
+namespace engine {
+class Session;
+class Cursor;
+class Dialect;
+}  // namespace engine
+
 class Recordset;
 class RowSource;
 using RowList = std::vector<std::vector<Value>>;
@@ -37,20 +50,24 @@ class Connection {
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
 
-  // Opens the file a connection text names (data/folder.h builds them). Never creates a file: a
-  // missing file is FileNotFound naming the path; a file that is not a database of this engine
-  // (empty, garbage, an Access file) is NotADatabase, and the file is left untouched.
+  // Opens the shop whose database a connection text names (data/folder.h builds them): the file,
+  // or the server the settings of the file's folder name (data/shopsettings.h). Never creates a
+  // file: a missing file is FileNotFound naming the path; a file that is not a database of this
+  // engine (empty, garbage, an Access file) is NotADatabase, and the file is left untouched; a
+  // server that cannot be reached is ServerGone.
   void open(const QString& connectionText);
   // Ends every result set and row source still open on this connection. Closing a closed
   // connection does nothing. A save still pending is rolled back.
   void close();
   bool isOpen() const;
-  // The database file's path, empty while closed; for a shop on a server (tarvello.ini names
-  // one), the server and database as messages name them.
+  // The database file's path, empty while closed; for a shop on a server, the server and
+  // database as messages name them.
   QString path() const;
   // Which engine holds the shop this connection is open on (File while closed).
   EngineKind engineKind() const;
   bool onServer() const { return engineKind() == EngineKind::Server; }
+  // How the open engine spells what differs between the engines, for a statement built in code.
+  const engine::Dialect& dialect() const;
 
   // Runs a statement that returns no rows: a parameterised delete or update, "Delete From Bill".
   // Returns how many rows it changed. A statement that changes rows runs only inside a
@@ -63,21 +80,22 @@ class Connection {
   // unless set; tests shorten it).
   void setBusyTimeout(int milliseconds);
 
-  struct Impl;
-  Impl* impl() const { return impl_.get(); }
+  // The inside, for the engine's own classes.
+  engine::Session& session() const { return *session_; }
 
  private:
   friend class Transaction;
   friend class ReadSnapshot;
   // Shared with the saves and reads begun on it, which may outlive it.
-  std::shared_ptr<Impl> impl_;
+  std::shared_ptr<engine::Session> session_;
 };
 
-// One save as one transaction, and the only way rows change: begins with BEGIN IMMEDIATE (waiting
-// up to about five seconds for another program's write lock, then Busy), rolls back in its
-// destructor unless commit() ran. Nested transactions on one connection join the outermost one,
-// which alone commits. A save may outlive its connection: closing or destroying the connection
-// rolls it back. Keep a save short: nothing waits for the user while one is open.
+// One save as one transaction, and the only way rows change: begins holding the save's lock
+// (the file's write lock; the shop's lock on a server), waiting up to about five seconds for
+// another program's save, then Busy; rolls back in its destructor unless commit() ran. Nested
+// transactions on one connection join the outermost one, which alone commits. A save may outlive
+// its connection: closing or destroying the connection rolls it back. Keep a save short: nothing
+// waits for the user while one is open.
 class Transaction {
  public:
   explicit Transaction(Connection& connection);
@@ -87,7 +105,7 @@ class Transaction {
   void commit();
 
  private:
-  std::shared_ptr<Connection::Impl> connection_;
+  std::shared_ptr<engine::Session> session_;
   bool outermost_ = false;
   bool done_ = false;
   quint64 generation_ = 0;  // which opening of the connection this save began on
@@ -103,7 +121,7 @@ class ReadSnapshot {
   ReadSnapshot& operator=(const ReadSnapshot&) = delete;
 
  private:
-  std::shared_ptr<Connection::Impl> connection_;
+  std::shared_ptr<engine::Session> session_;
   quint64 generation_ = 0;
 };
 
@@ -215,10 +233,8 @@ class Recordset {
   qint64 position() const;
   qint64 rowCount() const;
 
-  struct Impl;
-
  private:
-  std::unique_ptr<Impl> impl_;
+  std::unique_ptr<engine::Cursor> cursor_;
 };
 
 // Rows of a result set as a table, read on demand: what the grid shows. It ends (shows no rows)

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <QUrl>
 
-#include "data/serverlink.h"
+#include "data/engine/server/serverlink.h"
 
 namespace data {
 

@@ -1,6 +1,6 @@
 #include "data/store/tables.h"
 
-#include "data/sqlite_util.h"
+#include "data/engine/engine.h"
 
 namespace data::tables {
 
@@ -9,19 +9,21 @@ void openAll(Recordset& rows, Connection& connection, const QString& table) {
 }
 
 ExportRows::ExportRows(Connection& connection, const TableDef& table) : moment_(connection) {
+  const engine::Dialect& sql = connection.dialect();
   QStringList columns;
   for (const ColumnDef& column : table.columns) {
     names_ << QLatin1String(column.name);
-    columns << sqlite::quotedName(QLatin1String(column.name));
+    columns << sql.name(QLatin1String(column.name));
   }
   // Names from the program's own list of tables, never from the command line.
-  const QString from = sqlite::quotedName(QLatin1String(table.name));
+  const QString name = QLatin1String(table.name);
+  const QString from = sql.name(name);
   Recordset count;
   count.openWhole(QStringLiteral("select count(*) from ") + from, connection);
   count_ = qint64(count.field(0).number());
-  rows_ =
-      std::make_unique<RowReader>(connection, QStringLiteral("select %1 from %2 order by rowid")
-                                                  .arg(columns.join(QLatin1String(", ")), from));
+  rows_ = std::make_unique<RowReader>(
+      connection, QStringLiteral("select %1 from %2").arg(columns.join(QLatin1String(", ")), from) +
+                      sql.orderBy({}, sql.keyColumn(name)));
 }
 
 }  // namespace data::tables

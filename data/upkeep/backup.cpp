@@ -16,11 +16,11 @@
 #include <memory>
 
 #include "data/database.h"
+#include "data/engine/sqlite/firstlook.h"
+#include "data/engine/sqlite/sqlite_util.h"
 #include "data/error.h"
-#include "data/firstlook.h"
 #include "data/folder.h"
 #include "data/shopsettings.h"
-#include "data/sqlite_util.h"
 #include "data/upkeep/check.h"
 #include "data/upkeep/filecheck.h"
 #include "data/upkeep/serverbackup.h"

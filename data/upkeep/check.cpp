@@ -8,11 +8,11 @@
 #include <QStorageInfo>
 
 #include "data/convert.h"
+#include "data/engine/sqlite/firstlook.h"
+#include "data/engine/sqlite/sqlite_util.h"
 #include "data/error.h"
-#include "data/firstlook.h"
 #include "data/folder.h"
 #include "data/schema.h"
-#include "data/sqlite_util.h"
 #include "data/upkeep/filecheck.h"
 #include "data/upkeep/sqlitefile.h"
 

@@ -3,11 +3,10 @@
 #include <QDir>
 
 #include "data/database.h"
+#include "data/engine/engine.h"
+#include "data/engine/sqlite/sqlite_util.h"
 #include "data/error.h"
 #include "data/schema.h"
-#include "data/serverlink.h"
-#include "data/shopsettings.h"
-#include "data/sqlite_util.h"
 #include "data/upkeep/setup.h"
 #include "data/upkeep/sqlitefile.h"
 
@@ -68,8 +67,10 @@ Outcome copyServerShopInto(const QString& folder, const QString& path, const Pro
   qint64 done = 0;
   for (const data::TableDef& table : data::schema()) {
     const QStringList columns = quotedColumns(table);
-    data::RowReader rows(shop, QStringLiteral("select %1 from %2 order by rowid")
-                                   .arg(columns.join(QLatin1String(", ")), tableName(table)));
+    data::RowReader rows(
+        shop, QStringLiteral("select %1 from %2")
+                      .arg(columns.join(QLatin1String(", ")), tableName(table)) +
+                  shop.dialect().orderBy({}, shop.dialect().keyColumn(QLatin1String(table.name))));
     data::sqlite::Statement insert(
         to.get(),
         QStringLiteral("insert into %1 (%2) values (%3)")
@@ -139,31 +140,30 @@ Outcome restoreServerShop(const QString& folder, SqliteFile& source, const Progr
 
 CheckReport checkServerShop(const QString& folder) {
   CheckReport report;
-  data::server::Link link(data::ShopSettings::of(folder).serverUri());
-  link.connect();
-  report.path = link.shown();
+  data::Connection shop;
+  shop.open(connectionText(folder));
+  report.path = shop.path();
   for (const data::TableDef& table : data::schema()) {
     const QString name = QString::fromLatin1(table.name);
-    const data::server::Result found = link.run(
-        QStringLiteral("select column_name, data_type, udt_name from information_schema.columns "
-                       "where table_schema = current_schema() and table_name = ?"),
-        {name.toLower()});
-    if (found.rowCount() == 0) {
+    data::Recordset found;
+    found.openWhole(
+        QStringLiteral("select column_name, data_type from information_schema.columns where "
+                       "table_schema = current_schema() and table_name = ?"),
+        shop, {name.toLower()});
+    if (found.eof()) {
       report.schema << QStringLiteral("The table %1 is missing.").arg(name);
       continue;
     }
     for (const data::ColumnDef& column : table.columns) {
       const QString wanted = QString::fromLatin1(column.name);
-      int match = -1;
-      for (int r = 0; r < found.rowCount(); ++r)
-        if (found.value(r, 0, data::ColumnType::Text).text().compare(wanted, Qt::CaseInsensitive) ==
-            0)
-          match = r;
-      if (match < 0) {
+      QString type;
+      for (found.moveFirst(); !found.eof(); found.moveNext())
+        if (found.field(0).text().compare(wanted, Qt::CaseInsensitive) == 0)
+          type = found.field(1).text();
+      if (type.isEmpty()) {
         report.schema << QStringLiteral("The table %1 has no column %2.").arg(name, wanted);
         continue;
       }
-      const QString type = found.value(match, 1, data::ColumnType::Text).text();
       const data::ColumnType kind =
           type == QLatin1String("USER-DEFINED") ? data::ColumnType::Text : kindOf(type);
       if (kind != column.type)
@@ -174,7 +174,8 @@ CheckReport checkServerShop(const QString& folder) {
                                   QLatin1String(data::kindName(column.type)));
     }
     try {
-      link.run(QStringLiteral("select count(*) from ") + data::server::serverName(name));
+      data::Recordset().openWhole(
+          QStringLiteral("select count(*) from ") + shop.dialect().name(name), shop);
     } catch (const EngineError& error) {
       report.integrity << error.text();
     }

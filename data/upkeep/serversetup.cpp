@@ -7,13 +7,13 @@
 #include <QSaveFile>
 
 #include "data/database.h"
+#include "data/engine/server/serverlink.h"
+#include "data/engine/sqlite/sqlite_util.h"
 #include "data/error.h"
 #include "data/folder.h"
 #include "data/schema.h"
-#include "data/serverlink.h"
 #include "data/serveruri.h"
 #include "data/shopsettings.h"
-#include "data/sqlite_util.h"
 #include "data/upkeep/sqlitefile.h"
 
 namespace data::upkeep {
@@ -98,7 +98,7 @@ QStringList shopTablesOn(server::Link& link) {
     names << QLatin1String(table.name).toString().toLower();
   const server::Result found = link.run(
       QStringLiteral("select table_name from information_schema.tables where table_schema = "
-                     "current_schema() and table_name = any(?::text[])"),
+                     "current_schema() and table_name = any($1::text[])"),
       {QLatin1Char('{') + names.join(QLatin1Char(',')) + QLatin1Char('}')});
   QStringList present;
   for (int r = 0; r < found.rowCount(); ++r) present << found.value(r, 0, ColumnType::Text).text();

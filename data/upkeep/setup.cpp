@@ -11,9 +11,9 @@
 #include <cstring>
 
 #include "data/database.h"
+#include "data/engine/sqlite/sqlite_util.h"
 #include "data/folder.h"
 #include "data/schema.h"
-#include "data/sqlite_util.h"
 #include "data/store/users.h"
 
 namespace data::upkeep {

@@ -7,10 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "data/engine/sqlite/sqlite_util.h"
 #include "data/error.h"
 #include "data/folder.h"
 #include "data/numbertext.h"
-#include "data/sqlite_util.h"
 
 namespace data::upkeep {
 

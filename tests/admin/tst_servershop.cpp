@@ -11,10 +11,10 @@
 #include <memory>
 
 #include "data/database.h"
+#include "data/engine/sqlite/sqlite_util.h"
 #include "data/folder.h"
 #include "data/password.h"
 #include "data/schema.h"
-#include "data/sqlite_util.h"
 #include "data/upkeep/setup.h"
 #include "tests/admin/toolrun.h"
 #include "tests/support/testserver.h"

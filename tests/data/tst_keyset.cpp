@@ -6,7 +6,7 @@
 #include <limits>
 #include <random>
 
-#include "data/keyset.h"
+#include "data/engine/keyset.h"
 
 using data::KeySet;
 

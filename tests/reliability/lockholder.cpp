@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <QThread>
 
-#include "data/serverlink.h"
+#include "data/engine/server/serverlink.h"
 #include "data/shopsettings.h"
 
 namespace reliability {

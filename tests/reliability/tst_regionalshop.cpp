@@ -14,7 +14,7 @@
 
 #include "data/convert.h"
 #include "data/csv.h"
-#include "data/sqlite_util.h"
+#include "data/engine/sqlite/sqlite_util.h"
 #include "entry/messages.h"
 #include "entry/screens.h"
 #include "frame/memobox.h"

@@ -1,8 +1,9 @@
 #pragma once
-// The engine's own helpers around libpq, for a shop whose data lives on a PostgreSQL server: one
-// connection that finds out by itself when the server went and connects again at the next
-// operation, statements prepared once per connection, and values in and out in the forms the
-// file gives them.
+// The server engine's own helpers around libpq, for a shop whose data lives on a PostgreSQL
+// server: one connection that finds out by itself when the server went and connects again at the
+// next operation, statements prepared once per connection, and values in and out in the forms
+// the file gives them. Statements here are written as the server takes them ("$1" for values);
+// the engine's dialect (data/engine/server/serverengine.h) spells the program's.
 
 #include <QByteArray>
 #include <QString>
@@ -70,18 +71,23 @@ class Link {
   // The server as messages name it: host and database, never a password.
   const QString& shown() const { return shown_; }
 
-  // A save: BEGIN, then the shop's write lock, which one save at a time holds, as the file's
-  // engine gives one program at a time the right to write. Another till's save makes it wait up
-  // to the lock timeout, then Busy.
+  // The save's lock: a save begins, holding the shop's write lock, which one save at a time
+  // holds, as the file's engine gives one program at a time the right to write. Another till's
+  // save makes it wait up to the lock timeout, then Busy.
   void begin();
   // A read of one moment: every statement until rollback() sees the shop as it was at its start.
   void beginRead();
   void commit();
   void rollback() noexcept;
   bool inTransaction() const { return transaction_; }
+  // True while a save (begin()) is open, not a read of one moment.
+  bool inSave() const { return transaction_ && save_; }
   void setLockTimeout(int milliseconds);
+  // Every transaction but a save is read-only: a statement that changes rows outside a save is
+  // refused by the server, as NotInSave. Set before connect().
+  void setReadOnlyOutsideSaves(bool readOnly) { readOnlyOutsideSaves_ = readOnly; }
 
-  // Runs one statement ("?" marks its values) and returns its result; every failure throws.
+  // Runs one statement ("$1" marks its first value) and returns its result; every failure throws.
   Result run(const QString& sql, const Params& params = {});
   // The same for a statement run once (not kept prepared).
   Result runOnce(const QString& sql, const Params& params = {});
@@ -118,6 +124,8 @@ class Link {
   QString till_;
   int lockTimeoutMs_ = 5000;
   bool transaction_ = false;
+  bool save_ = false;
+  bool readOnlyOutsideSaves_ = false;
   bool lost_ = false;  // the connection broke inside a save: the save is gone
   quint64 writes_ = 0;
   std::unordered_map<std::string, std::string> prepared_;  // statement text -> name
@@ -157,9 +165,6 @@ QString fileSpelling(const QString& name, const QString& table = {});
 
 // A value in the text form of COPY FROM STDIN.
 QByteArray copyText(const Value& value);
-
-// The statement as the server takes it: "?" marks become $1, $2 ... (not inside quotes).
-QString statementText(const QString& sql);
 
 // A table or column name for the server: lower case, in double quotes, as unquoted names fold.
 QString serverName(const QString& name);

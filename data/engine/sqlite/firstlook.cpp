@@ -1,4 +1,4 @@
-#include "data/firstlook.h"
+#include "data/engine/sqlite/firstlook.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,10 +10,10 @@
 #include <cstring>
 #include <optional>
 
+#include "data/engine/sqlite/sqlite_util.h"
 #include "data/error.h"
 #include "data/folder.h"
 #include "data/schema.h"
-#include "data/sqlite_util.h"
 
 namespace data {
 

@@ -1,4 +1,4 @@
-#include "data/serverlink.h"
+#include "data/engine/server/serverlink.h"
 
 #include <libpq-fe.h>
 #include <poll.h>
@@ -163,6 +163,7 @@ QByteArray Link::sessionOptions() const {
   };
   QByteArray options = "-c datestyle=ISO,YMD -c extra_float_digits=1 -c lock_timeout=" +
                        QByteArray::number(lockTimeoutMs_);
+  if (readOnlyOutsideSaves_) options += " -c default_transaction_read_only=on";
   if (!till_.isEmpty()) options += " -c tarvello.till=" + value(till_);
   return options;
 }
@@ -201,17 +202,19 @@ void Link::connect() {
   PQsetNoticeProcessor(
       conn_, [](void*, const char*) {}, nullptr);
   lost_ = false;
-  transaction_ = false;
+  transaction_ = save_ = false;
   prepared_.clear();
   columns_.clear();
   ++writes_;
   if (!ownOptions) return;
-  PGresult* set =
-      PQexec(conn_, QStringLiteral("set datestyle = 'ISO, YMD'; set extra_float_digits = 1; "
-                                   "set lock_timeout = %1")
-                        .arg(lockTimeoutMs_)
-                        .toUtf8()
-                        .constData());
+  PGresult* set = PQexec(
+      conn_, (QStringLiteral("set datestyle = 'ISO, YMD'; set extra_float_digits = 1; "
+                             "set lock_timeout = %1")
+                  .arg(lockTimeoutMs_) +
+              (readOnlyOutsideSaves_ ? QStringLiteral("; set default_transaction_read_only = on")
+                                     : QString()))
+                 .toUtf8()
+                 .constData());
   bool ok = PQresultStatus(set) == PGRES_COMMAND_OK;
   EngineError error = ok ? EngineError(0, QString()) : errorOf(set, false);
   PQclear(set);
@@ -367,6 +370,9 @@ EngineError Link::errorOf(pg_result* result, bool duringCommit) {
     return EngineError(
         err::DiskFull,
         QStringLiteral("The server's disk is full (%1). Nothing was saved.").arg(shown_));
+  if (code == QLatin1String("25006") && readOnlyOutsideSaves_ && !inSave())
+    return EngineError(err::NotInSave, QStringLiteral("Rows of the database change only inside a "
+                                                      "save; nothing was written."));
   if (code == QLatin1String("25006") || code == QLatin1String("42501"))
     return EngineError(
         err::ReadOnly,
@@ -409,12 +415,12 @@ pg_result* Link::execute(const QByteArray& sql, const Params& params, bool keep)
 
 Result Link::run(const QString& sql, const Params& params) {
   ensureConnected();
-  return checked(execute(statementText(sql).toUtf8(), params));
+  return checked(execute(sql.toUtf8(), params));
 }
 
 Result Link::runOnce(const QString& sql, const Params& params) {
   ensureConnected();
-  return checked(execute(statementText(sql).toUtf8(), params, false));
+  return checked(execute(sql.toUtf8(), params, false));
 }
 
 Result Link::checked(pg_result* result) {
@@ -432,9 +438,9 @@ void Link::begin() {
   ensureConnected();
   // The save and its lock in one round trip.
   const QByteArray sql =
-      "begin; select pg_advisory_xact_lock(" + QByteArray::number(kShopLockKey) + ")";
+      "begin read write; select pg_advisory_xact_lock(" + QByteArray::number(kShopLockKey) + ")";
   PGresult* result = PQexec(conn_, sql.constData());
-  transaction_ = true;
+  transaction_ = save_ = true;
   ++writes_;
   if (PQresultStatus(result) != PGRES_TUPLES_OK) {
     EngineError error = errorOf(result, false);
@@ -455,6 +461,7 @@ void Link::beginRead() {
   }
   PQclear(result);
   transaction_ = true;
+  save_ = false;
 }
 
 void Link::commit() {
@@ -560,42 +567,6 @@ QString fileSpelling(const QString& name, const QString& table) {
   for (const TableDef& def : schema())
     if (const QString found = spelling(def); !found.isEmpty()) return found;
   return name;
-}
-
-QString statementText(const QString& sql) {
-  QString out;
-  out.reserve(sql.size() + 8);
-  int mark = 0;
-  QChar quote;
-  QString word;
-  // rowid, the order in which the file's rows were added, is the key column on the server.
-  const auto endWord = [&]() {
-    out += word.compare(QLatin1String("rowid"), Qt::CaseInsensitive) == 0
-               ? QLatin1String(kKeyColumn)
-               : word;
-    word.clear();
-  };
-  for (const QChar c : sql) {
-    if (quote.isNull() && (c.isLetterOrNumber() || c == QLatin1Char('_'))) {
-      word += c;
-      continue;
-    }
-    endWord();
-    if (!quote.isNull()) {
-      if (c == quote) quote = QChar();
-      // Names are matched without regard to case: the server's are all in lower case.
-      out += quote == QLatin1Char('"') ? c.toLower() : c;
-    } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-      quote = c;
-      out += c;
-    } else if (c == QLatin1Char('?')) {
-      out += QLatin1Char('$') + QString::number(++mark);
-    } else {
-      out += c;
-    }
-  }
-  endWord();
-  return out;
 }
 
 QString serverName(const QString& name) {

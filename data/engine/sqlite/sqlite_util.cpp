@@ -1,4 +1,4 @@
-#include "data/sqlite_util.h"
+#include "data/engine/sqlite/sqlite_util.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "data/keyset.h"
+#include "data/engine/keyset.h"
 
 #include <algorithm>
 #include <bit>

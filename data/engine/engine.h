@@ -1,0 +1,135 @@
+#pragma once
+// The engine beneath data::Connection: one open connection to a shop's database, on the shop's
+// file (data/engine/sqlite/) or on its server (data/engine/server/), chosen once when the shop is
+// opened (openEngine, data/engine/open.h). Connection, Transaction, ReadSnapshot, RowReader and
+// Recordset (data/database.h) hold one through their Session (data/engine/session.h) and the
+// cursor core (data/engine/cursor.h), and never ask which one it is; the set-up tool asks kind().
+//
+// What the engines spell differently in a statement is a named operation of their Dialect, used
+// where a statement is built: no engine reads a statement's text to decide what it does.
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "data/database.h"
+#include "data/schema.h"
+#include "data/shopsettings.h"
+
+namespace data::engine {
+
+class TableRows;
+
+// The columns of a result as the screens see them: names as the file spells them, and the kind
+// of value each holds.
+struct Columns {
+  QStringList names;
+  std::vector<ColumnType> types;
+};
+
+// A result read whole at its opening.
+struct WholeResult {
+  Columns columns;
+  std::shared_ptr<RowList> rows;
+};
+
+// A term of a result's order: a column, ascending or descending.
+struct OrderTerm {
+  QString column;
+  bool descending = false;
+};
+// The terms of a TableRead's orderBy ("sdate", "groupname, qty desc").
+std::vector<OrderTerm> orderTerms(const QString& orderBy);
+
+// What the engines spell differently in a statement.
+class Dialect {
+ public:
+  virtual ~Dialect() = default;
+  // A table's or column's name, quoted, as the engine finds it whatever its case.
+  virtual QString name(const QString& name) const = 0;
+  // The name by which statements address the key of a table's rows, which is also the order in
+  // which the rows were added ("rowid" on the file, "row_key" on a server).
+  virtual QString keyColumn(const QString& table) const = 0;
+  // The mark of a statement's index-th value, from 1 ("?" on the file, "$1" on a server).
+  virtual QString parameter(int index) const = 0;
+  // " order by ..." that gives rows in the order of the terms as the file orders them: a row
+  // without a value first when ascending (last when descending), rows of equal values in the
+  // order they were added (by the key, key).
+  virtual QString orderBy(const std::vector<OrderTerm>& terms, const QString& key) const = 0;
+  // A statement (or a part of one) as the program writes it, for statements handed over whole:
+  // "?" marks its values, rowid is the key of a table's rows, names in any case, quoted or not.
+  // Returns it as this engine takes it.
+  virtual QString statement(const QString& text) const = 0;
+};
+
+// One statement prepared on the engine, for Connection::execute and Recordset::openWhole.
+class Statement {
+ public:
+  virtual ~Statement() = default;
+  // True when running it may change rows, so that it runs only in a save and the result sets on
+  // the connection read their keys first. The file's engine knows it from SQLite's authorizer
+  // while preparing the statement; the server's counts every statement run in a save (outside
+  // one the server itself refuses a statement that writes, as NotInSave).
+  virtual bool writes() const = 0;
+  // Runs it; returns the rows it changed.
+  virtual int run(const Params& params) = 0;
+  // Runs it and reads every row of its result.
+  virtual WholeResult readAll(const Params& params) = 0;
+};
+
+// The rows of a statement read forward, none kept (RowReader).
+class RowStream {
+ public:
+  virtual ~RowStream() = default;
+  virtual const QStringList& names() const = 0;
+  // The next row into row; false when there is none left.
+  virtual bool next(std::vector<Value>& row) = 0;
+  // The connection is closing: nothing more is read.
+  virtual void end() noexcept = 0;
+};
+
+class Engine {
+ public:
+  virtual ~Engine() = default;
+  virtual EngineKind kind() const = 0;
+  // The database as messages name it: the file's path, or the server and database.
+  virtual QString shown() const = 0;
+  virtual const Dialect& dialect() const = 0;
+
+  // Throws ReadOnly when nothing can be written (a write-protected file).
+  virtual void requireWritable() const = 0;
+  // How long a statement waits for another program's lock before Busy.
+  virtual void setBusyTimeout(int milliseconds) = 0;
+
+  // The save's lock: begins a save that holds the right to write, as one save at a time does
+  // (the file's write lock, BEGIN IMMEDIATE; the shop's lock on a server), waiting up to the busy
+  // timeout for another program's save, then Busy.
+  virtual void beginSave() = 0;
+  // A read of one moment: every statement until rollback() sees the database as it was at the
+  // first of them.
+  virtual void beginRead() = 0;
+  // Stores the save; a failure leaves no save open.
+  virtual void commit() = 0;
+  // Ends a save or read of one moment that is open, with nothing stored.
+  virtual void rollback() noexcept = 0;
+  // True while a save or read of one moment is open on the database.
+  virtual bool inTransaction() const = 0;
+
+  virtual std::unique_ptr<Statement> prepare(const QString& sql) = 0;
+  // Refuses a statement that changes rows.
+  virtual std::unique_ptr<RowStream> readRows(const QString& sql, const Params& params) = 0;
+  // The rows of one table by their keys (Recordset::openTable).
+  virtual std::unique_ptr<TableRows> openTable(const TableRead& read, const Params& params) = 0;
+  // The values of one column as grouping by it gives them (Recordset::openGroups).
+  virtual WholeResult readGroups(const GroupRead& read) = 0;
+
+  // Rises whenever rows may have changed through this connection: a row read before a change
+  // is read again after it.
+  virtual quint64 writeCount() const = 0;
+
+  // Ends the connection; a save still open is rolled back. Nothing else is called after it.
+  virtual void close() noexcept = 0;
+};
+
+}  // namespace data::engine

@@ -1,0 +1,27 @@
+#pragma once
+// The engine errors that the cursor core and every engine give in the same words.
+
+#include <QString>
+
+#include "data/error.h"
+
+namespace data::engine {
+
+// "No current record" (3021): a move past an end, a column of no row, a row gone since.
+EngineError noCurrentRecord();
+// A result set used while it is not open.
+EngineError resultNotOpen();
+// A connection used while it is closed.
+EngineError connectionClosed();
+// A change of rows begun outside a Transaction.
+EngineError notInSave();
+// A change of a result that is read whole.
+EngineError notUpdatable();
+// A column that the result does not have, named or by its position.
+EngineError noSuchColumn(const QString& column);
+// More than one statement in a text handed over as one.
+EngineError oneStatementOnly();
+// A text that its column cannot hold ("number", "date").
+EngineError mismatch(const QString& text, const char* kind, const QString& column);
+
+}  // namespace data::engine

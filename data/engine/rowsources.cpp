@@ -1,0 +1,67 @@
+#include "data/engine/rowsources.h"
+
+namespace data::engine {
+
+namespace {
+
+class WholeSource final : public ConnectedSource {
+ public:
+  WholeSource(Session& session, const QStringList& names, std::shared_ptr<const RowList> rows)
+      : ConnectedSource(session, names), rows_(std::move(rows)) {}
+
+  qint64 rowCount() const override { return live() ? qint64(rows_->size()) : 0; }
+  std::vector<Value> row(qint64 row) const override {
+    if (row < 0 || row >= rowCount()) return nullRow();
+    return (*rows_)[size_t(row)];
+  }
+
+ private:
+  void ended() override { rows_ = std::make_shared<const RowList>(); }
+  std::shared_ptr<const RowList> rows_;
+};
+
+}  // namespace
+
+ConnectedSource::ConnectedSource(Session& session, const QStringList& names)
+    : session_(&session), names_(names) {
+  session_->attach(this);
+}
+
+ConnectedSource::~ConnectedSource() {
+  if (session_) session_->detach(this);
+}
+
+Value ConnectedSource::value(qint64 row, int column) const {
+  if (column < 0 || column >= columnCount()) return Value();
+  return this->row(row)[size_t(column)];
+}
+
+void ConnectedSource::connectionClosing() {
+  ended();
+  session_ = nullptr;
+}
+
+std::shared_ptr<RowSource> wholeRowSource(Session& session, const QStringList& names,
+                                          std::shared_ptr<const RowList> rows) {
+  return std::make_shared<WholeSource>(session, names, std::move(rows));
+}
+
+}  // namespace data::engine
+
+namespace data {
+
+std::vector<Value> RowSource::columnValues(qint64 first, qint64 count, int column) const {
+  std::vector<Value> list;
+  for (qint64 at = std::max<qint64>(first, 0); at < first + count && at < rowCount(); ++at)
+    list.push_back(value(at, column));
+  return list;
+}
+
+RowList RowSource::rows(qint64 first, qint64 count) const {
+  RowList list;
+  for (qint64 at = std::max<qint64>(first, 0); at < first + count && at < rowCount(); ++at)
+    list.push_back(row(at));
+  return list;
+}
+
+}  // namespace data

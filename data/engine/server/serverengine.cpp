@@ -1,0 +1,149 @@
+#include "data/engine/server/serverengine.h"
+
+#include "data/engine/server/servertable.h"
+
+namespace data::server {
+
+namespace {
+
+engine::WholeResult wholeResult(const Result& result) {
+  std::vector<int> visible;
+  engine::WholeResult whole{columnsOf(result, visible), std::make_shared<RowList>()};
+  whole.rows->reserve(size_t(result.rowCount()));
+  for (int r = 0; r < result.rowCount(); ++r)
+    whole.rows->push_back(rowOf(result, r, visible, whole.columns));
+  return whole;
+}
+
+class ServerStatement final : public engine::Statement {
+ public:
+  ServerStatement(Link& link, const QString& sql) : link_(link), sql_(sql) {}
+  // Outside a save the server refuses a statement that writes (the connection's transactions
+  // are read-only there); in one, any statement may.
+  bool writes() const override { return link_.inSave(); }
+  int run(const Params& params) override { return int(link_.run(sql_, params).changed()); }
+  engine::WholeResult readAll(const Params& params) override {
+    return wholeResult(link_.run(sql_, params));
+  }
+
+ private:
+  Link& link_;
+  QString sql_;
+};
+
+class ServerRowStream final : public engine::RowStream {
+ public:
+  ServerRowStream(Link& link, const QString& sql, const Params& params) : rows_(link, sql, params) {
+    for (int i = 0; i < rows_.columnCount(); ++i) names_ << rows_.columnName(i);
+  }
+  const QStringList& names() const override { return names_; }
+  bool next(std::vector<Value>& row) override { return rows_.next(row); }
+  void end() noexcept override { rows_.end(); }
+
+ private:
+  Rows rows_;
+  QStringList names_;
+};
+
+}  // namespace
+
+engine::Columns columnsOf(const Result& result, std::vector<int>& visible, const QString& table) {
+  engine::Columns columns;
+  visible.clear();
+  for (int i = 0; i < result.columnCount(); ++i) {
+    if (result.isKeyColumn(i)) continue;
+    visible.push_back(i);
+    columns.names.push_back(fileSpelling(result.columnName(i), table));
+    columns.types.push_back(result.columnType(i));
+  }
+  return columns;
+}
+
+std::vector<Value> rowOf(const Result& result, int row, const std::vector<int>& visible,
+                         const engine::Columns& columns) {
+  std::vector<Value> values;
+  values.reserve(visible.size());
+  for (size_t i = 0; i < visible.size(); ++i)
+    values.push_back(result.value(row, visible[i], columns.types[i]));
+  return values;
+}
+
+QString ServerDialect::orderBy(const std::vector<engine::OrderTerm>& terms,
+                               const QString& key) const {
+  QStringList parts;
+  for (const engine::OrderTerm& term : terms)
+    parts << statement(term.column) + (term.descending ? QStringLiteral(" desc nulls last")
+                                                       : QStringLiteral(" nulls first"));
+  if (!key.isEmpty()) parts << key;
+  return parts.isEmpty() ? QString()
+                         : QStringLiteral(" order by ") + parts.join(QLatin1String(", "));
+}
+
+QString ServerDialect::statement(const QString& text) const {
+  QString out;
+  out.reserve(text.size() + 8);
+  int mark = 0;
+  QChar quote;
+  QString word;
+  const auto endWord = [&]() {
+    out += word.compare(QLatin1String("rowid"), Qt::CaseInsensitive) == 0
+               ? QLatin1String(kKeyColumn)
+               : word;
+    word.clear();
+  };
+  for (const QChar c : text) {
+    if (quote.isNull() && (c.isLetterOrNumber() || c == QLatin1Char('_'))) {
+      word += c;
+      continue;
+    }
+    endWord();
+    if (!quote.isNull()) {
+      if (c == quote) quote = QChar();
+      out += quote == QLatin1Char('"') ? c.toLower() : c;
+    } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+      quote = c;
+      out += c;
+    } else if (c == QLatin1Char('?')) {
+      out += parameter(++mark);
+    } else {
+      out += c;
+    }
+  }
+  endWord();
+  return out;
+}
+
+ServerEngine::ServerEngine(const ShopSettings& shop, int busyTimeoutMs) : link_(shop.serverUri()) {
+  link_.setLockTimeout(busyTimeoutMs);
+  // Each till keeps the customer bill it is making apart from the others'.
+  link_.setTill(shop.till());
+  link_.setReadOnlyOutsideSaves(true);
+  link_.connect();
+}
+
+std::unique_ptr<engine::Statement> ServerEngine::prepare(const QString& sql) {
+  return std::make_unique<ServerStatement>(link_, dialect_.statement(sql));
+}
+
+std::unique_ptr<engine::RowStream> ServerEngine::readRows(const QString& sql,
+                                                          const Params& params) {
+  return std::make_unique<ServerRowStream>(link_, dialect_.statement(sql), params);
+}
+
+std::unique_ptr<engine::TableRows> ServerEngine::openTable(const TableRead& read,
+                                                           const Params& params) {
+  return std::make_unique<ServerTableRows>(*this, read, params);
+}
+
+engine::WholeResult ServerEngine::readGroups(const GroupRead& read) {
+  // Grouping gives its groups in order on the file; the server is told.
+  return wholeResult(
+      link_.run(dialect_.statement(read.statement) + dialect_.orderBy({{read.column}}, QString())));
+}
+
+void ServerEngine::close() noexcept {
+  link_.rollback();
+  link_.close();
+}
+
+}  // namespace data::server

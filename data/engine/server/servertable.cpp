@@ -1,0 +1,187 @@
+#include "data/engine/server/servertable.h"
+
+#include <unordered_map>
+
+#include "data/engine/rowsources.h"
+
+namespace data::server {
+
+namespace {
+
+const QString kKey = QLatin1String(kKeyColumn);
+
+QString keyArray(const std::vector<qint64>& keys) {
+  QString text = QStringLiteral("{");
+  for (size_t i = 0; i < keys.size(); ++i) {
+    if (i) text += QLatin1Char(',');
+    text += QString::number(keys[i]);
+  }
+  return text + QLatin1Char('}');
+}
+
+// Rows fetched by their keys when the grid asks for them, a batch of rows in one round trip.
+class ServerKeysetSource final : public engine::ConnectedSource {
+ public:
+  ServerKeysetSource(engine::Session& session, ServerEngine& engine, const QString& columnsSql,
+                     const QString& table, const engine::Columns& columns,
+                     std::shared_ptr<const KeySet> keys)
+      : ConnectedSource(session, columns.names),
+        link_(engine.link()),
+        sql_(QStringLiteral("select %1, %2 from %3 where %1 = any(%4::bigint[])")
+                 .arg(kKey, columnsSql, engine.dialect().name(table),
+                      engine.dialect().parameter(1))),
+        types_(columns.types),
+        keys_(std::move(keys)) {}
+
+  qint64 rowCount() const override { return live() ? qint64(keys_->size()) : 0; }
+  std::vector<Value> row(qint64 row) const override {
+    if (row < 0 || row >= rowCount()) return nullRow();
+    if (auto found = cache_.find(row); found != cache_.end()) return found->second;
+    fetchFrom(row);
+    if (auto found = cache_.find(row); found != cache_.end()) return found->second;
+    return nullRow();
+  }
+
+ private:
+  static constexpr qint64 kBatch = 64;
+  static constexpr size_t kCachedRows = 1024;
+
+  void ended() override { cache_.clear(); }
+
+  void fetchFrom(qint64 first) const {
+    if (cache_.size() > kCachedRows) cache_.clear();
+    const qint64 last = std::min<qint64>(first + kBatch, rowCount());
+    std::vector<qint64> wanted;
+    std::unordered_map<qint64, qint64> rowOfKey;
+    for (qint64 row = first; row < last; ++row) {
+      if (cache_.count(row)) continue;
+      const qint64 key = keys_->at(row);
+      wanted.push_back(key);
+      rowOfKey.emplace(key, row);
+    }
+    try {
+      const Result result = link_.run(sql_, {keyArray(wanted)});
+      for (int r = 0; r < result.rowCount(); ++r) {
+        std::vector<Value> values;
+        values.reserve(types_.size());
+        for (int c = 1, shown = 0; c < result.columnCount(); ++c) {
+          if (result.isKeyColumn(c)) continue;
+          values.push_back(result.value(r, c, types_[size_t(shown++)]));
+        }
+        cache_[rowOfKey[result.key(r, 0)]] = std::move(values);
+      }
+    } catch (const EngineError&) {
+      // A row that cannot be read shows empty, like a row that has gone.
+    }
+    for (qint64 row = first; row < last; ++row)
+      if (!cache_.count(row)) cache_.emplace(row, nullRow());
+  }
+
+  Link& link_;
+  QString sql_;
+  std::vector<ColumnType> types_;
+  std::shared_ptr<const KeySet> keys_;
+  mutable std::unordered_map<qint64, std::vector<Value>> cache_;
+};
+
+}  // namespace
+
+ServerTableRows::ServerTableRows(ServerEngine& engine, const TableRead& read, const Params& params)
+    : engine_(engine), table_(read.table), keyParams_(params) {
+  const engine::Dialect& dialect = engine.dialect();
+  const QString from = QStringLiteral(" from ") + dialect.name(read.table);
+  const QString where =
+      read.where.isEmpty() ? QString() : QStringLiteral(" where ") + dialect.statement(read.where);
+  // The rows' order as the file gives it, rows of equal values in the order they were added.
+  const QString rest = where + dialect.orderBy(engine::orderTerms(read.orderBy), kKey);
+  columnsSql_ = dialect.statement(read.columns);
+  // Every read of rows begins with the key, so that the columns stand at the same places.
+  const QString keyAndColumns =
+      QStringLiteral("select ") + kKey + QStringLiteral(", ") + columnsSql_;
+  fetchSql_ = keyAndColumns + from + QStringLiteral(" where ") + kKey + QStringLiteral(" = ") +
+              dialect.parameter(1);
+  keySql_ = QStringLiteral("select ") + kKey + from + rest;
+  firstSql_ = keyAndColumns + from + rest + QStringLiteral(" limit 2");
+  // Columns known from an earlier result set of the connection: the first row is read when it is
+  // needed, so that a result set opened only to add a row costs no round trip of its own.
+  Link& link = engine.link();
+  if (const Columns* known = link.knownColumns(fetchSql_)) {
+    columns_ = {known->names, known->types};
+    visible_ = known->visible;
+    return;
+  }
+  first_ = readFirst();
+  link.rememberColumns(fetchSql_, {columns_.names, columns_.types, visible_});
+}
+
+// The columns, the first row and whether there is a second, in one round trip.
+engine::TableRows::Start ServerTableRows::readFirst() {
+  const Result first = engine_.link().run(firstSql_, keyParams_);
+  columns_ = columnsOf(first, visible_, table_);
+  Start start;
+  if (first.rowCount() > 0) {
+    start.keys->push_back(first.key(0, 0));
+    start.firstRow = rowOf(first, 0, visible_, columns_);
+  }
+  start.complete = first.rowCount() < 2;
+  return start;
+}
+
+engine::TableRows::Start ServerTableRows::start() {
+  if (!first_) return readFirst();
+  Start start = std::move(*first_);
+  first_.reset();
+  return start;
+}
+
+void ServerTableRows::allKeys(KeySet& keys) {
+  const Result all = engine_.link().run(keySql_, keyParams_);
+  for (int r = 0; r < all.rowCount(); ++r) keys.push_back(all.key(r, 0));
+}
+
+std::optional<std::vector<Value>> ServerTableRows::row(qint64 key) {
+  const Result result = engine_.link().run(fetchSql_, {Value(key)});
+  if (result.rowCount() == 0) return std::nullopt;  // deleted since it was keyed
+  return rowOf(result, 0, visible_, columns_);
+}
+
+qint64 ServerTableRows::insert(const std::vector<int>& columns, const Params& values) {
+  const engine::Dialect& dialect = engine_.dialect();
+  const QString table = dialect.name(table_);
+  QString sql;
+  if (columns.empty()) {
+    sql = QStringLiteral("insert into %1 default values returning %2").arg(table, kKey);
+  } else {
+    QStringList names, marks;
+    for (size_t i = 0; i < columns.size(); ++i) {
+      names << dialect.name(columns_.names[columns[i]]);
+      marks << dialect.parameter(int(i) + 1);
+    }
+    sql = QStringLiteral("insert into %1 (%2) values (%3) returning %4")
+              .arg(table, names.join(QLatin1String(", ")), marks.join(QLatin1String(", ")), kKey);
+  }
+  const Result result = engine_.link().run(sql, values);
+  return result.rowCount() > 0 ? result.key(0, 0) : -1;
+}
+
+qint64 ServerTableRows::update(const std::vector<int>& columns, const Params& values, qint64 key) {
+  const engine::Dialect& dialect = engine_.dialect();
+  QStringList sets;
+  for (size_t i = 0; i < columns.size(); ++i)
+    sets << dialect.name(columns_.names[columns[i]]) + QStringLiteral(" = ") +
+                dialect.parameter(int(i) + 1);
+  const QString sql = QStringLiteral("update %1 set %2 where %3 = %4")
+                          .arg(dialect.name(table_), sets.join(QLatin1String(", ")), kKey,
+                               dialect.parameter(int(columns.size()) + 1));
+  Params all = values;
+  all.push_back(Value(key));
+  return engine_.link().run(sql, all).changed();
+}
+
+std::shared_ptr<RowSource> ServerTableRows::rowSource(engine::Session& session,
+                                                      std::shared_ptr<const KeySet> keys) {
+  return std::make_shared<ServerKeysetSource>(session, engine_, columnsSql_, table_, columns_,
+                                              std::move(keys));
+}
+
+}  // namespace data::server

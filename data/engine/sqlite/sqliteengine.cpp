@@ -1,0 +1,219 @@
+#include "data/engine/sqlite/sqliteengine.h"
+
+#include "data/engine/errors.h"
+#include "data/engine/sqlite/firstlook.h"
+#include "data/engine/sqlite/groupscan.h"
+#include "data/engine/sqlite/sqlitetable.h"
+#include "data/folder.h"
+
+namespace data::sqlite {
+
+namespace {
+
+QString firstText(sqlite3* db, const char* sql, const QString& path) {
+  Statement statement(db, QString::fromUtf8(sql), path);
+  if (!statement.step()) return {};
+  const Value value = statement.value(0, ColumnType::Text);
+  return value.isText() ? value.text() : QString();
+}
+
+// Every row of a prepared statement whose values are bound, with the columns of columns.
+std::shared_ptr<RowList> allRows(Statement& statement, const engine::Columns& columns) {
+  auto list = std::make_shared<RowList>();
+  while (statement.step()) {
+    std::vector<Value> row(columns.names.size());
+    for (size_t i = 0; i < row.size(); ++i) row[i] = statement.value(int(i), columns.types[i]);
+    list->push_back(std::move(row));
+  }
+  return list;
+}
+
+class SqliteStatement final : public engine::Statement {
+ public:
+  SqliteStatement(SqliteEngine& engine, const QString& sql)
+      : engine_(engine), statement_(engine.statement(sql)) {
+    if (statement_.hasTail()) throw engine::oneStatementOnly();
+  }
+  bool writes() const override { return statement_.changesRows(); }
+  int run(const Params& params) override {
+    statement_.bind(params);
+    while (statement_.step()) {
+    }
+    statement_.finalize();
+    return writes() ? sqlite3_changes(engine_.db()) : 0;
+  }
+  engine::WholeResult readAll(const Params& params) override {
+    statement_.bind(params);
+    engine::WholeResult result{columnsOf(statement_), {}};
+    result.rows = allRows(statement_, result.columns);
+    return result;
+  }
+
+ private:
+  SqliteEngine& engine_;
+  data::sqlite::Statement statement_;
+};
+
+class SqliteRowStream final : public engine::RowStream {
+ public:
+  SqliteRowStream(SqliteEngine& engine, const QString& sql, const Params& params)
+      : statement_(engine.db(), sql, engine.path()) {
+    if (statement_.changesRows())
+      throw EngineError(err::Failed, QStringLiteral("A row reader only reads."));
+    statement_.bind(params);
+    columns_ = columnsOf(statement_);
+  }
+  const QStringList& names() const override { return columns_.names; }
+  bool next(std::vector<Value>& row) override {
+    if (!statement_.step()) return false;
+    row.resize(columns_.types.size());
+    for (size_t i = 0; i < columns_.types.size(); ++i)
+      row[i] = statement_.value(int(i), columns_.types[i]);
+    return true;
+  }
+  void end() noexcept override { statement_.finalize(); }
+
+ private:
+  Statement statement_;
+  engine::Columns columns_;
+};
+
+}  // namespace
+
+engine::Columns columnsOf(const Statement& statement) {
+  engine::Columns columns;
+  for (int i = 0; i < statement.columnCount(); ++i) {
+    columns.names.push_back(statement.columnName(i));
+    columns.types.push_back(statement.columnType(i));
+  }
+  return columns;
+}
+
+QString SqliteDialect::keyColumn(const QString& table) const {
+  for (const auto& [name, key] : keys_)
+    if (name == table) return key;
+  Statement columns(engine_.db(), QStringLiteral("select name from pragma_table_info(?)"),
+                    engine_.path());
+  columns.bind({table});
+  QStringList taken;
+  while (columns.step()) taken << columns.value(0, ColumnType::Text).text();
+  for (const char* candidate : {"rowid", "_rowid_", "oid"}) {
+    const QString key = QLatin1String(candidate);
+    if (taken.contains(key, Qt::CaseInsensitive)) continue;
+    keys_.emplace_back(table, key);
+    return key;
+  }
+  throw EngineError(
+      err::UnsafeSchema,
+      QStringLiteral("The table %1 has columns named rowid, _rowid_ and oid; its rows "
+                     "cannot be told apart. Restore a backup "
+                     "(tarvello-admin restore FILE).")
+          .arg(table));
+}
+
+QString SqliteDialect::orderBy(const std::vector<engine::OrderTerm>& terms,
+                               const QString& key) const {
+  if (terms.empty()) return key.isEmpty() ? QString() : QStringLiteral(" order by ") + key;
+  QStringList parts;
+  for (const engine::OrderTerm& term : terms)
+    parts << (term.descending ? term.column + QStringLiteral(" desc") : term.column);
+  return QStringLiteral(" order by ") + parts.join(QLatin1String(", "));
+}
+
+SqliteEngine::SqliteEngine(const QString& path, int busyTimeoutMs) : path_(path) {
+  // A file refused here is left as it was: nothing has had a chance to write to it.
+  firstLook(path);
+  db_ = openFile(path, OpenMode::ReadWrite, busyTimeoutMs);
+  try {
+    // The first read: a damaged file fails here, before any screen works with it.
+    run(db_, "select count(*) from sqlite_master", path);
+    run(db_, "PRAGMA synchronous=FULL", path);
+    readOnly_ = sqlite3_db_readonly(db_, "main") == 1;
+    if (!readOnly_ && firstText(db_, "PRAGMA journal_mode", path)
+                              .compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+      sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+  } catch (...) {
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    throw;
+  }
+}
+
+SqliteEngine::~SqliteEngine() {
+  close();
+}
+
+void SqliteEngine::requireWritable() const {
+  if (readOnly_)
+    throw EngineError(err::ReadOnly,
+                      QStringLiteral("The database file %1 is read-only; nothing can be saved.")
+                          .arg(shownPath(path_)));
+}
+
+void SqliteEngine::setBusyTimeout(int milliseconds) {
+  sqlite3_busy_timeout(db_, milliseconds);
+}
+
+void SqliteEngine::beginSave() {
+  run(db_, "BEGIN IMMEDIATE", path_);
+}
+
+void SqliteEngine::beginRead() {
+  run(db_, "BEGIN", path_);
+  // The moment is taken at the first read, not at BEGIN.
+  run(db_, "select count(*) from sqlite_master", path_);
+}
+
+void SqliteEngine::commit() {
+  const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) return;
+  EngineError error = errorFor(db_, rc, path_);
+  rollback();
+  throw error;
+}
+
+void SqliteEngine::rollback() noexcept {
+  if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+bool SqliteEngine::inTransaction() const {
+  return !sqlite3_get_autocommit(db_);
+}
+
+std::unique_ptr<engine::Statement> SqliteEngine::prepare(const QString& sql) {
+  return std::make_unique<SqliteStatement>(*this, sql);
+}
+
+std::unique_ptr<engine::RowStream> SqliteEngine::readRows(const QString& sql,
+                                                          const Params& params) {
+  return std::make_unique<SqliteRowStream>(*this, sql, params);
+}
+
+std::unique_ptr<engine::TableRows> SqliteEngine::openTable(const TableRead& read,
+                                                           const Params& params) {
+  return std::make_unique<SqliteTableRows>(*this, read, params);
+}
+
+engine::WholeResult SqliteEngine::readGroups(const GroupRead& read) {
+  Statement statement = this->statement(read.statement);
+  engine::WholeResult result{columnsOf(statement), {}};
+  // The groups of an indexed column are sought one by one; the columns stay the statement's.
+  if (const auto seek = groupSeekStatement(db_, path_, read.table, read.column))
+    statement = this->statement(*seek);
+  result.rows = allRows(statement, result.columns);
+  return result;
+}
+
+quint64 SqliteEngine::writeCount() const {
+  return quint64(sqlite3_total_changes64(db_));
+}
+
+void SqliteEngine::close() noexcept {
+  if (!db_) return;
+  statements_.clear();
+  rollback();
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+}  // namespace data::sqlite
