@@ -30,6 +30,12 @@ EngineError noSuchColumn(const QString& column) {
                      QStringLiteral("There is no column %1 in this result.").arg(column));
 }
 
+EngineError wrongValueCount(int takes, int given) {
+  return EngineError(
+      err::Failed,
+      QStringLiteral("The statement takes %1 values but was given %2.").arg(takes).arg(given));
+}
+
 EngineError oneStatementOnly() {
   return EngineError(err::Failed, QStringLiteral("Only one statement can be run at a time."));
 }

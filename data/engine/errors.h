@@ -19,6 +19,8 @@ EngineError notInSave();
 EngineError notUpdatable();
 // A column that the result does not have, named or by its position.
 EngineError noSuchColumn(const QString& column);
+// A statement given another number of values than it takes.
+EngineError wrongValueCount(int takes, int given);
 // More than one statement in a text handed over as one.
 EngineError oneStatementOnly();
 // A text that its column cannot hold ("number", "date").

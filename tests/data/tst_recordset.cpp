@@ -1,11 +1,15 @@
 // Result sets as the screens use them: moves and their ends, reading columns, pending changes,
-// added rows, stores the engine refuses, and what a closed connection leaves.
+// added rows, stores the engine refuses, a grid's rows, and what a closed connection leaves.
+// Part of the engine's contract: the same tests run on the file and on a server (_server), and
+// ask tests/data/enginecontext.h where the engines really differ.
 
 #include <QTest>
 #include <memory>
 
 #include "data/convert.h"
 #include "data/database.h"
+#include "data/engine/engine.h"
+#include "tests/data/enginecontext.h"
 #include "tests/data/expect_error.h"
 #include "tests/support/programfolder.h"
 
@@ -390,8 +394,10 @@ class RecordsetTest : public QObject {
     QCOMPARE(sale.field("sdate"), Value(QDate(2026, 12, 22)));
     QCOMPARE(sale.field("cname"), Value("12.5"));
     QCOMPARE(folder->scalar("select sDate from sale"), Value(QDate(2026, 12, 22)));
-    QCOMPARE(folder->scalar("select typeof(sDate) || typeof(price) || typeof(qty) from sale"),
-             Value("textrealreal"));
+    const EngineContext engine(*folder);
+    QCOMPARE(engine.storedKind("sale", "sDate"), engine.kindOf(data::ColumnType::Date));
+    QCOMPARE(engine.storedKind("sale", "price"), engine.kindOf(data::ColumnType::Number));
+    QCOMPARE(engine.storedKind("sale", "qty"), engine.kindOf(data::ColumnType::Number));
     QCOMPARE(folder->scalar("select sDate || '' from sale"), Value("2026-12-22"));
     QLocale::setDefault(QLocale::c());
     data::setTodayForTesting(QDate());
@@ -450,7 +456,8 @@ class RecordsetTest : public QObject {
   }
 
   // The groups of an indexed column are sought through its index: the same rows, in the same
-  // order, as the grouping statement gives when SQLite runs it row by row.
+  // order, as the grouping statement gives when the engine runs it row by row, ordered as the
+  // file orders groups.
   void groupsAsGroupingGivesThem_data() {
     QTest::addColumn<QString>("statement");
     QTest::addColumn<QString>("table");
@@ -479,7 +486,8 @@ class RecordsetTest : public QObject {
 
     QList<Value> direct;
     Recordset plain;
-    for (plain.openWhole(statement, *connection); !plain.eof(); plain.moveNext())
+    const QString ordered = statement + connection->dialect().orderBy({{column}}, QString());
+    for (plain.openWhole(ordered, *connection); !plain.eof(); plain.moveNext())
       direct << plain.field(0);
     Recordset groups;
     groups.openGroups({statement, table, column}, *connection);
@@ -675,14 +683,43 @@ class RecordsetTest : public QObject {
     save->commit();
     QCOMPARE(folder->count("Bill"), 0);
     QCOMPARE(folder->scalar("select qty from itemmaster where itemname = 'Roller'"), Value(42.0));
-    save = std::make_unique<data::Transaction>(*connection);
-    EXPECT_ENGINE_ERROR(connection->execute("delete from sale; delete from itemmaster"),
-                        err::Failed);
+  }
+
+  // A statement that fails in a save changes nothing itself; what becomes of the rest of the
+  // save is the engine's own: the file's goes on, the server's stores nothing of it.
+  void failedStatementInASave_data() {
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QString>("value");  // its one value, if it takes one
+    QTest::addColumn<int>("fault");
+    QTest::newRow("two statements")
+        << "delete from sale; delete from itemmaster" << QString() << err::Failed;
+    QTest::newRow("letters for a number") << "update itemmaster set qty = ?"
+                                          << "many" << err::TypeMismatch;
+    QTest::newRow("no such table") << "delete from nosuch" << QString() << err::NoSuchTable;
+    QTest::newRow("no such column")
+        << "update sale set nosuch = 1" << QString() << err::NoSuchColumn;
+  }
+  void failedStatementInASave() {
+    QFETCH(QString, statement);
+    QFETCH(QString, value);
+    QFETCH(int, fault);
+    fillItems();
+    const EngineContext engine(*folder);
+    data::Transaction save(*connection);
+    connection->execute("update itemmaster set qty = 1 where serial_no = '1'");
+    EXPECT_ENGINE_ERROR(
+        connection->execute(statement, value.isNull() ? data::Params() : data::Params{value}),
+        fault);
     QCOMPARE(folder->count("itemmaster"), 3);
-    EXPECT_ENGINE_ERROR(connection->execute("update itemmaster set qty = ?", {"many"}),
-                        err::TypeMismatch);
-    EXPECT_ENGINE_ERROR(connection->execute("delete from nosuch"), err::NoSuchTable);
-    EXPECT_ENGINE_ERROR(connection->execute("update sale set nosuch = 1"), err::NoSuchColumn);
+    QCOMPARE(folder->scalar("select sum(qty) from itemmaster"), Value(14.0));
+    if (engine.failedStatementEndsTheSave()) {
+      EXPECT_ENGINE_ERROR(save.commit(), err::Failed);
+      QCOMPARE(folder->scalar("select qty from itemmaster where serial_no = '1'"), Value(4.0));
+    } else {
+      save.commit();
+      QCOMPARE(folder->scalar("select qty from itemmaster where serial_no = '1'"), Value(1.0));
+    }
+    QCOMPARE(folder->scalar("select sum(qty) from itemmaster where serial_no <> '1'"), Value(10.0));
   }
 
   void missingTableOrColumn() {

@@ -1,11 +1,15 @@
-// Saves as one transaction, and the write lock another program meets.
+// Saves as one transaction, and the write lock another program meets. Part of the engine's
+// contract: the same tests run on the file and on a server (_server), and ask
+// tests/data/enginecontext.h where the engines really differ.
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 #include <memory>
 
+#include "data/convert.h"
 #include "data/database.h"
+#include "tests/data/enginecontext.h"
 #include "tests/data/expect_error.h"
 #include "tests/support/programfolder.h"
 
@@ -20,18 +24,8 @@ class SavesTest : public QObject {
   Q_OBJECT
 
   std::unique_ptr<testsupport::ProgramFolder> folder;
+  std::unique_ptr<EngineContext> engine;
   std::unique_ptr<Connection> connection;
-
-  QByteArray fileBytes() {
-    // What another program would read: the file with its journal folded in.
-    Connection reader;
-    reader.open(data::screenConnectionText());
-    Recordset().openWhole("PRAGMA wal_checkpoint(TRUNCATE)", reader);
-    reader.close();
-    QFile file(folder->databasePath());
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-  }
 
   Value stock() { return folder->scalar("select qty from itemmaster where itemname = 'Enamel'"); }
 
@@ -55,6 +49,7 @@ class SavesTest : public QObject {
  private slots:
   void init() {
     folder = std::make_unique<testsupport::ProgramFolder>();
+    engine = std::make_unique<EngineContext>(*folder);
     folder->exec(
         "insert into itemmaster (serial_no, itemname, groupname, itemSize, qty) values ('1', "
         "'Enamel', 'Paint', '1 L', 10)");
@@ -63,6 +58,7 @@ class SavesTest : public QObject {
   }
   void cleanup() {
     connection.reset();
+    engine.reset();
     folder.reset();
   }
 
@@ -73,8 +69,8 @@ class SavesTest : public QObject {
     QCOMPARE(folder->count("sale"), 1);
   }
 
-  void failedSaveLeavesTheFileAsItWas() {
-    const QByteArray before = fileBytes();
+  void failedSaveLeavesTheDatabaseAsItWas() {
+    const QByteArray before = engine->stored();
     try {
       saleSave("two");  // the sale row is refused after the stock was lowered
       QFAIL("the save did not fail");
@@ -84,7 +80,7 @@ class SavesTest : public QObject {
     QVERIFY(!connection->inTransaction());
     QCOMPARE(stock(), Value(10.0));
     QCOMPARE(folder->count("sale"), 0);
-    QCOMPARE(fileBytes(), before);
+    QCOMPARE(engine->stored(), before);
   }
 
   void nestedSavesJoinTheOutermost() {
@@ -211,11 +207,7 @@ class SavesTest : public QObject {
     QCOMPARE(folder->count("sale"), 1);
   }
 
-  void defaultWaitIsAboutFiveSeconds() {
-    Recordset timeout;
-    timeout.openWhole("PRAGMA busy_timeout", *connection);
-    QCOMPARE(timeout.field(0), Value(5000.0));
-  }
+  void defaultWaitIsAboutFiveSeconds() { QCOMPARE(engine->lockWaitMs(*connection), 5000); }
 
   // One screen has read, another saves, then the first saves: both are stored.
   void saveAfterAnotherSaveSinceTheRead() {
@@ -240,11 +232,8 @@ class SavesTest : public QObject {
   // No room left: the save is undone with a clear error, and what was stored before stays.
   void diskFullDuringASave() {
     saleSave("2");
-    Recordset pages;
-    pages.openWhole("PRAGMA page_count", *connection);
-    const int limit = int(pages.field(0).number()) + 2;
-    pages.openWhole(QString("PRAGMA max_page_count = %1").arg(limit), *connection);
-    pages.close();
+    engine->fillTheDisk(*connection, "sale");
+    const QString database = connection->path();
     try {
       Transaction save(*connection);
       Recordset sale;
@@ -258,21 +247,21 @@ class SavesTest : public QObject {
       QFAIL("the disk never filled");
     } catch (const EngineError& error) {
       QCOMPARE(error.number(), err::DiskFull);
-      QVERIFY(error.text().contains(folder->databasePath()));
+      QVERIFY2(error.text().contains(database), qPrintable(error.text()));
     }
     QVERIFY(!connection->inTransaction());
     connection->close();
     QCOMPARE(folder->count("sale"), 1);
     QCOMPARE(stock(), Value(8.0));
-    QCOMPARE(folder->scalar("PRAGMA integrity_check"), Value("ok"));
+    QCOMPARE(engine->integrity(), QStringLiteral("ok"));
   }
 
   void settingsOfEveryConnection() {
-    Recordset pragma;
-    pragma.openWhole("PRAGMA journal_mode", *connection);
-    QCOMPARE(pragma.field(0), Value("wal"));
-    pragma.openWhole("PRAGMA synchronous", *connection);
-    QCOMPARE(pragma.field(0), Value(2.0));  // FULL
+    for (const auto& [statement, expected] : engine->settingsOfEveryConnection()) {
+      Recordset setting;
+      setting.openWhole(statement, *connection);
+      QCOMPARE(data::textForm(setting.field(0)).value_or(QString()), expected);
+    }
   }
 };
 

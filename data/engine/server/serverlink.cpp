@@ -5,9 +5,11 @@
 
 #include <QDate>
 #include <QUrl>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
+#include "data/engine/errors.h"
 #include "data/numbertext.h"
 
 namespace data::server {
@@ -141,7 +143,13 @@ qint64 Result::key(int row, int column) const {
 }
 
 qint64 Result::changed() const {
-  const char* count = result_ ? PQcmdTuples(result_) : "";
+  if (!result_) return 0;
+  // The server's tag of what the statement did ("UPDATE 3", "SELECT 1"): only these change rows.
+  const QByteArray done = PQcmdStatus(result_);
+  if (!done.startsWith("INSERT ") && !done.startsWith("UPDATE ") && !done.startsWith("DELETE ") &&
+      !done.startsWith("MERGE "))
+    return 0;
+  const char* count = PQcmdTuples(result_);
   return *count ? strtoll(count, nullptr, 10) : 0;
 }
 
@@ -325,6 +333,8 @@ void Link::ensureConnected() {
 }
 
 void Link::setLockTimeout(int milliseconds) {
+  // The server's lock_timeout of 0 would wait for ever: none at all is the shortest it knows.
+  milliseconds = std::max(1, milliseconds);
   lockTimeoutMs_ = milliseconds;
   if (conn_ && alive()) {
     PGresult* set = PQexec(
@@ -404,13 +414,20 @@ pg_result* Link::execute(const QByteArray& sql, const Params& params, bool keep)
       prepared_.clear();
     }
     const std::string name = QByteArray("t" + QByteArray::number(++nextName_)).toStdString();
-    PGresult* made = PQprepare(conn_, name.c_str(), sql.constData(), int(params.size()), nullptr);
+    PGresult* made = PQprepare(conn_, name.c_str(), sql.constData(), 0, nullptr);
     if (PQresultStatus(made) != PGRES_COMMAND_OK) return made;
     PQclear(made);
-    found = prepared_.emplace(key, name).first;
+    // How many values it takes, as the server counts them.
+    PGresult* described = PQdescribePrepared(conn_, name.c_str());
+    if (PQresultStatus(described) != PGRES_COMMAND_OK) return described;
+    const int takes = PQnparams(described);
+    PQclear(described);
+    found = prepared_.emplace(key, Prepared{name, takes}).first;
   }
-  return PQexecPrepared(conn_, found->second.c_str(), int(values.size()), values.data(), nullptr,
-                        nullptr, 0);
+  if (found->second.values != int(values.size()))
+    throw engine::wrongValueCount(found->second.values, int(values.size()));
+  return PQexecPrepared(conn_, found->second.name.c_str(), int(values.size()), values.data(),
+                        nullptr, nullptr, 0);
 }
 
 Result Link::run(const QString& sql, const Params& params) {

@@ -45,7 +45,7 @@ class Result {
   bool isKeyColumn(int column) const;
   Value value(int row, int column, ColumnType type) const;
   qint64 key(int row, int column) const;  // a bigint column in text form
-  qint64 changed() const;                 // rows an insert, update or delete changed
+  qint64 changed() const;                 // rows an insert, update, delete or merge changed
 
  private:
   pg_result* result_ = nullptr;
@@ -82,6 +82,7 @@ class Link {
   bool inTransaction() const { return transaction_; }
   // True while a save (begin()) is open, not a read of one moment.
   bool inSave() const { return transaction_ && save_; }
+  // How long a statement waits for another till's lock before Busy; 0 waits not at all.
   void setLockTimeout(int milliseconds);
   // Every transaction but a save is read-only: a statement that changes rows outside a save is
   // refused by the server, as NotInSave. Set before connect().
@@ -128,8 +129,12 @@ class Link {
   bool readOnlyOutsideSaves_ = false;
   bool lost_ = false;  // the connection broke inside a save: the save is gone
   quint64 writes_ = 0;
-  std::unordered_map<std::string, std::string> prepared_;  // statement text -> name
-  std::unordered_map<std::string, Columns> columns_;       // statement text -> its columns
+  struct Prepared {
+    std::string name;
+    int values;  // how many it takes
+  };
+  std::unordered_map<std::string, Prepared> prepared_;  // statement text -> the statement
+  std::unordered_map<std::string, Columns> columns_;    // statement text -> its columns
   int nextName_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <utility>
 
+#include "data/engine/errors.h"
 #include "data/folder.h"
 
 namespace data::sqlite {
@@ -272,10 +273,7 @@ void Statement::finalize() {
 
 void Statement::bind(const Params& params) {
   const int expected = sqlite3_bind_parameter_count(stmt_);
-  if (expected != int(params.size()))
-    throw EngineError(err::Failed, QStringLiteral("The statement takes %1 values but was given %2.")
-                                       .arg(expected)
-                                       .arg(params.size()));
+  if (expected != int(params.size())) throw engine::wrongValueCount(expected, int(params.size()));
   for (int i = 0; i < expected; ++i) bindAt(i + 1, params[size_t(i)]);
 }
 
