@@ -180,9 +180,10 @@ class Recordset {
   //
   // The rows of one table by their keys: only the keys are read, each row is fetched when it is
   // needed, and its rows can be changed and added. The keys are those of the rows as they were
-  // at open; the first is read at open, the rest when a move, a count or a grid first needs them
-  // or before anything else on the connection changes rows, so a result set opened only to add
-  // a row costs no more on a million rows than on ten.
+  // at open; the first is read at open (on a server that the connection has read this result
+  // from before, when it is first needed), the rest when a move, a count or a grid first needs
+  // them or before anything else on the connection changes rows, so a result set opened only to
+  // add a row costs no more on a million rows than on ten.
   void openTable(const TableRead& read, Connection& connection, const Params& params = {});
   // Any statement that returns rows (sums, grouping), read whole at open; read-only.
   void openWhole(const QString& sql, Connection& connection, const Params& params = {});

@@ -1,6 +1,8 @@
 #pragma once
-// Whether a file is a sound database of this program: SQLite's own check of the file, and every
-// table and column the program needs, of the kind it needs.
+// Whether a shop's database file is a sound database of this program: SQLite's own check of the
+// file, and every table and column the program needs, of the kind it needs. The report is the
+// same for a shop on a server, whose check (of its tables through the server's engine) is
+// checkServerShop in data/upkeep/serverbackup.h.
 
 #include <QString>
 #include <QStringList>
