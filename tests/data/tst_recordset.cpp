@@ -613,9 +613,13 @@ class RecordsetTest : public QObject {
   }
 
   void gridRowsOnDemand() {
-    for (int i = 0; i < 1500; ++i)
-      folder->exec("insert into expense (edate, detail, amount) values (?, ?, ?)",
-                   {QDate(2026, 1, 1).addDays(i % 300), QString("row %1").arg(i), i});
+    {
+      data::Transaction save(*connection);
+      for (int i = 0; i < 1500; ++i)
+        connection->execute("insert into expense (edate, detail, amount) values (?, ?, ?)",
+                            {QDate(2026, 1, 1).addDays(i % 300), QString("row %1").arg(i), i});
+      save.commit();
+    }
     Recordset expense;
     expense.openTable({"expense", "*", "", "edate"}, *connection);
     const auto grid = expense.rowSource();
@@ -642,9 +646,14 @@ class RecordsetTest : public QObject {
   }
   void batchesGiveWhatRowsGive() {
     QFETCH(QString, orderBy);
-    for (int i = 0; i < 300; ++i)
-      folder->exec("insert into expense (edate, detail, amount) values (?, ?, ?)",
-                   {QDate(2026, 1, 1).addDays(i / 7), QString("row %1").arg(i), (i * 37) % 300});
+    {
+      data::Transaction save(*connection);
+      for (int i = 0; i < 300; ++i)
+        connection->execute(
+            "insert into expense (edate, detail, amount) values (?, ?, ?)",
+            {QDate(2026, 1, 1).addDays(i / 7), QString("row %1").arg(i), (i * 37) % 300});
+      save.commit();
+    }
     Recordset expense;
     expense.openTable({QStringLiteral("expense"), QStringLiteral("*"), QString(), orderBy},
                       *connection);
