@@ -4,6 +4,7 @@
 
 #include "browse/grandtotal.h"
 #include "data/store/lines.h"
+#include "frame/screennames.h"
 
 namespace browse {
 
@@ -13,7 +14,7 @@ namespace {
 
 frame::FrameSettings frameSettings() {
   frame::FrameSettings settings;
-  settings.name = QStringLiteral("purchasedetails");
+  settings.name = frame::screen::kPurchasedetails;
   settings.layout = frame::Layout::List;
   settings.title = QStringLiteral(QT_TRANSLATE_NOOP("purchasedetails", "Purchase Master Details"));
   settings.titleTwips = QRect(4035, 2040, 4500, 450);
@@ -79,7 +80,7 @@ const std::vector<RecordBoxSettings> kRecordBoxes = {
 
 }  // namespace
 
-purchasedetails::purchasedetails(QWidget* parent)
+Purchasedetails::Purchasedetails(QWidget* parent)
     : Browser(frameSettings(), browserSettings(), parent) {
   addRecordBoxes(kRecordBoxes);
   txtgtotal_ = addTextBox(QStringLiteral("txtgtotal"), QRect(3120, 7680, 2172, 372), 0, true);
@@ -93,7 +94,7 @@ purchasedetails::purchasedetails(QWidget* parent)
   setActivationFocus(recordBox(QStringLiteral("txtitemname")));
 }
 
-void purchasedetails::dataOpened() {
+void Purchasedetails::dataOpened() {
   run([this] { showGrandTotal(txtgtotal_, data::purchases::total(connection())); });
 }
 

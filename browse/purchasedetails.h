@@ -1,6 +1,6 @@
 #pragma once
-// purchasedetails, "Purchase Master Details": the purchases one at a time in order of purchase
-// date, with the grand total of all purchases.
+// The screen purchasedetails, "Purchase Master Details": the purchases one at a time in order of
+// purchase date, with the grand total of all purchases.
 
 #include "browse/browser.h"
 
@@ -8,10 +8,10 @@ class QLineEdit;
 
 namespace browse {
 
-class purchasedetails : public Browser {
+class Purchasedetails : public Browser {
   Q_OBJECT
  public:
-  explicit purchasedetails(QWidget* parent = nullptr);
+  explicit Purchasedetails(QWidget* parent = nullptr);
 
  protected:
   void dataOpened() override;

@@ -11,7 +11,7 @@ namespace browse {
 void registerScreens() {
   frame::registerScreen(QStringLiteral("Itemdetails"), [] { return new Itemdetails; });
   frame::registerScreen(QStringLiteral("Saledetails"), [] { return new Saledetails; });
-  frame::registerScreen(QStringLiteral("purchasedetails"), [] { return new purchasedetails; });
+  frame::registerScreen(QStringLiteral("purchasedetails"), [] { return new Purchasedetails; });
   frame::registerScreen(QStringLiteral("Expensedetails"), [] { return new Expensedetails; });
   frame::registerScreen(QStringLiteral("Reorder"), [] { return new Reorder; });
 }

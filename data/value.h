@@ -26,8 +26,8 @@ class Value {
   bool isNumber() const { return kind() == Kind::Number; }
   bool isDate() const { return kind() == Kind::Date; }
 
-  // Each getter requires its kind; asking a null or another kind is a programming error
-  // (the getters assert). Use textForm() (data/convert.h) to show any value as text.
+  // Each getter requires its kind: asking a null or another kind is a programming error, which
+  // throws std::bad_variant_access. Use textForm() (data/convert.h) to show any value as text.
   const QString& text() const { return std::get<QString>(v_); }
   double number() const { return std::get<double>(v_); }
   const QDate& date() const { return std::get<QDate>(v_); }

@@ -66,7 +66,7 @@ void GrandTotalTest::shownTotal() {
   if (table == QLatin1String("sale"))
     screen_ = openActive<browse::Saledetails>();
   else
-    screen_ = openActive<browse::purchasedetails>();
+    screen_ = openActive<browse::Purchasedetails>();
 
   QCOMPARE(boxText(screen_, "txtgtotal"), total);
   // The total does not follow the current row.
