@@ -7,29 +7,30 @@
 #include "app/keypicture.h"
 #include "app/shell.h"
 #include "data/folder.h"
+#include "frame/screennames.h"
 
 namespace app {
 
 MainScreen::MainScreen()
-    : Menu(menuSettings(QStringLiteral("MainScreen"), true)), picture_(keyPicture()) {
+    : Menu(menuSettings(frame::screen::kMainScreen, true)), picture_(keyPicture()) {
   auto* addNewItem = addEntry(
       QStringLiteral("lblnew_enquiry"), QT_TRANSLATE_NOOP("MainScreen", "Add New Item"), 4440, 3360,
-      QStringLiteral("Itementry"), QT_TRANSLATE_NOOP("MainScreen", "CLICK HERE TO ADD NEW ITEM "));
+      frame::screen::kItementry, QT_TRANSLATE_NOOP("MainScreen", "CLICK HERE TO ADD NEW ITEM "));
   addEntry(QStringLiteral("Label3"), QT_TRANSLATE_NOOP("MainScreen", "Sale Item"), 4440, 3960,
-           QStringLiteral("Saleentry"),
+           frame::screen::kSaleentry,
            QT_TRANSLATE_NOOP("MainScreen", "CLICK HERE TO SALE NEW ITEM "));
   addEntry(QStringLiteral("Label4"), QT_TRANSLATE_NOOP("MainScreen", "Purchase Item"), 4440, 4560,
-           QStringLiteral("Purchaseentry"),
+           frame::screen::kPurchaseentry,
            QT_TRANSLATE_NOOP("MainScreen", "CLICK HERE TO PURCHASE NEW ITEM "));
   addEntry(QStringLiteral("Label5"), QT_TRANSLATE_NOOP("MainScreen", "Daily Expense"), 4440, 5160,
-           QStringLiteral("DailyExpense"),
+           frame::screen::kDailyExpense,
            QT_TRANSLATE_NOOP("MainScreen", "CLICK HERE TO ADD EXPENSE DETAILS "));
   auto* viewDetails =
       addEntry(QStringLiteral("lblviewdetails"), QT_TRANSLATE_NOOP("MainScreen", "View Details"),
-               4440, 5760, QStringLiteral("ViewAllDetails"),
+               4440, 5760, frame::screen::kViewAllDetails,
                QT_TRANSLATE_NOOP("MainScreen", "CLICK HERE TO VIEW ALL DETAILS"));
   addEntry(QStringLiteral("Label6"), QT_TRANSLATE_NOOP("MainScreen", "Make A New Bill"), 4440, 6360,
-           QStringLiteral("Billentry"),
+           frame::screen::kBillentry,
            QT_TRANSLATE_NOOP("MainScreen", "CLICK HERE TO MAKE NEW BILL AND SALE ITEM "));
   pair(addNewItem, viewDetails);
 }

@@ -76,10 +76,10 @@ void MenuEntry::focusOutEvent(QFocusEvent* event) {
   if (movedByKey(event->reason())) setHot(false);
 }
 
-frame::FrameSettings menuSettings(const QString& name, bool previewKeys) {
+frame::FrameSettings menuSettings(const QString& name, bool previewKeys, frame::Layout layout) {
   frame::FrameSettings settings;
   settings.name = name;
-  settings.layout = frame::Layout::Menu;
+  settings.layout = layout;
   settings.ownsConnection = false;
   settings.previewKeys = previewKeys;
   return settings;
@@ -99,14 +99,13 @@ MenuEntry* Menu::addEntry(const QString& name, const char* caption, int leftTwip
   auto* label = new MenuEntry(this, name, QCoreApplication::translate(context, caption),
                               QCoreApplication::translate(context, hint), leftTwips, topTwips);
   label->sourceCaption = QString::fromUtf8(caption);
-  entries_.push_back({label, opens});
+  label->opens = opens;
+  entries_.push_back({label});
   const std::size_t index = entries_.size() - 1;
   connect(label, &MenuEntry::hovered, this, [this, index] { hover(entries_[index]); });
   connect(label, &MenuEntry::focusedByKey, this, [this, index] { hover(entries_[index]); });
-  connect(label, &MenuEntry::clicked, this, [this, index] {
-    const QString opens = entries_[index].opens;
-    run([&] { frame::openScreen(opens); });
-  });
+  connect(label, &MenuEntry::clicked, this,
+          [this, label] { run([label] { frame::openScreen(label->opens); }); });
   giveAccessKeys();
   return label;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The two menus: entries are coloured captions that act as buttons. Moving over an entry shows its
 // hint and turns it red; moving over the bare surface clears the status line and puts every entry
-// back to its rest colour; a click opens the entry's screen by name.
+// back to its rest colour; a click opens the entry's screen by its name (frame/screennames.h): a
+// program built without that screen's folder opens nothing (tests/app/tst_screennames checks
+// that the whole program opens every one).
 //
 // The keyboard reaches the same entries: Tab, Shift+Tab and the arrow keys move the focus through
 // them in their order on the screen (Home and End to the first and last, F10 to the first), the
@@ -31,6 +33,8 @@ class MenuEntry : public QLabel {
   void setAccessKey(QChar key) { accessKey_ = key; }
   // Opens the entry as a click does.
   void press() { emit clicked(); }
+  // The name of the screen the entry opens (frame/screennames.h).
+  QString opens;
 
  signals:
   void hovered();
@@ -52,8 +56,9 @@ class MenuEntry : public QLabel {
   bool pressed_ = false;
 };
 
-// A menu's frame: the menu layout, no connection.
-frame::FrameSettings menuSettings(const QString& name, bool previewKeys);
+// A menu's frame: the main menu's layout (or the details menu's), no connection.
+frame::FrameSettings menuSettings(const QString& name, bool previewKeys,
+                                  frame::Layout layout = frame::Layout::Menu);
 
 class Menu : public frame::Screen {
   Q_OBJECT
@@ -79,7 +84,6 @@ class Menu : public frame::Screen {
  private:
   struct Entry {
     MenuEntry* label;
-    QString opens;
     MenuEntry* partner = nullptr;
   };
   void hover(const Entry& entry);

@@ -11,6 +11,7 @@
 #include "data/language.h"
 #include "data/shopsettings.h"
 #include "frame/screen.h"
+#include "frame/screennames.h"
 
 namespace app {
 namespace {
@@ -38,7 +39,7 @@ QString shopLanguage() {
 }
 
 void registerScreens() {
-  frame::registerScreen(QStringLiteral("ViewAllDetails"), [] { return new ViewAllDetails; });
+  frame::registerScreen(frame::screen::kViewAllDetails, [] { return new ViewAllDetails; });
 }
 
 void startProgram() {

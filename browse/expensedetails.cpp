@@ -1,6 +1,7 @@
 #include "browse/expensedetails.h"
 
 #include "data/store/expenses.h"
+#include "frame/screennames.h"
 
 namespace browse {
 
@@ -10,7 +11,7 @@ namespace {
 
 frame::FrameSettings frameSettings() {
   frame::FrameSettings settings;
-  settings.name = QStringLiteral("Expensedetails");
+  settings.name = frame::screen::kExpensedetails;
   settings.layout = frame::Layout::List;
   settings.title = QStringLiteral(QT_TRANSLATE_NOOP("Expensedetails", "Expense Master Details"));
   settings.titleTwips = QRect(4770, 2040, 3030, 450);

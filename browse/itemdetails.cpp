@@ -6,6 +6,7 @@
 #include "data/convert.h"
 #include "data/store/items.h"
 #include "frame/messagebox.h"
+#include "frame/screennames.h"
 
 namespace browse {
 
@@ -15,10 +16,11 @@ namespace {
 
 frame::FrameSettings frameSettings() {
   frame::FrameSettings settings;
-  settings.name = QStringLiteral("Itemdetails");
+  settings.name = frame::screen::kItemdetails;
   settings.layout = frame::Layout::List;
   settings.title = QStringLiteral(QT_TRANSLATE_NOOP("Itemdetails", "Item Master Details"));
   settings.titleTwips = QRect(4485, 2040, 3600, 450);
+  settings.headingTwips = QRect(3525, 1200, 5370, 450);
   settings.previewKeys = true;
   return settings;
 }

@@ -8,6 +8,7 @@
 #include "browse/browser.h"
 #include "data/convert.h"
 #include "data/store/items.h"
+#include "frame/screennames.h"
 
 namespace browse {
 
@@ -17,7 +18,7 @@ namespace {
 
 frame::FrameSettings frameSettings() {
   frame::FrameSettings settings;
-  settings.name = QStringLiteral("Reorder");
+  settings.name = frame::screen::kReorder;
   settings.layout = frame::Layout::List;
   settings.title = QStringLiteral(QT_TRANSLATE_NOOP("Reorder", "Reorder Details"));
   settings.titleTwips = QRect(4845, 2040, 2880, 450);

@@ -4,6 +4,7 @@
 
 #include "browse/grandtotal.h"
 #include "data/store/lines.h"
+#include "frame/screennames.h"
 
 namespace browse {
 
@@ -13,7 +14,7 @@ namespace {
 
 frame::FrameSettings frameSettings() {
   frame::FrameSettings settings;
-  settings.name = QStringLiteral("Saledetails");
+  settings.name = frame::screen::kSaledetails;
   settings.layout = frame::Layout::List;
   settings.title = QStringLiteral(QT_TRANSLATE_NOOP("Saledetails", "Sale Master Details"));
   settings.titleTwips = QRect(4500, 2040, 3570, 450);

@@ -5,15 +5,16 @@
 #include "browse/purchasedetails.h"
 #include "browse/reorder.h"
 #include "browse/saledetails.h"
+#include "frame/screennames.h"
 
 namespace browse {
 
 void registerScreens() {
-  frame::registerScreen(QStringLiteral("Itemdetails"), [] { return new Itemdetails; });
-  frame::registerScreen(QStringLiteral("Saledetails"), [] { return new Saledetails; });
-  frame::registerScreen(QStringLiteral("purchasedetails"), [] { return new Purchasedetails; });
-  frame::registerScreen(QStringLiteral("Expensedetails"), [] { return new Expensedetails; });
-  frame::registerScreen(QStringLiteral("Reorder"), [] { return new Reorder; });
+  frame::registerScreen(frame::screen::kItemdetails, [] { return new Itemdetails; });
+  frame::registerScreen(frame::screen::kSaledetails, [] { return new Saledetails; });
+  frame::registerScreen(frame::screen::kPurchasedetails, [] { return new Purchasedetails; });
+  frame::registerScreen(frame::screen::kExpensedetails, [] { return new Expensedetails; });
+  frame::registerScreen(frame::screen::kReorder, [] { return new Reorder; });
 }
 
 }  // namespace browse

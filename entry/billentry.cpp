@@ -5,6 +5,7 @@
 #include "entry/messages.h"
 #include "entry/sale.h"
 #include "frame/messagebox.h"
+#include "frame/screennames.h"
 #include "report/bill.h"
 
 namespace entry {
@@ -15,7 +16,7 @@ namespace {
 
 frame::FrameSettings billFrame() {
   frame::FrameSettings settings;
-  settings.name = QStringLiteral("Billentry");
+  settings.name = frame::screen::kBillentry;
   settings.layout = frame::Layout::Entry;
   settings.title = QStringLiteral(QT_TRANSLATE_NOOP("Billentry", "BILL MASTER"));
   settings.titleTwips = QRect(4725, 1440, 2670, 450);

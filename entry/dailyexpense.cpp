@@ -7,6 +7,7 @@
 #include "data/store/expenses.h"
 #include "entry/messages.h"
 #include "entry/required.h"
+#include "frame/screennames.h"
 
 namespace entry {
 
@@ -22,7 +23,7 @@ constexpr char kExpenseSubmitted[] =
 
 frame::FrameSettings expenseFrame() {
   frame::FrameSettings settings;
-  settings.name = QStringLiteral("DailyExpense");
+  settings.name = frame::screen::kDailyExpense;
   settings.layout = frame::Layout::Entry;
   settings.title = QStringLiteral(QT_TRANSLATE_NOOP("DailyExpense", "DAILY EXPENSE"));
   settings.titleTwips = QRect(4500, 1440, 3150, 450);

@@ -6,6 +6,7 @@
 #include "data/store/items.h"
 #include "entry/messages.h"
 #include "entry/required.h"
+#include "frame/screennames.h"
 
 namespace entry {
 
@@ -15,7 +16,7 @@ namespace {
 
 frame::FrameSettings itemFrame() {
   frame::FrameSettings settings;
-  settings.name = QStringLiteral("Itementry");
+  settings.name = frame::screen::kItementry;
   settings.layout = frame::Layout::Entry;
   settings.title = QStringLiteral(QT_TRANSLATE_NOOP("Itementry", "ITEM MASTER"));
   settings.titleTwips = QRect(4695, 1440, 2730, 450);

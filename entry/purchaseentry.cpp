@@ -5,6 +5,7 @@
 #include "data/store/items.h"
 #include "entry/messages.h"
 #include "frame/messagebox.h"
+#include "frame/screennames.h"
 
 namespace entry {
 
@@ -14,7 +15,7 @@ namespace {
 
 frame::FrameSettings purchaseFrame() {
   frame::FrameSettings settings;
-  settings.name = QStringLiteral("Purchaseentry");
+  settings.name = frame::screen::kPurchaseentry;
   settings.layout = frame::Layout::Entry;
   settings.title = QStringLiteral(QT_TRANSLATE_NOOP("Purchaseentry", "PURCHASE MASTER"));
   settings.titleTwips = QRect(4065, 1440, 3990, 450);

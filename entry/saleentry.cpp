@@ -5,6 +5,7 @@
 #include "entry/messages.h"
 #include "entry/sale.h"
 #include "frame/messagebox.h"
+#include "frame/screennames.h"
 
 namespace entry {
 
@@ -14,7 +15,7 @@ namespace {
 
 frame::FrameSettings saleFrame() {
   frame::FrameSettings settings;
-  settings.name = QStringLiteral("Saleentry");
+  settings.name = frame::screen::kSaleentry;
   settings.layout = frame::Layout::Entry;
   settings.title = QStringLiteral(QT_TRANSLATE_NOOP("Saleentry", "SALE MASTER"));
   settings.titleTwips = QRect(4650, 1440, 2820, 450);

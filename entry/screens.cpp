@@ -6,15 +6,16 @@
 #include "entry/purchaseentry.h"
 #include "entry/saleentry.h"
 #include "frame/screen.h"
+#include "frame/screennames.h"
 
 namespace entry {
 
 void registerScreens() {
-  frame::registerScreen(QStringLiteral("Itementry"), [] { return new Itementry; });
-  frame::registerScreen(QStringLiteral("Purchaseentry"), [] { return new Purchaseentry; });
-  frame::registerScreen(QStringLiteral("Saleentry"), [] { return new Saleentry; });
-  frame::registerScreen(QStringLiteral("Billentry"), [] { return new Billentry; });
-  frame::registerScreen(QStringLiteral("DailyExpense"), [] { return new DailyExpense; });
+  frame::registerScreen(frame::screen::kItementry, [] { return new Itementry; });
+  frame::registerScreen(frame::screen::kPurchaseentry, [] { return new Purchaseentry; });
+  frame::registerScreen(frame::screen::kSaleentry, [] { return new Saleentry; });
+  frame::registerScreen(frame::screen::kBillentry, [] { return new Billentry; });
+  frame::registerScreen(frame::screen::kDailyExpense, [] { return new DailyExpense; });
 }
 
 }  // namespace entry

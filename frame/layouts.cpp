@@ -4,14 +4,13 @@ namespace frame::detail {
 namespace {
 
 FramePlaces entryLayout(const FrameSettings& settings) {
-  const bool itemEntry = settings.name == QLatin1String("Itementry");
   return {
       .title = {QStringLiteral("Label1"), settings.titleTwips, 19.5, bgr(colour::titleGreen)},
       .heading = {QStringLiteral("Label2"),
                   {2280, 2280, 7530, 660},
                   27.75,
                   bgr(colour::headingRed)},
-      .titleBox = itemEntry ? QRect(4200, 1440, 3735, 495) : QRect(3960, 1440, 4215, 495),
+      .titleBox = {3960, 1440, 4215, 495},
       .headingOuter = {1800, 2160, 8415, 855},
       .headingInner = {1920, 2160, 8175, 855},
       .panel = {1320, 3240, 9375, 3975},
@@ -22,12 +21,9 @@ FramePlaces entryLayout(const FrameSettings& settings) {
 }
 
 FramePlaces listLayout(const FrameSettings& settings) {
-  const bool itemDetails = settings.name == QLatin1String("Itemdetails");
   return {
       .title = {QStringLiteral("Label2"), settings.titleTwips, 19.5, bgr(colour::listTitle)},
-      .heading = {QStringLiteral("Label1"),
-                  itemDetails ? QRect(3525, 1200, 5370, 450) : QRect(3885, 1200, 5370, 450), 19.5,
-                  bgr(colour::headingRed)},
+      .heading = {QStringLiteral("Label1"), {3885, 1200, 5370, 450}, 19.5, bgr(colour::headingRed)},
       .titleBox = {3120, 2040, 6255, 495},
       .headingOuter = {2880, 1080, 6735, 855},
       .headingInner = {3120, 1080, 6255, 855},
@@ -38,22 +34,25 @@ FramePlaces listLayout(const FrameSettings& settings) {
   };
 }
 
-FramePlaces menuLayout(const FrameSettings& settings) {
+FramePlaces detailsMenuLayout() {
   const QRgb green = bgr(colour::titleGreen);
   const QRgb red = bgr(colour::headingRed);
-  if (settings.name == QLatin1String("ViewAllDetails")) {
-    return {
-        .title = {QStringLiteral("Label1"), {4440, 480, 3000, 450}, 19.5, green},
-        .heading = {QStringLiteral("Label2"), {2160, 1320, 7530, 660}, 27.75, red},
-        .titleBox = {4080, 480, 3735, 495},
-        .headingOuter = {1680, 1200, 8415, 855},
-        .headingInner = {1800, 1200, 8175, 855},
-        .panel = {1200, 3120, 9375, 3975},
-        .statusBox = {1200, 7320, 9375, 615},
-        .status = {1320, 7440, 9135, 375},
-        .escape = {},
-    };
-  }
+  return {
+      .title = {QStringLiteral("Label1"), {4440, 480, 3000, 450}, 19.5, green},
+      .heading = {QStringLiteral("Label2"), {2160, 1320, 7530, 660}, 27.75, red},
+      .titleBox = {4080, 480, 3735, 495},
+      .headingOuter = {1680, 1200, 8415, 855},
+      .headingInner = {1800, 1200, 8175, 855},
+      .panel = {1200, 3120, 9375, 3975},
+      .statusBox = {1200, 7320, 9375, 615},
+      .status = {1320, 7440, 9135, 375},
+      .escape = {},
+  };
+}
+
+FramePlaces menuLayout() {
+  const QRgb green = bgr(colour::titleGreen);
+  const QRgb red = bgr(colour::headingRed);
   return {
       .title = {QStringLiteral("Label1"), {4680, 600, 3000, 450}, 19.5, green},
       .heading = {QStringLiteral("Label2"), {2400, 1440, 7530, 660}, 27.75, red},
@@ -79,11 +78,15 @@ FramePlaces framePlaces(const FrameSettings& settings) {
       places = listLayout(settings);
       break;
     case Layout::Menu:
-      places = menuLayout(settings);
+      places = menuLayout();
+      break;
+    case Layout::DetailsMenu:
+      places = detailsMenuLayout();
       break;
   }
   // A screen that names its own places for these keeps them.
-  if (settings.layout == Layout::Menu && !settings.titleTwips.isNull())
+  if ((settings.layout == Layout::Menu || settings.layout == Layout::DetailsMenu) &&
+      !settings.titleTwips.isNull())
     places.title.place = settings.titleTwips;
   if (!settings.titleBoxTwips.isNull()) places.titleBox = settings.titleBoxTwips;
   if (!settings.headingTwips.isNull()) places.heading.place = settings.headingTwips;

@@ -123,9 +123,9 @@ Screen::~Screen() {
 void Screen::buildFrame() {
   const detail::FramePlaces places = detail::framePlaces(settings_);
   // The title is the screen's own text, looked up in the screen's context.
-  const QByteArray title =
-      settings_.layout == Layout::Menu ? QByteArray(detail::kMakerLine) : settings_.title.toUtf8();
-  const QByteArray context = settings_.layout == Layout::Menu ? "Screen" : settings_.name.toUtf8();
+  const bool menu = settings_.layout == Layout::Menu || settings_.layout == Layout::DetailsMenu;
+  const QByteArray title = menu ? QByteArray(detail::kMakerLine) : settings_.title.toUtf8();
+  const QByteArray context = menu ? "Screen" : settings_.name.toUtf8();
   const auto centred = Qt::AlignHCenter | Qt::AlignTop;
 
   // Outlines first, so that labels and controls lie above them.

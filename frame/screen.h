@@ -28,7 +28,9 @@ class QKeyEvent;
 
 namespace frame {
 
-enum class Layout { Menu, Entry, List };
+// The places of a screen's frame: the main menu's, the details menu's, an entry screen's or a
+// list screen's. A screen whose title box or heading stands elsewhere says so in its settings.
+enum class Layout { Menu, DetailsMenu, Entry, List };
 
 // What the frame needs to know of a screen.
 struct FrameSettings {
@@ -168,9 +170,10 @@ T* open(Args&&... args) {
   return screen;
 }
 
-// Screens by name, so the menus can open screens of other folders. A name with no screen
-// registered opens nothing. The factory makes the screen; openScreen() starts it (a factory that
-// started it already does no harm: starting a shown screen only brings it to the front).
+// Screens by name (frame/screennames.h), so the menus can open screens of other folders. A name
+// with no screen registered opens nothing. The factory makes the screen;
+// openScreen() starts it (a factory that started it already does no harm: starting a shown screen
+// only brings it to the front).
 using ScreenFactory = std::function<Screen*()>;
 void registerScreen(const QString& name, ScreenFactory factory);
 Screen* openScreen(const QString& name);  // nullptr when none is registered

@@ -73,6 +73,10 @@ frame::FrameSettings settings(const QString& name, frame::Layout layout, QRect t
   settings.title = "A Title";
   settings.titleTwips = title;
   settings.ownsConnection = layout != frame::Layout::Menu;
+  // What the screens of these names say of their own frames.
+  if (name == "Itementry") settings.titleBoxTwips = {4200, 1440, 3735, 495};
+  if (name == "Itemdetails") settings.headingTwips = {3525, 1200, 5370, 450};
+  if (name == "ViewAllDetails") settings.layout = frame::Layout::DetailsMenu;
   return settings;
 }
 
