@@ -144,6 +144,18 @@ bool clickSave(frame::Screen* screen, const SavingScreen& saving) {
   return screen->status() == saving.savedStatus;
 }
 
+void SavingScreenTest::init() {
+  folder_ = std::make_unique<testsupport::ProgramFolder>();
+  addShopItems(*folder_);
+  boxes_ = std::make_unique<testsupport::MessageLog>();
+}
+
+void SavingScreenTest::cleanup() {
+  if (screen_) closeWithEscape(screen_);
+  boxes_.reset();
+  folder_.reset();
+}
+
 void closeWithEscape(frame::Screen* screen) {
   QPointer<frame::Screen> closing(screen);
   QWidget* focus = screen->focusWidget() ? screen->focusWidget() : screen;

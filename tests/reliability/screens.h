@@ -4,13 +4,17 @@
 // and the shop's whole file as text, to see that a failed save wrote nothing.
 
 #include <QMap>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "frame/screen.h"
 #include "tests/support/controls.h"
+#include "tests/support/messagelog.h"
 #include "tests/support/programfolder.h"
 
 class QLineEdit;
@@ -74,5 +78,21 @@ QString stockDisagreement(testsupport::ProgramFolder& folder);
 
 // Closes every window left and lets them go, as the end of a test.
 void closeEveryWindow();
+
+// What a test of saving screens under a fault derives from: for each case a fresh shop holding
+// the shop's items and the log of message boxes; the screen the case opens into screen_ is
+// closed with Escape when the case ends.
+class SavingScreenTest : public QObject {
+  Q_OBJECT
+
+ protected:
+  std::unique_ptr<testsupport::ProgramFolder> folder_;
+  std::unique_ptr<testsupport::MessageLog> boxes_;
+  QPointer<frame::Screen> screen_;
+
+ protected slots:
+  void init();
+  void cleanup();
+};
 
 }  // namespace reliability

@@ -20,25 +20,10 @@ const QString kBusy = QStringLiteral(
 
 }  // namespace
 
-class BusyTest : public QObject {
+class BusyTest : public reliability::SavingScreenTest {
   Q_OBJECT
 
-  std::unique_ptr<testsupport::ProgramFolder> folder_;
-  std::unique_ptr<testsupport::MessageLog> boxes_;
-  QPointer<frame::Screen> screen_;
-
  private slots:
-  void init() {
-    folder_ = std::make_unique<testsupport::ProgramFolder>();
-    reliability::addShopItems(*folder_);
-    boxes_ = std::make_unique<testsupport::MessageLog>();
-  }
-  void cleanup() {
-    if (screen_) reliability::closeWithEscape(screen_);
-    boxes_.reset();
-    folder_.reset();
-  }
-
   void saveWhileAnotherProgramHoldsTheLock_data() {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<int>("timeoutMs");  // 0: the connection's own wait

@@ -12,25 +12,10 @@
 
 using reliability::SavingScreen;
 
-class DiskFullTest : public QObject {
+class DiskFullTest : public reliability::SavingScreenTest {
   Q_OBJECT
 
-  std::unique_ptr<testsupport::ProgramFolder> folder_;
-  std::unique_ptr<testsupport::MessageLog> boxes_;
-  QPointer<frame::Screen> screen_;
-
  private slots:
-  void init() {
-    folder_ = std::make_unique<testsupport::ProgramFolder>();
-    reliability::addShopItems(*folder_);
-    boxes_ = std::make_unique<testsupport::MessageLog>();
-  }
-  void cleanup() {
-    if (screen_) reliability::closeWithEscape(screen_);
-    boxes_.reset();
-    folder_.reset();
-  }
-
   void saveOnAFullDisk_data() {
     QTest::addColumn<QString>("screen");
     for (const char* name :

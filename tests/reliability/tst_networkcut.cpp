@@ -16,13 +16,10 @@
 
 using reliability::SavingScreen;
 
-class NetworkCutTest : public QObject {
+class NetworkCutTest : public reliability::SavingScreenTest {
   Q_OBJECT
 
-  std::unique_ptr<testsupport::ProgramFolder> folder_;
   std::unique_ptr<reliability::CutProxy> proxy_;
-  std::unique_ptr<testsupport::MessageLog> boxes_;
-  QPointer<frame::Screen> screen_;
 
  private slots:
   void initTestCase() {
@@ -30,8 +27,7 @@ class NetworkCutTest : public QObject {
       QSKIP("needs the test server of the suite's server run");
   }
   void init() {
-    folder_ = std::make_unique<testsupport::ProgramFolder>();
-    reliability::addShopItems(*folder_);
+    SavingScreenTest::init();
     proxy_ = std::make_unique<reliability::CutProxy>(testsupport::sharedServerFolder());
     // The till reaches the server over the network, through the proxy.
     QString uri = folder_->serverUri();
@@ -40,13 +36,10 @@ class NetworkCutTest : public QObject {
         QStringLiteral("postgresql://tarvello@127.0.0.1:%1/\\1?sslmode=disable&gssencmode=disable")
             .arg(proxy_->port()));
     data::upkeep::writeServerSettings(folder_->path(), uri, true);
-    boxes_ = std::make_unique<testsupport::MessageLog>();
   }
   void cleanup() {
-    if (screen_) reliability::closeWithEscape(screen_);
-    boxes_.reset();
+    SavingScreenTest::cleanup();
     proxy_.reset();
-    folder_.reset();
   }
 
   void cutDuringASave_data() {
