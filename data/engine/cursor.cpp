@@ -36,23 +36,6 @@ Value forColumn(const Value& value, ColumnType type, const QString& column) {
 
 }  // namespace
 
-std::vector<OrderTerm> orderTerms(const QString& orderBy) {
-  std::vector<OrderTerm> terms;
-  for (const QString& part : orderBy.split(QLatin1Char(','))) {
-    QString column = part.trimmed();
-    if (column.isEmpty()) continue;
-    bool descending = false;
-    if (column.endsWith(QLatin1String(" desc"), Qt::CaseInsensitive)) {
-      descending = true;
-      column.chop(5);
-    } else if (column.endsWith(QLatin1String(" asc"), Qt::CaseInsensitive)) {
-      column.chop(4);
-    }
-    terms.push_back({column.trimmed(), descending});
-  }
-  return terms;
-}
-
 Cursor::~Cursor() {
   close();
 }
@@ -304,13 +287,13 @@ void Cursor::update() {
   requireOpen();
   if (!editing_ && !adding_) return;
   try {
-    std::vector<int> columns;
+    QStringList columns;
     Params values;
     for (int i = 0; i < fieldCount(); ++i) {
       if (!pending_[size_t(i)]) continue;
       values.push_back(
           forColumn(*pending_[size_t(i)], columns_.types[size_t(i)], columns_.names[i]));
-      columns.push_back(i);
+      columns << columns_.names[i];
     }
     session_->requireSave();  // the save the change was begun in has ended
     store(columns, values);
@@ -320,9 +303,9 @@ void Cursor::update() {
   }
 }
 
-void Cursor::store(const std::vector<int>& columns, const Params& values) {
+void Cursor::store(const QStringList& columns, const Params& values) {
   const bool wasAdding = adding_;
-  if (!wasAdding && columns.empty()) return dropPending();
+  if (!wasAdding && columns.isEmpty()) return dropPending();
   // A changed row keeps its place: the keys are read before it changes. An added one is kept
   // apart until they are.
   if (!wasAdding) completeKeys();

@@ -39,10 +39,10 @@ class TableRows {
 
   // The row of key as it is now; nothing when it has gone. A failure throws.
   virtual std::optional<std::vector<Value>> row(qint64 key) = 0;
-  // Stores a new row of the values of the columns (indexes into columns()); returns its key.
-  virtual qint64 insert(const std::vector<int>& columns, const Params& values) = 0;
+  // Stores a new row of the values of those columns (of columns()); returns its key.
+  virtual qint64 insert(const QStringList& columns, const Params& values) = 0;
   // Stores the values into those columns of the row of key; returns how many rows changed.
-  virtual qint64 update(const std::vector<int>& columns, const Params& values, qint64 key) = 0;
+  virtual qint64 update(const QStringList& columns, const Params& values, qint64 key) = 0;
 
   // The rows of the keys as a grid reads them, read as they are asked for.
   virtual std::shared_ptr<RowSource> rowSource(Session& session,
@@ -100,7 +100,7 @@ class Cursor final : public Client {
   void completeKeys();
   const std::vector<Value>& currentRow();
   void moveTo(qint64 (*where)(qint64 position, qint64 count));
-  void store(const std::vector<int>& columns, const Params& values);
+  void store(const QStringList& columns, const Params& values);
   void dropPending();
   void reset();
 

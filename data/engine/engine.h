@@ -61,6 +61,12 @@ class Dialect {
   // "?" marks its values, rowid is the key of a table's rows, names in any case, quoted or not.
   // Returns it as this engine takes it.
   virtual QString statement(const QString& text) const = 0;
+
+  // The statements of a stored row, spelled by the operations above: "insert into <table>
+  // (<columns>) values (<marks>)" ("default values" without columns), and "update <table> set
+  // <column> = <mark>, ... where <key> = <mark>" with the key's value last.
+  QString insertInto(const QString& table, const QStringList& columns) const;
+  QString updateByKey(const QString& table, const QStringList& columns, const QString& key) const;
 };
 
 // One statement prepared on the engine, for Connection::execute and Recordset::openWhole.

@@ -145,37 +145,16 @@ std::optional<std::vector<Value>> ServerTableRows::row(qint64 key) {
   return rowOf(result, 0, visible_, columns_);
 }
 
-qint64 ServerTableRows::insert(const std::vector<int>& columns, const Params& values) {
-  const engine::Dialect& dialect = engine_.dialect();
-  const QString table = dialect.name(table_);
-  QString sql;
-  if (columns.empty()) {
-    sql = QStringLiteral("insert into %1 default values returning %2").arg(table, kKey);
-  } else {
-    QStringList names, marks;
-    for (size_t i = 0; i < columns.size(); ++i) {
-      names << dialect.name(columns_.names[columns[i]]);
-      marks << dialect.parameter(int(i) + 1);
-    }
-    sql = QStringLiteral("insert into %1 (%2) values (%3) returning %4")
-              .arg(table, names.join(QLatin1String(", ")), marks.join(QLatin1String(", ")), kKey);
-  }
-  const Result result = engine_.link().run(sql, values);
+qint64 ServerTableRows::insert(const QStringList& columns, const Params& values) {
+  const Result result = engine_.link().run(
+      engine_.dialect().insertInto(table_, columns) + QStringLiteral(" returning ") + kKey, values);
   return result.rowCount() > 0 ? result.key(0, 0) : -1;
 }
 
-qint64 ServerTableRows::update(const std::vector<int>& columns, const Params& values, qint64 key) {
-  const engine::Dialect& dialect = engine_.dialect();
-  QStringList sets;
-  for (size_t i = 0; i < columns.size(); ++i)
-    sets << dialect.name(columns_.names[columns[i]]) + QStringLiteral(" = ") +
-                dialect.parameter(int(i) + 1);
-  const QString sql = QStringLiteral("update %1 set %2 where %3 = %4")
-                          .arg(dialect.name(table_), sets.join(QLatin1String(", ")), kKey,
-                               dialect.parameter(int(columns.size()) + 1));
+qint64 ServerTableRows::update(const QStringList& columns, const Params& values, qint64 key) {
   Params all = values;
   all.push_back(Value(key));
-  return engine_.link().run(sql, all).changed();
+  return engine_.link().run(engine_.dialect().updateByKey(table_, columns, kKey), all).changed();
 }
 
 std::shared_ptr<RowSource> ServerTableRows::rowSource(engine::Session& session,

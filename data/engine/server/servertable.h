@@ -20,8 +20,8 @@ class ServerTableRows final : public engine::TableRows {
   Start start() override;
   void allKeys(KeySet& keys) override;
   std::optional<std::vector<Value>> row(qint64 key) override;
-  qint64 insert(const std::vector<int>& columns, const Params& values) override;
-  qint64 update(const std::vector<int>& columns, const Params& values, qint64 key) override;
+  qint64 insert(const QStringList& columns, const Params& values) override;
+  qint64 update(const QStringList& columns, const Params& values, qint64 key) override;
   std::shared_ptr<RowSource> rowSource(engine::Session& session,
                                        std::shared_ptr<const KeySet> keys) override;
 

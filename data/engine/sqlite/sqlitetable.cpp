@@ -227,38 +227,16 @@ std::optional<std::vector<Value>> SqliteTableRows::row(qint64 key) {
   return values;
 }
 
-qint64 SqliteTableRows::insert(const std::vector<int>& columns, const Params& values) {
-  const engine::Dialect& dialect = engine_.dialect();
-  QString sql;
-  if (columns.empty()) {
-    sql = QStringLiteral("insert into %1 default values").arg(dialect.name(table_));
-  } else {
-    QStringList names, marks;
-    for (size_t i = 0; i < columns.size(); ++i) {
-      names << dialect.name(columns_.names[columns[i]]);
-      marks << dialect.parameter(int(i) + 1);
-    }
-    sql = QStringLiteral("insert into %1 (%2) values (%3)")
-              .arg(dialect.name(table_), names.join(QLatin1String(", ")),
-                   marks.join(QLatin1String(", ")));
-  }
-  Statement statement = engine_.statement(sql);
+qint64 SqliteTableRows::insert(const QStringList& columns, const Params& values) {
+  Statement statement = engine_.statement(engine_.dialect().insertInto(table_, columns));
   for (int i = 0; i < int(values.size()); ++i) statement.bindAt(i + 1, values[size_t(i)]);
   statement.step();
   statement.finalize();
   return sqlite3_last_insert_rowid(engine_.db());
 }
 
-qint64 SqliteTableRows::update(const std::vector<int>& columns, const Params& values, qint64 key) {
-  const engine::Dialect& dialect = engine_.dialect();
-  QStringList sets;
-  for (size_t i = 0; i < columns.size(); ++i)
-    sets << dialect.name(columns_.names[columns[i]]) + QStringLiteral(" = ") +
-                dialect.parameter(int(i) + 1);
-  const QString sql = QStringLiteral("update %1 set %2 where %3 = %4")
-                          .arg(dialect.name(table_), sets.join(QLatin1String(", ")), key_,
-                               dialect.parameter(int(columns.size()) + 1));
-  Statement statement = engine_.statement(sql);
+qint64 SqliteTableRows::update(const QStringList& columns, const Params& values, qint64 key) {
+  Statement statement = engine_.statement(engine_.dialect().updateByKey(table_, columns, key_));
   for (int i = 0; i < int(values.size()); ++i) statement.bindAt(i + 1, values[size_t(i)]);
   statement.bindKey(int(values.size()) + 1, key);
   statement.step();
