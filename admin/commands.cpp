@@ -81,13 +81,21 @@ int connectServer(const Invocation& call) {
 
 int migrate(const Invocation& call) {
   Outcome outcome;
+  bool endedStoppedMove = false;
   {
     terminal::ProgressLine line(QStringLiteral("Copying the shop to the server"),
                                 QStringLiteral("rows"));
-    outcome =
-        data::upkeep::migrateToServer(call.folder, call.server, line.progress(), passwordLeftOut);
+    outcome = data::upkeep::migrateToServer(call.folder, call.server, line.progress(),
+                                            passwordLeftOut, &endedStoppedMove);
   }
   if (outcome == Outcome::Cancelled) return cancelled();
+  if (endedStoppedMove) {
+    std::cout << "The move of the shop to " << data::shownUri(call.server).toStdString()
+              << " that was stopped had been stored on the server whole; "
+              << shown(data::settingsFileOf(call.folder))
+              << " now names it. The database file is kept as it was.\n";
+    return kDone;
+  }
   std::cout << "Copied every row of the shop to " << data::shownUri(call.server).toStdString()
             << "; " << shown(data::settingsFileOf(call.folder))
             << " names it. The database file is kept as it was.\n";
@@ -305,6 +313,31 @@ int language(const Invocation& call) {
 
 }  // namespace
 
+int takeServerUri(const Command& command, Invocation& call) {
+  const bool isConnect = qstrcmp(command.name, "connect") == 0;
+  QString* uri = command.serverOption                     ? &call.server
+                 : isConnect && !call.arguments.isEmpty() ? &call.arguments.first()
+                                                          : nullptr;
+  if (!uri || uri->isEmpty()) return kDone;
+  const QString given = isConnect
+                            ? QStringLiteral("connect -")
+                            : QStringLiteral("%1 %2 -").arg(QLatin1String(command.name),
+                                                            QLatin1String(command.serverOption));
+  if (*uri == QLatin1String("-")) {
+    if (terminal::askSecretLine("Server URI: ", *uri)) return kDone;
+    std::cerr << "tarvello-admin: no server URI was given on standard input.\n";
+    return kUsage;
+  }
+  if (!data::uriHoldsPassword(*uri)) return kDone;
+  std::cerr << "tarvello-admin: the server URI holds a password, which every user of this "
+               "machine can read on the command line while the tool runs (ps); nothing was "
+               "done. Give the URI without the password and put the password in libpq's "
+               "password file (~/.pgpass, readable by its owner only), or give the URI on "
+               "standard input: tarvello-admin "
+            << given.toStdString() << " < FILE (a file only you may read).\n";
+  return kUsage;
+}
+
 const char* const kToolHelp =
     "Usage: tarvello-admin COMMAND [ARGUMENTS] [--folder FOLDER]\n"
     "\n"
@@ -349,14 +382,18 @@ const std::vector<Command>& commands() {
        "With --server URI (a libpq connection URI, e.g. postgresql://shop@counter1/shop) the\n"
        "tables are made on that PostgreSQL server instead, and tarvello.ini in FOLDER names\n"
        "it. Refused when the server holds any of the tables already. No password is written\n"
-       "into tarvello.ini; libpq's password file (~/.pgpass) holds it.\n",
+       "into tarvello.ini; libpq's password file (~/.pgpass) holds it. A URI holding a\n"
+       "password is refused on the command line, where others can read it: give it as\n"
+       "--server - and the tool reads it from standard input.\n",
        init, "--server"},
       {"connect", 1, 1, false,
        "Usage: tarvello-admin connect URI [--folder FOLDER]\n"
        "Makes the program of FOLDER work on the shop that the PostgreSQL server URI (a libpq\n"
        "connection URI, e.g. postgresql://shop@counter1/shop) holds: checks that the server\n"
        "holds the six tables, then writes tarvello.ini naming it. Another till of the shop\n"
-       "needs only this. No password is written; libpq's password file (~/.pgpass) holds it.\n",
+       "needs only this. No password is written; libpq's password file (~/.pgpass) holds it.\n"
+       "URI - reads the URI from standard input (a URI holding a password is refused on the\n"
+       "command line, where others can read it).\n",
        connectServer},
       {"migrate", 0, 0, false,
        "Usage: tarvello-admin migrate --to-server URI [--folder FOLDER]\n"
@@ -364,7 +401,8 @@ const std::vector<Command>& commands() {
        "tables there and copies every row of every table in one transaction (all or nothing),\n"
        "then writes tarvello.ini naming the server. The database file is kept as it was.\n"
        "Refused when the server already holds any of the tables, and while the program has\n"
-       "the database file open: close the program first.\n",
+       "the database file open: close the program first. --to-server - reads the URI from\n"
+       "standard input (a URI holding a password is refused on the command line).\n",
        migrate, "--to-server", true},
       {"adduser", 1, 1, false,
        "Usage: tarvello-admin adduser NAME [--folder FOLDER]\n"

@@ -34,6 +34,11 @@ struct Command {
 
 const std::vector<Command>& commands();
 
+// The server URI the command takes (init --server, migrate --to-server, connect), as given: "-"
+// reads it from standard input. One holding a password on the command line, where every user of
+// the machine can read it while the tool runs, is refused (kUsage), with the ways to give it.
+int takeServerUri(const Command& command, Invocation& call);
+
 extern const char* const kToolHelp;
 
 }  // namespace admin::tool

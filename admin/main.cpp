@@ -112,6 +112,9 @@ int main(int argc, char* argv[]) {
     return usageError(QStringLiteral("%1 needs %2 URI.")
                           .arg(QLatin1String(command->name), QLatin1String(command->serverOption)));
 
+  if (const int status = admin::tool::takeServerUri(*command, call); status != admin::tool::kDone)
+    return status;
+
   // init takes its folder also as its argument.
   if (qstrcmp(command->name, "init") == 0 && !call.arguments.isEmpty()) {
     if (!call.folder.isEmpty() && call.folder != call.arguments.first())

@@ -130,4 +130,12 @@ bool askPassword(QString& password) {
   return true;
 }
 
+bool askSecretLine(const char* prompt, QString& line) {
+  std::string read;
+  const bool given = readLine(prompt, read) && !read.empty();
+  line = QString::fromStdString(read).trimmed();
+  wipe(read);
+  return given && !line.isEmpty();
+}
+
 }  // namespace admin::terminal

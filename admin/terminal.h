@@ -39,5 +39,8 @@ class ProgressLine {
 // A password from the terminal without echo (asked twice), or one line from standard input when
 // that is no terminal. False, with the reason on standard error, when none was given.
 bool askPassword(QString& password);
+// A line that may hold a secret (a server URI with its password): from the terminal without
+// echo, after prompt, or as one line of standard input. False when none was given.
+bool askSecretLine(const char* prompt, QString& line);
 
 }  // namespace admin::terminal

@@ -1,8 +1,18 @@
 #include "data/shopsettings.h"
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
+#include <QTemporaryFile>
+#include <QUuid>
+#include <cerrno>
+#include <cstring>
 
 #include "data/error.h"
 #include "data/folder.h"
@@ -17,12 +27,46 @@ EngineError badSettings(const QString& path, const QString& why) {
                      QStringLiteral("The settings file %1 %2.").arg(shownPath(path), why));
 }
 
+QString userName(uid_t uid) {
+  const passwd* user = ::getpwuid(uid);
+  return user ? QString::fromLocal8Bit(user->pw_name) : QString::number(uid);
+}
+
+// A settings file names the server every till of the folder saves to: nobody but its owner may
+// change it, and its owner is the folder's or root, never someone who merely could put a file
+// there.
+void refuseOthersFile(const QString& path) {
+  struct stat file {
+  }, folder{};
+  if (::stat(QFile::encodeName(path).constData(), &file) != 0 ||
+      ::stat(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &folder) != 0)
+    return;  // reading it says what is wrong
+  if (file.st_mode & S_IWOTH)
+    throw badSettings(path, QStringLiteral("can be changed by every user of this machine, who "
+                                           "could send the tills to a server of their own; it "
+                                           "was not used. Let only its owner change it: chmod "
+                                           "640 %1")
+                                .arg(shownPath(path)));
+  if (file.st_uid != folder.st_uid && file.st_uid != 0)
+    throw badSettings(
+        path, QStringLiteral("belongs to the user %1, not to %2, who owns its folder, nor to "
+                             "root; it was not used. If it is the shop's, give it to %2: chown %2 "
+                             "%3; else remove it")
+                  .arg(userName(file.st_uid), userName(folder.st_uid), shownPath(path)));
+}
+
 struct Lines {
   QString server;
   QString language;
+  QString till;
 };
 
-// The server and language lines of the settings file at path, empty where it has none.
+EngineError notWritten(const QString& path, const QString& why) {
+  return EngineError(err::Failed,
+                     QStringLiteral("%1 could not be written: %2").arg(shownPath(path), why));
+}
+
+// The server, language and till lines of the settings file at path, empty where it has none.
 Lines shopLines(const QString& path) {
   QFile file(path);
   if (!file.exists()) {
@@ -30,6 +74,7 @@ Lines shopLines(const QString& path) {
     throwIfOutOfReach(path);
     return {};
   }
+  refuseOthersFile(path);
   if (!file.open(QIODevice::ReadOnly)) {
     throwIfOutOfReach(path);
     throw badSettings(path, QStringLiteral("cannot be read"));
@@ -39,6 +84,7 @@ Lines shopLines(const QString& path) {
   QString section;
   QString uri;
   QString language;
+  QString till;
   for (QString line : text.split(QLatin1Char('\n'))) {
     line = line.trimmed();
     if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char(';')))
@@ -54,8 +100,10 @@ Lines shopLines(const QString& path) {
       uri = line.mid(equals + 1).trimmed();
     if (section == QLatin1String("shop") && key == QLatin1String("language"))
       language = line.mid(equals + 1).trimmed();
+    if (section == QLatin1String("shop") && key == QLatin1String("till"))
+      till = line.mid(equals + 1).trimmed();
   }
-  if (uri.isEmpty()) return {{}, language};
+  if (uri.isEmpty()) return {{}, language, {}};
   if (uriHoldsPassword(uri) && (file.permissions() & (QFile::ReadGroup | QFile::ReadOther |
                                                       QFile::WriteGroup | QFile::WriteOther)) != 0)
     throw badSettings(path, QStringLiteral("holds a password and other users of this machine can "
@@ -65,7 +113,7 @@ Lines shopLines(const QString& path) {
   if (!validUri(uri, &why))
     throw badSettings(path,
                       QStringLiteral("names a server in a form that cannot be read (%1)").arg(why));
-  return {uri, language};
+  return {uri, language, till};
 }
 
 }  // namespace
@@ -74,13 +122,42 @@ QString settingsFileOf(const QString& folder) {
   return followLinks(QDir(folder).filePath(QLatin1String(kSettingsFileName)));
 }
 
-ShopSettings ShopSettings::of(const QString& folder) {
+QString movingSettingsFileOf(const QString& folder) {
+  const QFileInfo settings(settingsFileOf(folder));
+  return settings.absolutePath() + QStringLiteral("/.%1.moving").arg(settings.fileName());
+}
+
+ShopSettings ShopSettings::read(const QString& folder, const QString& file) {
   ShopSettings settings;
   settings.folder_ = folder;
-  settings.file_ = settingsFileOf(folder);
-  const Lines lines = shopLines(settings.file_);
+  settings.file_ = file;
+  const Lines lines = shopLines(file);
   settings.serverUri_ = lines.server;
   settings.language_ = lines.language;
+  settings.till_ = lines.till;
+  return settings;
+}
+
+ShopSettings ShopSettings::of(const QString& folder) {
+  const ShopSettings settings = read(folder, settingsFileOf(folder));
+  if (!settings.onServer())
+    if (const auto moving = stoppedMove(folder))
+      throw EngineError(
+          err::BadConnectionText,
+          QStringLiteral("The move of the shop to %1 was stopped before it ended (%2 is left "
+                         "from it); nothing was opened, so that no till saves where the shop no "
+                         "longer is. Run 'tarvello-admin migrate --to-server URI' again on this "
+                         "till with the same server: it ends the move, or makes it anew.")
+              .arg(shownUri(moving->serverUri()), shownPath(moving->file())));
+  return settings;
+}
+
+std::optional<ShopSettings> ShopSettings::stoppedMove(const QString& folder) {
+  const QString moving = movingSettingsFileOf(folder);
+  if (!QFileInfo::exists(moving) || read(folder, settingsFileOf(folder)).onServer())
+    return std::nullopt;
+  ShopSettings settings = read(folder, moving);
+  if (!settings.onServer()) return std::nullopt;
   return settings;
 }
 
@@ -90,6 +167,7 @@ QString ShopSettings::shown() const {
 }
 
 QString ShopSettings::till() const {
+  if (!till_.isEmpty()) return till_;
   return QSysInfo::machineHostName() + QLatin1Char(':') +
          QDir::cleanPath(QDir(folder_).absolutePath());
 }
@@ -136,6 +214,40 @@ QString settingsWith(const QString& text, const QString& key, const QString& val
   }
   lines.insert(shopEnd, line);
   return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QString newTill() {
+  return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+void writeSettingsFile(const QString& path, const QString& text) {
+  const QString folder = QFileInfo(path).absolutePath();
+  struct stat owner {};
+  if (::stat(QFile::encodeName(folder).constData(), &owner) != 0)
+    throw notWritten(path, QString::fromLocal8Bit(strerror(errno)));
+  // Made readable by its owner alone, so nobody else can hold it open for writing meanwhile.
+  QTemporaryFile file(folder + QStringLiteral("/.%1.XXXXXX").arg(QFileInfo(path).fileName()));
+  if (!file.open()) throw notWritten(path, file.errorString());
+  const int fd = int(file.handle());
+  if (::geteuid() == 0) {
+    if (::fchown(fd, owner.st_uid, owner.st_gid) != 0)
+      throw notWritten(path, QString::fromLocal8Bit(strerror(errno)));
+  } else if (::fchown(fd, uid_t(-1), owner.st_gid) != 0) {
+    // Not one of the folder's group: the file stays the user's own group's.
+  }
+  if (::fchmod(fd, 0640) != 0) throw notWritten(path, QString::fromLocal8Bit(strerror(errno)));
+  const QByteArray bytes = text.toUtf8();
+  if (file.write(bytes) != bytes.size() || !file.flush() || ::fsync(fd) != 0)
+    throw notWritten(path, file.errorString());
+  if (::rename(QFile::encodeName(file.fileName()).constData(),
+               QFile::encodeName(path).constData()) != 0)
+    throw notWritten(path, QString::fromLocal8Bit(strerror(errno)));
+  file.setAutoRemove(false);
+  const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
 }
 
 }  // namespace data

@@ -6,9 +6,11 @@
 //   [shop]
 //   server = postgresql://shop@counter1/shop
 //   language = de
+//   till = 5f0c3e2a-...
 //
 // The language line names the language the shop chose for its screens (tarvello-admin language);
-// without one they speak the program's English.
+// without one they speak the program's English. The till line names this till of the shop (made
+// by the set-up tool when it names the server there, once for each installation).
 //
 // No password belongs there: libpq's password file, or the server's peer or certificate
 // authentication, supplies it. What a server URI may hold is in data/serveruri.h.
@@ -17,6 +19,7 @@
 // its upkeep all ask ShopSettings::of(folder) which engine holds the shop.
 
 #include <QString>
+#include <optional>
 
 namespace data {
 
@@ -31,7 +34,9 @@ class ShopSettings {
   // shop is the folder's database file. A file that cannot be read, or holds no [shop] section's
   // server line in the expected form, is an EngineError (BadConnectionText) naming the file; so
   // is a file that holds a password (written there by hand) and can be read or written by anyone
-  // but its owner.
+  // but its owner, a file that others may change (they could send every till to a server of
+  // their own), one that belongs to another user than the folder's owner or root, and a folder
+  // where a move onto a server was stopped (stoppedMove).
   static ShopSettings of(const QString& folder);
 
   EngineKind engine() const { return serverUri_.isEmpty() ? EngineKind::File : EngineKind::Server; }
@@ -46,17 +51,25 @@ class ShopSettings {
   // password.
   QString shown() const;
   // Which till of the shop this program folder is: on a server each till keeps its own customer
-  // bill.
+  // bill. The till tarvello.ini names; for a file written before tills were named there, the
+  // host's name and the folder.
   QString till() const;
   // The language the shop chose for its screens, as the file names it ("de"); empty when it
   // chose none. Whether the program speaks it is the program's to say (data/language.h).
   const QString& language() const { return language_; }
 
+  // The settings a move of the shop onto a server (migrate) was writing when it was stopped
+  // (movingSettingsFileOf, left where the settings name no server yet), or nothing.
+  // ShopSettings::of refuses such a folder until migrate has ended the move or undone it.
+  static std::optional<ShopSettings> stoppedMove(const QString& folder);
+
  private:
+  static ShopSettings read(const QString& folder, const QString& file);
   QString folder_;
   QString file_;
   QString serverUri_;
   QString language_;
+  QString till_;
 };
 
 // The settings file of a program folder: tarvello.ini in it, or where a link of that name leads.
@@ -66,11 +79,25 @@ class ShopSettings {
 // tool alike read and the tool writes there.
 QString settingsFileOf(const QString& folder);
 
+// Where a move onto a server keeps the settings it will give the folder until the move is whole:
+// beside the settings file, hidden.
+QString movingSettingsFileOf(const QString& folder);
+
 // The text of a tarvello.ini naming the server.
 QString settingsText(const QString& uri);
 
 // The text of a tarvello.ini (text, empty for a new file) with the [shop] section's key set to
 // value, or taken out where value is empty; every other line stays as it was.
 QString settingsWith(const QString& text, const QString& key, const QString& value);
+
+// A new till's name, made at random: no other installation of the program has it, whatever its
+// host's name and folder (machines cloned from one image share both).
+QString newTill();
+
+// Writes text as the settings file at path (settingsFileOf or movingSettingsFileOf of a folder)
+// in one step: made whole under a work name, on its disk, then renamed. Readable by the folder's
+// group, changeable by its owner alone (0640), whatever the umask; made by root in another
+// user's folder, it is that user's. Throws EngineError.
+void writeSettingsFile(const QString& path, const QString& text);
 
 }  // namespace data

@@ -4,9 +4,12 @@
 
 #include "data/database.h"
 #include "data/engine/engine.h"
+#include "data/engine/server/serverlink.h"
 #include "data/engine/sqlite/sqlite_util.h"
 #include "data/error.h"
 #include "data/schema.h"
+#include "data/shopsettings.h"
+#include "data/upkeep/serversetup.h"
 #include "data/upkeep/setup.h"
 #include "data/upkeep/sqlitefile.h"
 
@@ -41,17 +44,6 @@ qint64 rowsOf(data::Connection& shop) {
     if (count.next(row)) total += qint64(row[0].number());
   }
   return total;
-}
-
-data::ColumnType kindOf(const QString& serverType) {
-  if (serverType == QLatin1String("double precision") || serverType == QLatin1String("real") ||
-      serverType == QLatin1String("numeric") || serverType.endsWith(QLatin1String("int")) ||
-      serverType == QLatin1String("integer") || serverType == QLatin1String("bigint") ||
-      serverType == QLatin1String("smallint"))
-    return data::ColumnType::Number;
-  if (serverType == QLatin1String("date") || serverType.startsWith(QLatin1String("timestamp")))
-    return data::ColumnType::Date;
-  return data::ColumnType::Text;
 }
 
 }  // namespace
@@ -94,10 +86,11 @@ Outcome restoreServerShop(const QString& folder, SqliteFile& source, const Progr
   data::Connection shop;
   shop.open(connectionText(folder));
   {
-    data::RowReader others(
-        shop, QStringLiteral("select count(*) from pg_stat_activity where datname = "
-                             "current_database() and application_name = 'tarvello' and pid <> "
-                             "pg_backend_pid()"));
+    data::RowReader others(shop,
+                           QStringLiteral("select count(*) from pg_stat_activity where datname = "
+                                          "current_database() and application_name = ? and pid <> "
+                                          "pg_backend_pid()"),
+                           {QString::fromLatin1(data::server::kApplicationName)});
     std::vector<data::Value> row;
     if (others.next(row) && row[0].number() > 0)
       throw EngineError(data::err::Busy,
@@ -140,42 +133,14 @@ Outcome restoreServerShop(const QString& folder, SqliteFile& source, const Progr
 
 CheckReport checkServerShop(const QString& folder) {
   CheckReport report;
-  data::Connection shop;
-  shop.open(connectionText(folder));
-  report.path = shop.path();
+  data::server::Link link(data::ShopSettings::of(folder).serverUri());
+  link.connect();
+  report.path = link.shown();
+  report.schema = serverShopProblems(link);
   for (const data::TableDef& table : data::schema()) {
-    const QString name = QString::fromLatin1(table.name);
-    data::Recordset found;
-    found.openWhole(
-        QStringLiteral("select column_name, data_type from information_schema.columns where "
-                       "table_schema = current_schema() and table_name = ?"),
-        shop, {name.toLower()});
-    if (found.eof()) {
-      report.schema << QStringLiteral("The table %1 is missing.").arg(name);
-      continue;
-    }
-    for (const data::ColumnDef& column : table.columns) {
-      const QString wanted = QString::fromLatin1(column.name);
-      QString type;
-      for (found.moveFirst(); !found.eof(); found.moveNext())
-        if (found.field(0).text().compare(wanted, Qt::CaseInsensitive) == 0)
-          type = found.field(1).text();
-      if (type.isEmpty()) {
-        report.schema << QStringLiteral("The table %1 has no column %2.").arg(name, wanted);
-        continue;
-      }
-      const data::ColumnType kind =
-          type == QLatin1String("USER-DEFINED") ? data::ColumnType::Text : kindOf(type);
-      if (kind != column.type)
-        report.schema << QStringLiteral(
-                             "The column %1.%2 is made for %3; the program keeps %4 in "
-                             "it.")
-                             .arg(name, wanted, QLatin1String(data::kindName(kind)),
-                                  QLatin1String(data::kindName(column.type)));
-    }
     try {
-      data::Recordset().openWhole(
-          QStringLiteral("select count(*) from ") + shop.dialect().name(name), shop);
+      link.run(QStringLiteral("select count(*) from ") +
+               data::server::serverName(QLatin1String(table.name)));
     } catch (const EngineError& error) {
       report.integrity << error.text();
     }

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "tests/support/otheruser.h"
 
@@ -19,9 +20,12 @@ struct ToolRun {
   QString err;
 };
 
-// TARVELLO_ADMIN is the tool's path, given by the test's CMake lines.
-inline ToolRun runTool(const QStringList& arguments, const QByteArray& input = {}) {
+// TARVELLO_ADMIN is the tool's path, given by the test's CMake lines. inChild, when given, runs in
+// the tool's process before the tool starts (a umask of the shop keeper's, say).
+inline ToolRun runTool(const QStringList& arguments, const QByteArray& input = {},
+                       const std::function<void()>& inChild = {}) {
   QProcess process;
+  if (inChild) process.setChildProcessModifier(inChild);
   process.start(QStringLiteral(TARVELLO_ADMIN), arguments);
   process.write(input);
   process.closeWriteChannel();

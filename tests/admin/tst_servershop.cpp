@@ -3,18 +3,25 @@
 // backups that restore to either kind of shop. Runs on a server only (the suite's server run):
 // on the file these commands have tests of their own.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "data/database.h"
+#include "data/engine/server/serverlink.h"
 #include "data/engine/sqlite/sqlite_util.h"
 #include "data/folder.h"
 #include "data/password.h"
 #include "data/schema.h"
+#include "data/shopsettings.h"
 #include "data/upkeep/setup.h"
 #include "tests/admin/toolrun.h"
 #include "tests/support/testserver.h"
@@ -127,7 +134,17 @@ class ServerShopTest : public QObject {
 
     run = runTool({"connect", shop->uri(), "--folder", till2.path()});
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
-    QCOMPARE(contents(till2.filePath("tarvello.ini")), contents(till1.filePath("tarvello.ini")));
+    // The same shop; each till its own, whatever the host's name and the folder.
+    const data::ShopSettings first = data::ShopSettings::of(till1.path());
+    const data::ShopSettings second = data::ShopSettings::of(till2.path());
+    QCOMPARE(second.serverUri(), first.serverUri());
+    QVERIFY(second.till() != first.till());
+    for (const data::ShopSettings& settings : {first, second}) {
+      QVERIFY2(!settings.till().contains(QSysInfo::machineHostName()) &&
+                   !settings.till().contains(settings.folder()),
+               qPrintable(settings.till()));
+      QCOMPARE(settings.till(), data::ShopSettings::of(settings.folder()).till());
+    }
 
     QCOMPARE(runTool({"adduser", "anna", "--folder", till1.path()}, "Secret 1\n").exitCode, 0);
     run = runTool({"users", "--folder", till2.path()});
@@ -150,6 +167,98 @@ class ServerShopTest : public QObject {
     QCOMPARE(runTool({"users", "--folder", till1.path()}).out, QString());
   }
 
+  // A shop made or changed by hand in a way the program cannot work with: check calls it unfit
+  // and connect refuses it, naming what is wrong, before any till works on it.
+  void aShopTheProgramCannotWorkOnIsRefused_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("finding");
+    const QString columns =
+        "sdate date, cname text, caddress text, itemgroup text, itemname text, itemsize double "
+        "precision, price double precision, qty double precision, totalamount double precision";
+    QTest::newRow("Bill a table of its own")
+        << "drop view bill; create table bill (" + columns +
+               ", row_key bigint generated always as identity)"
+        << "The table Bill is a table of its own, not the view of each till's own lines "
+           "(bill_lines) that the set-up tool makes: the tills would print and empty each other's "
+           "bills.";
+    QTest::newRow("Bill without its key")
+        << "drop view bill; create view bill as select sdate, cname, caddress, itemgroup, "
+           "itemname, itemsize, price, qty, totalamount from bill_lines where till = "
+           "coalesce(current_setting('tarvello.till', true), '')"
+        << "The table Bill has no column row_key, the key by which the program changes its rows";
+    QTest::newRow("Bill showing every till's lines")
+        << "drop view bill; create view bill as select sdate, cname, caddress, itemgroup, "
+           "itemname, itemsize, price, qty, totalamount, row_key from bill_lines"
+        << "The table Bill is a view of another making";
+    QTest::newRow("a trigger on the sales")
+        << "create function wipe() returns trigger language plpgsql as $$ begin delete from "
+           "itemmaster; return new; end $$; create trigger wipe after insert on sale for each "
+           "row execute function wipe()"
+        << "The table sale has a trigger wipe, which runs statements of its own.";
+  }
+  void aShopTheProgramCannotWorkOnIsRefused() {
+    QFETCH(QString, change);
+    QFETCH(QString, finding);
+    const auto shop = database();
+    QTemporaryDir till1, till2;
+    QCOMPARE(runTool({"init", "--server", shop->uri(), "--folder", till1.path()}).exitCode, 0);
+    testsupport::serverCommand(shop->uri(), change);
+
+    ToolRun run = runTool({"check", "--folder", till1.path()});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.out.contains(finding) && run.out.contains("NOT fit"), qPrintable(run.out));
+    run = runTool({"connect", shop->uri(), "--folder", till2.path()});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("holds a shop the program cannot work on") &&
+                 run.err.contains(finding) && run.err.contains("Nothing was written"),
+             qPrintable(run.err));
+    QVERIFY(!QFile::exists(till2.filePath("tarvello.ini")));
+  }
+
+  // tarvello.ini sends every till of the folder to its server: it is the shop's alone, written
+  // so whatever the umask, and one that others may change, or that another user put there, is
+  // not used.
+  void theSettingsFileIsTheShopsAlone() {
+    const auto shop = std::make_unique<ServerDatabase>(server_, ServerDatabase::Holding::Shop);
+    QTemporaryDir till;
+    const QString ini = till.filePath("tarvello.ini");
+    ToolRun run =
+        runTool({"connect", shop->uri(), "--folder", till.path()}, {}, [] { ::umask(0); });
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    struct stat made {};
+    QCOMPARE(::stat(QFile::encodeName(ini), &made), 0);
+    QCOMPARE(made.st_mode & 07777, mode_t(0640));
+    QCOMPARE(runTool({"users", "--folder", till.path()}).exitCode, 0);
+
+    QCOMPARE(::chmod(QFile::encodeName(ini), 0666), 0);
+    run = runTool({"users", "--folder", till.path()});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("The settings file " + ini +
+                              " can be changed by every user of this machine") &&
+                 run.err.contains("chmod 640 " + ini),
+             qPrintable(run.err));
+    QCOMPARE(::chmod(QFile::encodeName(ini), 0640), 0);
+    if (::geteuid() != 0) return;  // the rest needs another user
+
+    QCOMPARE(::chown(QFile::encodeName(ini), testsupport::kNobody, testsupport::kNobody), 0);
+    run = runTool({"users", "--folder", till.path()});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("The settings file " + ini +
+                              " belongs to the user nobody, not to "
+                              "root, who owns its folder"),
+             qPrintable(run.err));
+    // Root setting up a till in the shop keeper's folder leaves the file the shop keeper's.
+    QVERIFY(QFile::remove(ini));
+    QCOMPARE(::chown(QFile::encodeName(till.path()), testsupport::kNobody, testsupport::kNobody),
+             0);
+    run = runTool({"connect", shop->uri(), "--folder", till.path()});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QCOMPARE(::stat(QFile::encodeName(ini), &made), 0);
+    QCOMPARE(made.st_uid, uid_t(testsupport::kNobody));
+    QCOMPARE(made.st_mode & 07777, mode_t(0640));
+    QCOMPARE(runTool({"users", "--folder", till.path()}).exitCode, 0);
+  }
+
   void connectRefusesAServerWithoutAShop() {
     const auto empty = database();
     QTemporaryDir till;
@@ -166,7 +275,7 @@ class ServerShopTest : public QObject {
     QTemporaryDir till;
     QString uri = shop->uri();
     uri.replace("postgresql:///", "postgresql://tarvello:S3cr3t-pw@/");
-    ToolRun run = runTool({"init", "--server", uri, "--folder", till.path()});
+    ToolRun run = runTool({"init", "--server", "-", "--folder", till.path()}, uri.toUtf8() + "\n");
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     QVERIFY(!(run.out + run.err).contains("S3cr3t-pw"));
     QVERIFY2(run.err.contains("the password was not written into tarvello.ini; put it in libpq's "
@@ -186,6 +295,160 @@ class ServerShopTest : public QObject {
     QVERIFY(ini.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
     run = runTool({"users", "--folder", till.path()});
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+  }
+
+  // A password on the command line can be read by every user of the machine while the tool
+  // runs: refused before anything is done, with the ways to give it; standard input takes it.
+  void aPasswordOnTheCommandLineIsRefused_data() {
+    QTest::addColumn<QStringList>("arguments");  // URI for the server's URI
+    QTest::newRow("init") << QStringList{"init", "--server", "URI"};
+    QTest::newRow("init, --server=") << QStringList{"init", "--server=URI"};
+    QTest::newRow("connect") << QStringList{"connect", "URI"};
+    QTest::newRow("migrate") << QStringList{"migrate", "--to-server", "URI"};
+  }
+  void aPasswordOnTheCommandLineIsRefused() {
+    QFETCH(QStringList, arguments);
+    const bool connect = arguments.first() == "connect";
+    const auto shop = connect
+                          ? std::make_unique<ServerDatabase>(server_, ServerDatabase::Holding::Shop)
+                          : database();
+    QTemporaryDir till;
+    if (arguments.first() == "migrate") data::upkeep::createDatabase(till.path());
+    QString uri = shop->uri();
+    uri.replace("postgresql:///", "postgresql://tarvello:S3cr3t-pw@/");
+    const auto given = [&](const QString& value) {
+      QStringList with;
+      for (const QString& argument : arguments) with << QString(argument).replace("URI", value);
+      return with + QStringList{"--folder", till.path()};
+    };
+    const auto settingsThere = [&] { return QFile::exists(till.filePath("tarvello.ini")); };
+    ToolRun run = runTool(given(uri));
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains("the server URI holds a password, which every user of this machine "
+                              "can read on the command line") &&
+                 run.err.contains("libpq's password file") &&
+                 run.err.contains(connect ? "tarvello-admin connect - < FILE" : " - < FILE"),
+             qPrintable(run.err));
+    QVERIFY(!run.err.contains("S3cr3t-pw"));
+    QVERIFY(!settingsThere());
+    if (!connect)
+      QCOMPARE(testsupport::serverCommand(shop->uri(), "select to_regclass('itemmaster') is null"),
+               QString("t"));
+
+    run = runTool(given("-"), uri.toUtf8() + "\n");
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QVERIFY(!(run.out + run.err).contains("S3cr3t-pw"));
+    QVERIFY(settingsThere());
+    QVERIFY(!contents(till.filePath("tarvello.ini")).contains("S3cr3t-pw"));
+  }
+
+  // The program's own settings of its connections hold whatever the URI says: texts are stored
+  // as typed (UTF-8), and every till is known to the server by the program's own name, so a
+  // restore sees it.
+  void theProgramsSettingsHoldWhateverTheUriSays_data() {
+    QTest::addColumn<QString>("parameter");
+    QTest::newRow("client_encoding") << "client_encoding=LATIN1";
+    QTest::newRow("options with a client encoding")
+        << "options=-c%20client_encoding%3DLATIN1%20-c%20datestyle%3DSQL,DMY";
+    QTest::newRow("application_name") << "application_name=counter2";
+    QTest::newRow("options with an application name") << "options=-c%20application_name%3Dx";
+  }
+  void theProgramsSettingsHoldWhateverTheUriSays() {
+    QFETCH(QString, parameter);
+    const auto shop = std::make_unique<ServerDatabase>(server_, ServerDatabase::Holding::Shop);
+    QTemporaryDir till, backOffice, elsewhere;
+    QFile ini(till.filePath("tarvello.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write(("[shop]\nserver = " + shop->uri() + "&" + parameter + "\n").toUtf8());
+    ini.close();
+    QFile items(till.filePath("items.csv"));
+    QVERIFY(items.open(QIODevice::WriteOnly));
+    items.write("itemname,groupname,qty\nCaf\xc3\xa9 Zo\xc3\xab,Paint,1\n");
+    items.close();
+    ToolRun run = runTool({"import-items", items.fileName(), "--folder", till.path()});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QCOMPARE(testsupport::serverCommand(shop->uri(),
+                                        "select itemname || ' ' || length(itemname) "
+                                        "from itemmaster"),
+             QString::fromUtf8("Caf\xc3\xa9 Zo\xc3\xab 8"));
+
+    // The till has the shop open: a restore from another folder must not go ahead.
+    QCOMPARE(runTool({"connect", shop->uri(), "--folder", backOffice.path()}).exitCode, 0);
+    data::upkeep::createDatabase(elsewhere.path());
+    data::Connection open;
+    open.open(connectionText(till.path()));
+    run = runTool({"restore", elsewhere.filePath("database.mdb"), "--folder", backOffice.path()});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("is in use by 1 other program") &&
+                 run.err.contains("Nothing was restored"),
+             qPrintable(run.err));
+    QCOMPARE(testsupport::serverCommand(shop->uri(), "select count(*) from itemmaster"),
+             QString("1"));
+  }
+
+  // Two inits on one empty server at the same moment: one makes the shop, the other is refused
+  // for it, in the program's words.
+  void twoInitsAtOnce() {
+    for (int round = 0; round < 4; ++round) {
+      const auto shop = database();
+      testsupport::serverCommand(shop->uri(), "drop extension if exists citext");
+      QTemporaryDir till1, till2;
+      QProcess first, second;
+      first.start(QStringLiteral(TARVELLO_ADMIN),
+                  {"init", "--server", shop->uri(), "--folder", till1.path()});
+      second.start(QStringLiteral(TARVELLO_ADMIN),
+                   {"init", "--server", shop->uri(), "--folder", till2.path()});
+      QVERIFY(first.waitForFinished(30000) && second.waitForFinished(30000));
+      const QString said =
+          QString::fromUtf8(first.readAllStandardError() + second.readAllStandardError());
+      QCOMPARE(first.exitCode() + second.exitCode(), 1);
+      QVERIFY2(said.contains("there is already the table") && !said.contains("duplicate key"),
+               qPrintable(said));
+      QCOMPARE(int(QFile::exists(till1.filePath("tarvello.ini"))) +
+                   int(QFile::exists(till2.filePath("tarvello.ini"))),
+               1);
+    }
+  }
+
+  // A value the server cannot keep is named with its table, row and column, and nothing moves.
+  void migrateNamesWhatItCannotCopy() {
+    QTemporaryDir till;
+    data::upkeep::createDatabase(till.path());
+    addRows(till.path());
+    // A shop made before the file checked its dates: a date typed in another form.
+    {
+      sqlite3* db =
+          data::sqlite::openFile(till.filePath("database.mdb"), data::sqlite::OpenMode::ReadWrite);
+      data::sqlite::run(db,
+                        "alter table sale rename to old_sale; create table sale (sDate DATE, cname "
+                        "TEXT, caddress TEXT, itemgroup TEXT, itemname TEXT, itemSize REAL, price "
+                        "REAL, qty REAL, totalamount REAL); insert into sale select * from "
+                        "old_sale; drop table old_sale; update sale set sDate = '31/12/2024' where "
+                        "cname = 'Asha 2'",
+                        till.filePath("database.mdb"));
+      sqlite3_close_v2(db);
+    }
+    const auto shop = database();
+    const ToolRun run = runTool({"migrate", "--to-server", shop->uri(), "--folder", till.path()});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("The table sale in its row 2 (in the order the rows were saved), "
+                              "column sDate, holds \"31/12/2024\", which is no date") &&
+                 run.err.contains("Nothing was copied"),
+             qPrintable(run.err));
+    QVERIFY(!QFile::exists(till.filePath("tarvello.ini")));
+    QCOMPARE(testsupport::serverCommand(shop->uri(), "select to_regclass('itemmaster') is null"),
+             QString("t"));
+  }
+
+  // What libpq says is a sentence of the program's message, not run into its next one.
+  void theServersWordsEndTheirSentence() {
+    QTemporaryDir till;
+    const QString uri = testsupport::TestServer::uriIn(server_, "no_such_shop");
+    const ToolRun run = runTool({"connect", uri, "--folder", till.path()});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("database \"no_such_shop\" does not exist. Nothing was read or "
+                              "saved."),
+             qPrintable(run.err));
   }
 
   // Every row of every table goes over in one transaction; the file stays as it was; a server
@@ -255,8 +518,10 @@ class ServerShopTest : public QObject {
     QVERIFY(QFile::link(settings2.filePath("tarvello.ini"), program2.filePath("tarvello.ini")));
     run = runTool({"connect", shop->uri(), "--folder", program2.path()});
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
-    QCOMPARE(contents(settings2.filePath("tarvello.ini")),
-             contents(settings.filePath("tarvello.ini")));
+    QCOMPARE(data::ShopSettings::of(program2.path()).serverUri(),
+             data::ShopSettings::of(program.path()).serverUri());
+    QVERIFY(data::ShopSettings::of(program2.path()).till() !=
+            data::ShopSettings::of(program.path()).till());
     // The same sales; each till keeps its own customer bill.
     QCOMPARE(shopRows(program2.path()).filter(QRegularExpression("^sale:")),
              shopRows(program.path()).filter(QRegularExpression("^sale:")));
@@ -286,6 +551,84 @@ class ServerShopTest : public QObject {
     screen.reset();
     run = runTool({"migrate", "--to-server", shop->uri(), "--folder", till.path()});
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+  }
+
+  // A move killed at its worst moments leaves nothing half done: stopped during the copy, the
+  // server keeps nothing and the file is the shop; stopped when the server has taken the copy but
+  // tarvello.ini is not yet written, no program works on the file the shop has left, and the next
+  // migrate ends the move without copying again. The server itself stops the move where the test
+  // wants it: a trigger on the bill's lines waits for a lock the test holds, during the copy or
+  // at the commit.
+  void aStoppedMoveLeavesNothingHalfDone_data() {
+    QTest::addColumn<bool>("atTheCommit");
+    QTest::newRow("during the copy") << false;
+    QTest::newRow("at the commit") << true;
+  }
+  void aStoppedMoveLeavesNothingHalfDone() {
+    QFETCH(bool, atTheCommit);
+    QTemporaryDir till;
+    data::upkeep::createDatabase(till.path());
+    addRows(till.path());
+    const QStringList before = shopRows(till.path());
+    const auto shop = database();
+    const QString stall =
+        atTheCommit ? "create constraint trigger stall after insert on bill_lines deferrable "
+                      "initially deferred for each row execute function stall()"
+                    : "create trigger stall after insert on bill_lines for each row execute "
+                      "function stall()";
+    testsupport::serverCommand(
+        shop->uri(),
+        "create function stall() returns trigger language plpgsql as $$ begin perform "
+        "pg_advisory_lock(4242); return null; end $$; create function arm() returns event_trigger "
+        "language plpgsql as $$ begin if exists (select 1 from pg_event_trigger_ddl_commands() "
+        "where object_identity = 'public.bill_lines') then execute '" +
+            stall +
+            "'; end if; end $$; create event trigger arm on ddl_command_end when tag in ('CREATE "
+            "TABLE') execute function arm()");
+    auto holder = std::make_unique<data::server::Link>(shop->uri());
+    holder->script("select pg_advisory_lock(4242)");
+    const auto sessions = [&](const QString& which) {
+      return testsupport::serverCommand(shop->uri(),
+                                        "select count(*) from pg_stat_activity where datname = "
+                                        "current_database() and pid <> pg_backend_pid() and " +
+                                            which)
+          .toInt();
+    };
+
+    QProcess move;
+    move.start(QStringLiteral(TARVELLO_ADMIN),
+               {"migrate", "--to-server", shop->uri(), "--folder", till.path()});
+    QTRY_VERIFY_WITH_TIMEOUT(sessions("wait_event = 'advisory'") == 1, 30000);
+    move.kill();
+    QVERIFY(move.waitForFinished());
+    holder.reset();  // the server goes on with what the killed move had sent
+    QTRY_VERIFY_WITH_TIMEOUT(sessions("true") == 0, 30000);
+    testsupport::serverCommand(shop->uri(), "drop event trigger arm");
+
+    const bool stored = testsupport::serverCommand(
+                            shop->uri(), "select to_regclass('itemmaster') is not null") == "t";
+    QCOMPARE(stored, atTheCommit);
+    QVERIFY(!QFile::exists(till.filePath("tarvello.ini")));
+    ToolRun run = runTool({"users", "--folder", till.path()});
+    if (stored) {
+      QCOMPARE(run.exitCode, 1);
+      QVERIFY2(run.err.contains("was stopped before it ended") &&
+                   run.err.contains("nothing was opened") &&
+                   run.err.contains("Run 'tarvello-admin migrate --to-server URI' again"),
+               qPrintable(run.err));
+    } else {
+      QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+      QCOMPARE(QDir(till.path()).entryList(QDir::Files | QDir::Hidden),
+               QStringList{"database.mdb"});
+    }
+
+    run = runTool({"migrate", "--to-server", shop->uri(), "--folder", till.path()});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QVERIFY2(run.out.contains(stored ? "had been stored on the server whole" : "Copied every row"),
+             qPrintable(run.out));
+    QCOMPARE(QDir(till.path()).entryList(QDir::Files | QDir::Hidden).join(' '),
+             QString("database.mdb tarvello.ini"));
+    QCOMPARE(shopRows(till.path()), before);  // each row once, the bill's line this till's
   }
 
   // A server shop's backup is a file shop's database: it restores to a file; a file shop's

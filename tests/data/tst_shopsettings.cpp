@@ -1,6 +1,8 @@
 // Where a shop's data lives: tarvello.ini read once for a program folder, and the places a
 // password may stand in a server URI, which is never shown, written or let through unnoticed.
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -86,47 +88,68 @@ class ShopSettingsTest : public QObject {
   // What a program folder's tarvello.ini says, or why it is refused.
   void settingsOfAFolder_data() {
     QTest::addColumn<QByteArray>("contents");  // empty: no settings file
-    QTest::addColumn<bool>("othersMayRead");
+    QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("server");   // expected; empty for a file shop
     QTest::addColumn<QString>("refusal");  // part of the expected error's text
-    QTest::newRow("no file") << QByteArray() << false << ""
+    QTest::addColumn<QString>("till");     // expected, where the file names one
+    const QByteArray server("[shop]\nserver = postgresql://shop@counter1/shop\n");
+    const QByteArray password("[shop]\nserver = postgresql://shop:S3cr3t@counter1/shop\n");
+    QTest::newRow("no file") << QByteArray() << 0600 << ""
+                             << ""
                              << "";
-    QTest::newRow("a server") << QByteArray("[shop]\nserver = postgresql://shop@counter1/shop\n")
-                              << true << "postgresql://shop@counter1/shop"
+    QTest::newRow("a server") << server << 0644 << "postgresql://shop@counter1/shop"
+                              << ""
                               << "";
     QTest::newRow("comments, another section")
-        << QByteArray("# a note\n; another\n[other]\nserver = postgresql://x@y/z\n") << true << ""
+        << QByteArray("# a note\n; another\n[other]\nserver = postgresql://x@y/z\n") << 0644 << ""
+        << ""
         << "";
     QTest::newRow("section and key in any case")
-        << QByteArray("[Shop]\r\nSERVER=postgresql://shop@counter1/shop\r\n") << true
+        << QByteArray("[Shop]\r\nSERVER=postgresql://shop@counter1/shop\r\n") << 0644
         << "postgresql://shop@counter1/shop"
+        << ""
         << "";
-    QTest::newRow("a line that is no setting") << QByteArray("[shop]\nserver\n") << true << ""
-                                               << "holds a line that is not KEY = VALUE";
+    QTest::newRow("a line that is no setting") << QByteArray("[shop]\nserver\n") << 0644 << ""
+                                               << "holds a line that is not KEY = VALUE"
+                                               << "";
     QTest::newRow("a server libpq cannot read")
-        << QByteArray("[shop]\nserver = host=counter1 colour=blue\n") << true << ""
-        << "names a server in a form that cannot be read";
-    QTest::newRow("a password others may read")
-        << QByteArray("[shop]\nserver = postgresql://shop:S3cr3t@counter1/shop\n") << true << ""
-        << "holds a password and other users of this machine can read it";
-    QTest::newRow("a password only its owner reads")
-        << QByteArray("[shop]\nserver = postgresql://shop:S3cr3t@counter1/shop\n") << false
-        << "postgresql://shop:S3cr3t@counter1/shop"
+        << QByteArray("[shop]\nserver = host=counter1 colour=blue\n") << 0644 << ""
+        << "names a server in a form that cannot be read"
         << "";
+    QTest::newRow("a password others may read")
+        << password << 0644 << ""
+        << "holds a password and other users of this machine can read it"
+        << "";
+    QTest::newRow("a password only its owner reads")
+        << password << 0600 << "postgresql://shop:S3cr3t@counter1/shop"
+        << ""
+        << "";
+    QTest::newRow("others may change it")
+        << server << 0666 << ""
+        << "can be changed by every user of this machine, who could send the tills to a server of "
+           "their own; it was not used. Let only its owner change it: chmod 640 "
+        << "";
+    QTest::newRow("its group may change it") << server << 0664 << "postgresql://shop@counter1/shop"
+                                             << ""
+                                             << "";
+    QTest::newRow("the till it names")
+        << QByteArray(server + "till = 1b9d-till\n") << 0640 << "postgresql://shop@counter1/shop"
+        << ""
+        << "1b9d-till";
   }
   void settingsOfAFolder() {
     QFETCH(QByteArray, contents);
-    QFETCH(bool, othersMayRead);
+    QFETCH(int, mode);
     QFETCH(QString, server);
     QFETCH(QString, refusal);
+    QFETCH(QString, till);
     QTemporaryDir folder;
     if (!contents.isEmpty()) {
       QFile file(data::settingsFileOf(folder.path()));
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write(contents);
       file.close();
-      QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner |
-                                  (othersMayRead ? QFile::ReadOther : QFile::Permissions())));
+      QCOMPARE(::chmod(QFile::encodeName(file.fileName()), mode_t(mode)), 0);
     }
     try {
       const data::ShopSettings settings = data::ShopSettings::of(folder.path());
@@ -135,6 +158,7 @@ class ShopSettingsTest : public QObject {
       QCOMPARE(settings.engine(),
                server.isEmpty() ? data::EngineKind::File : data::EngineKind::Server);
       QVERIFY(!settings.shown().contains("S3cr3t"));
+      if (!till.isEmpty()) QCOMPARE(settings.till(), till);
     } catch (const data::EngineError& error) {
       QVERIFY2(!refusal.isEmpty(), qPrintable(error.message()));
       QCOMPARE(error.number(), data::err::BadConnectionText);
@@ -143,6 +167,34 @@ class ShopSettingsTest : public QObject {
                qPrintable(error.text()));
       QVERIFY(!error.text().contains("S3cr3t"));
     }
+  }
+
+  // Where a move onto a server was stopped, nothing opens the folder's shop: the file it left,
+  // or the server it was not yet named on.
+  void aStoppedMoveKeepsTheFolderShut() {
+    QTemporaryDir folder;
+    data::writeSettingsFile(data::movingSettingsFileOf(folder.path()),
+                            data::settingsText("postgresql://shop@counter1/shop"));
+    QVERIFY(data::ShopSettings::stoppedMove(folder.path()).has_value());
+    EXPECT_ENGINE_ERROR(data::ShopSettings::of(folder.path()), data::err::BadConnectionText);
+    try {
+      data::ShopSettings::of(folder.path());
+    } catch (const data::EngineError& error) {
+      QVERIFY2(error.text().contains("The move of the shop to postgresql://shop@counter1/shop was "
+                                     "stopped before it ended") &&
+                   error.text().contains("nothing was opened"),
+               qPrintable(error.text()));
+    }
+    // Once tarvello.ini names the server the move has ended; a language alone does not end it.
+    data::writeSettingsFile(data::settingsFileOf(folder.path()), "[shop]\nlanguage = de\n");
+    QVERIFY(data::ShopSettings::stoppedMove(folder.path()).has_value());
+    data::writeSettingsFile(
+        data::settingsFileOf(folder.path()),
+        data::settingsWith(data::settingsText("postgresql://shop@counter1/shop"), "till",
+                           "till-1"));
+    QVERIFY(!data::ShopSettings::stoppedMove(folder.path()).has_value());
+    QCOMPARE(data::ShopSettings::of(folder.path()).till(), QString("till-1"));
+    QVERIFY(data::newTill() != data::newTill());
   }
 };
 

@@ -52,11 +52,26 @@ QString described(const QString& uri) {
              : QStringLiteral("the database %1 on the server %2").arg(database, host);
 }
 
+// A message of libpq or the server on one line, each of its lines a sentence of its own.
 QString firstLine(const char* message) {
-  QString text = QString::fromUtf8(message ? message : "").trimmed();
-  text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-  text.replace(QLatin1Char('\t'), QLatin1Char(' '));
-  return text;
+  QStringList lines;
+  for (const QString& line : QString::fromUtf8(message ? message : "").split(QLatin1Char('\n')))
+    if (!line.trimmed().isEmpty()) lines << line;
+  if (lines.size() < 2) return lines.value(0).simplified();
+  for (QString& line : lines) line = sentence(line);
+  return lines.join(QLatin1Char(' '));
+}
+
+// The options the URI gives the session itself (libpq's "options"), or none.
+QString uriOptions(const QString& uri) {
+  PQconninfoOption* options = PQconninfoParse(uri.toUtf8().constData(), nullptr);
+  if (!options) return {};
+  QString found;
+  for (PQconninfoOption* option = options; option->keyword; ++option)
+    if (qstrcmp(option->keyword, "options") == 0 && option->val)
+      found = QString::fromUtf8(option->val);
+  PQconninfoFree(options);
+  return found.trimmed();
 }
 
 }  // namespace
@@ -169,37 +184,50 @@ QByteArray Link::sessionOptions() const {
     }
     return out;
   };
-  QByteArray options = "-c datestyle=ISO,YMD -c extra_float_digits=1 -c lock_timeout=" +
-                       QByteArray::number(lockTimeoutMs_);
+  // After the URI's own options: a setting given twice takes its last value.
+  QByteArray options = uriOptions(uri_).toUtf8();
+  if (!options.isEmpty()) options += ' ';
+  options +=
+      "-c datestyle=ISO,YMD -c extra_float_digits=1 -c client_encoding=UTF8 "
+      "-c application_name=" +
+      QByteArray(kApplicationName) + " -c lock_timeout=" + QByteArray::number(lockTimeoutMs_) +
+      " -c tarvello.till=" + value(till_);
   if (readOnlyOutsideSaves_) options += " -c default_transaction_read_only=on";
-  if (!till_.isEmpty()) options += " -c tarvello.till=" + value(till_);
   return options;
 }
 
 void Link::connect() {
   close();
-  // The shop's own URI comes last: what it says wins over these.
-  // The session's settings go with the connection request, costing no round trip of their own,
-  // unless the URI brings options of its own.
-  const bool ownOptions = uri_.contains(QLatin1String("options"), Qt::CaseInsensitive);
-  const QByteArray options = ownOptions ? QByteArray() : sessionOptions();
+  // The URI may set how the connection is made, and these defaults of its waits; the program's
+  // own settings of the session come after it and always hold, whatever the URI says (a client
+  // encoding or date style of its own would store other texts and dates than the program's; an
+  // application name of its own would hide this till from a restore). They go with the
+  // connection request, costing no round trip of their own.
+  const QByteArray options = sessionOptions();
+  const QByteArray uri = uri_.toUtf8();
   const char* keywords[] = {"connect_timeout",
                             "keepalives_idle",
                             "keepalives_interval",
                             "keepalives_count",
                             "tcp_user_timeout",
+                            "dbname",
                             "application_name",
                             "client_encoding",
                             "options",
-                            "dbname",
                             nullptr};
-  const QByteArray uri = uri_.toUtf8();
-  const char* values[] = {
-      "5",    "10", "5", "3", "15000", "tarvello", "UTF8", options.constData(), uri.constData(),
-      nullptr};
+  const char* values[] = {"5",
+                          "10",
+                          "5",
+                          "3",
+                          "15000",
+                          uri.constData(),
+                          kApplicationName,
+                          "UTF8",
+                          options.constData(),
+                          nullptr};
   conn_ = PQconnectdbParams(keywords, values, 1);
   if (PQstatus(conn_) != CONNECTION_OK) {
-    const QString why = firstLine(PQerrorMessage(conn_));
+    const QString why = sentence(firstLine(PQerrorMessage(conn_)));
     PQfinish(conn_);
     conn_ = nullptr;
     throw EngineError(err::ServerGone,
@@ -214,31 +242,25 @@ void Link::connect() {
   prepared_.clear();
   columns_.clear();
   ++writes_;
-  if (!ownOptions) return;
-  PGresult* set = PQexec(
-      conn_, (QStringLiteral("set datestyle = 'ISO, YMD'; set extra_float_digits = 1; "
-                             "set lock_timeout = %1")
-                  .arg(lockTimeoutMs_) +
-              (readOnlyOutsideSaves_ ? QStringLiteral("; set default_transaction_read_only = on")
-                                     : QString()))
-                 .toUtf8()
-                 .constData());
-  bool ok = PQresultStatus(set) == PGRES_COMMAND_OK;
-  EngineError error = ok ? EngineError(0, QString()) : errorOf(set, false);
-  PQclear(set);
-  if (ok && !till_.isEmpty()) {
-    const QByteArray till = till_.toUtf8();
-    const char* values[] = {till.constData()};
-    PGresult* named = PQexecParams(conn_, "select set_config('tarvello.till', $1, false)", 1,
-                                   nullptr, values, nullptr, nullptr, 0);
-    ok = PQresultStatus(named) == PGRES_TUPLES_OK;
-    if (!ok) error = errorOf(named, false);
-    PQclear(named);
-  }
+  // The server tells what it took for these; where anything still differs, they are set again.
+  const auto is = [this](const char* name, const char* wanted) {
+    const char* value = PQparameterStatus(conn_, name);
+    return value && qstricmp(value, wanted) == 0;
+  };
+  if (is("client_encoding", "UTF8") && is("application_name", kApplicationName) &&
+      is("DateStyle", "ISO, YMD"))
+    return;
+  PGresult* set = PQexec(conn_,
+                         "set client_encoding = 'UTF8'; set application_name = 'tarvello'; "
+                         "set datestyle = 'ISO, YMD'");
+  const bool ok = PQresultStatus(set) == PGRES_COMMAND_OK;
   if (!ok) {
+    EngineError error = errorOf(set, false);
+    PQclear(set);
     close();
     throw error;
   }
+  PQclear(set);
 }
 
 void Link::script(const QString& sql) {
@@ -392,7 +414,7 @@ EngineError Link::errorOf(pg_result* result, bool duringCommit) {
                        QStringLiteral("The connection to %1 was lost (%2); nothing of this save "
                                       "was stored.")
                            .arg(shown_, message));
-  return EngineError(err::Failed, message);
+  return EngineError(err::Failed, sentence(message));
 }
 
 pg_result* Link::execute(const QByteArray& sql, const Params& params, bool keep) {
@@ -590,6 +612,14 @@ QString serverName(const QString& name) {
   QString inner = name.toLower();
   inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
   return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+QString sentence(const QString& text) {
+  const QString trimmed = text.simplified();
+  if (trimmed.isEmpty() || trimmed.endsWith(QLatin1Char('.')) ||
+      trimmed.endsWith(QLatin1Char('?')) || trimmed.endsWith(QLatin1Char('!')))
+    return trimmed;
+  return trimmed + QLatin1Char('.');
 }
 
 bool readable(const QString& text, QString* why) {

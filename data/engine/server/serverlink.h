@@ -25,6 +25,10 @@ namespace data::server {
 // result the screens see.
 inline constexpr char kKeyColumn[] = "row_key";
 
+// The name every connection of the program gives itself on the server: a restore looks for the
+// tills that have the shop open by it.
+inline constexpr char kApplicationName[] = "tarvello";
+
 // The shop's write lock (an advisory lock of the server), which one save at a time holds.
 inline constexpr qint64 kShopLockKey = 7627384412;
 
@@ -173,6 +177,10 @@ QByteArray copyText(const Value& value);
 
 // A table or column name for the server: lower case, in double quotes, as unquoted names fold.
 QString serverName(const QString& name);
+
+// A message of libpq or the server as a sentence of the program's: blanks and line breaks made
+// single blanks, and a full stop at its end where it has none.
+QString sentence(const QString& text);
 
 // True when libpq can read the text as a connection URI or string; why not in *why (libpq's
 // message, which never repeats a password).
