@@ -8,9 +8,12 @@
 namespace bench {
 
 struct BrowseRun {
-  int repetitions = 7;
+  int pairs = 7;
   bool judged = true;  // the targets hold at this size
   Chosen chosen;
+  // The smallest sale table, where the growth of the figures that must not grow is measured in
+  // the same turns; nullptr where it is not.
+  const ShopFolder* smallest = nullptr;
 };
 
 void runBrowseFigures(const ShopFolder& folder, const BrowseRun& run, Report& report);

@@ -43,68 +43,112 @@ void typeLine(frame::Screen* screen, const SoldItem& item, const TypedLine& line
   control<QLineEdit>(screen, "txttamount")->setText(line.total);
 }
 
-raw::SaleValues rawLine(const SoldItem& item, const TypedLine& line) {
-  return {data::today().toString(Qt::ISODate),
-          line.customer,
-          line.address,
-          item.group,
-          item.name,
-          item.size,
-          data::numberFromText(item.size),
-          data::numberFromText(line.price),
-          data::numberFromText(line.qty),
-          data::numberFromText(line.total)};
+// The same line typed into the boxes of the save by hand.
+void typeLine(raw::LineBoxes& boxes, const SoldItem& item, const TypedLine& line) {
+  boxes.customer->setText(line.customer);
+  boxes.address->setText(line.address);
+  boxes.group->setEditText(item.group);
+  boxes.name->setEditText(item.name);
+  boxes.size->setEditText(item.size);
+  boxes.price->setText(line.price);
+  boxes.qty->setText(line.qty);
+  boxes.total->setText(line.total);
 }
 
-template <class Entry>
-void saveFigure(const ShopFolder& folder, int repetitions, bool bill, bool judged, Report& report) {
-  Figure f = sizedFigure(bill ? QStringLiteral("bill save") : QStringLiteral("sale save"),
-                         folder.size().sales, 1.1, judged, Growth::Flat);
-  f.sizeText += QStringLiteral(", %1 items").arg(grouped(folder.size().items));
-  const SoldItem item = soldItem(folder.size());
-  const TypedLine line;
-  auto* screen = openShown<Entry>();
+// A SAVE clicked on the screen, the line typed first.
+Sample clickSave(frame::Screen* screen, const SoldItem& item, bool bill) {
+  typeLine(screen, item, TypedLine());
+  takeMessageBoxes();
   auto* save = control<QPushButton>(screen, "cmdSubmitEnquiry");
-  raw::Db db(folder.databasePath());
-  for (int rep = 0; rep < repetitions; ++rep) {
-    typeLine(screen, item, line);
-    takeMessageBoxes();
-    PeakWatch watch;
-    f.oursMs.push_back(timeMs([&] { save->click(); }));
-    f.peakMb.push_back(watch.peakMb());
-    const QStringList shown = takeMessageBoxes();
-    require(screen->status() == kSubmitted &&
-                shown == (bill ? QStringList() : QStringList{kQtyUpdated}),
-            QStringLiteral("%1 did not save its line: %2 / %3")
-                .arg(screen->objectName(), screen->status(), shown.join(QLatin1String(" | "))));
+  PeakWatch watch;
+  const double ms = timeMs([&] { save->click(); });
+  const double peak = watch.peakMb();
+  const QStringList shown = takeMessageBoxes();
+  require(
+      screen->status() == kSubmitted && shown == (bill ? QStringList() : QStringList{kQtyUpdated}),
+      QStringLiteral("%1 did not save its line: %2 / %3")
+          .arg(screen->objectName(), screen->status(), shown.join(QLatin1String(" | "))));
+  return {ms, peak};
+}
 
-    f.rawMs.push_back(timeMs([&] { raw::saveSale(db, rawLine(item, line), bill); }));
+// A save on the screen, the same save by hand on the C API with boxes of the screen's kinds, and
+// the disk's floor, in the same turns, with the screen's save on the smallest table for the
+// growth: two figures, ours against raw and ours against the disk.
+template <class Entry>
+void saveFigure(const ShopFolder& folder, const SaveRun& run, bool bill, Report& report) {
+  const QString series = bill ? QStringLiteral("bill save") : QStringLiteral("sale save");
+  Figure f = sizedFigure(series, folder.size().sales, 1.05, run.judged, Growth::Flat);
+  f.sizeText += QStringLiteral(", %1 items").arg(grouped(folder.size().items));
+  Figure floor = sizedFigure(series + QStringLiteral(" against the disk's floor"),
+                             folder.size().sales, 2.5, run.judged, Growth::OneSize);
+  floor.reference = QStringLiteral("the disk's floor");
+
+  folder.use();
+  Entry* screen = openShown<Entry>();
+  const SoldItem item = soldItem(folder.size());
+  raw::Db db(folder.databasePath());
+  raw::LineSaver saver(db);
+  raw::LineBoxes boxes;
+  settle();
+  const QString date = data::today().toString(Qt::ISODate);
+  raw::DiskFloor disk(folder.path());
+  Entry* smallest = nullptr;
+  SoldItem smallestItem;
+  if (run.smallest) {
+    run.smallest->use();
+    smallest = openShown<Entry>();
+    smallestItem = soldItem(run.smallest->size());
   }
+  std::vector<Side> sides{[&] { return clickSave(screen, item, bill); },
+                          [&] {
+                            typeLine(boxes, item, TypedLine());
+                            return Sample{timeMs([&] { saver.save(boxes, date, bill); }), 0};
+                          },
+                          [&] {
+                            return Sample{disk.flushMs(), 0};
+                          }};
+  if (smallest) sides.push_back([&] { return clickSave(smallest, smallestItem, bill); });
+  const auto samples = alternate(sides, run.pairs);
+  for (int turn = 0; turn < run.pairs; ++turn) {
+    for (Figure* figure : {&f, &floor}) {
+      figure->oursMs.push_back(samples[0][size_t(turn)].ms);
+      figure->peakMb.push_back(samples[0][size_t(turn)].peakMb);
+    }
+    f.rawMs.push_back(samples[1][size_t(turn)].ms);
+    floor.rawMs.push_back(samples[2][size_t(turn)].ms);
+    if (smallest) f.smallestMs.push_back(samples[3][size_t(turn)].ms);
+  }
+  f.smallestSize = smallest ? run.smallest->size().sales : -1;
+  closeScreen(smallest);
   closeScreen(screen);
   report.add(f);
+  report.add(floor);
 }
 
-void groupFillFigure(const ShopFolder& folder, int repetitions, Report& report) {
+void groupFillFigure(const ShopFolder& folder, int pairs, Report& report) {
   Figure f;
   f.series = QStringLiteral("group fill [%1 items in %2 groups]")
                  .arg(grouped(folder.size().items), grouped(folder.size().groups));
   f.target = 1.5;
-  for (int rep = 0; rep < repetitions; ++rep) {
+  const Side ours = [&] {
     entry::Saleentry* screen = nullptr;
     PeakWatch watch;
-    f.oursMs.push_back(timeMs([&] { screen = openShown<entry::Saleentry>(); }));
-    f.peakMb.push_back(watch.peakMb());
+    const double ms = timeMs([&] { screen = openShown<entry::Saleentry>(); });
+    const double peak = watch.peakMb();
     require(control<QComboBox>(screen, "cmbgroup")->count() == folder.size().groups,
             QStringLiteral("Saleentry did not list every group"));
     closeScreen(screen);
-
+    return Sample{ms, peak};
+  };
+  const Side raw = [&] {
     std::unique_ptr<raw::Db> db;
-    f.rawMs.push_back(timeMs([&] { raw::groups(db, folder.databasePath()); }));
-  }
+    return Sample{timeMs([&] { raw::groups(db, folder.databasePath()); }), 0};
+  };
+  measurePairs(f, pairs, ours, raw);
   report.add(f);
 }
 
-void reorderFigure(const ShopFolder& folder, int repetitions, Report& report) {
+void reorderFigure(const ShopFolder& folder, int pairs, Report& report) {
   Figure f;
   f.series = QStringLiteral("reorder, empty group, quantity less than %1 [%2 items]")
                  .arg(kReorderLevel)
@@ -113,72 +157,86 @@ void reorderFigure(const ShopFolder& folder, int repetitions, Report& report) {
   auto* screen = openShown<browse::Reorder>();
   auto* show = control<QPushButton>(screen, "cmdshowall");
   raw::Db db(folder.databasePath());
-  for (int rep = 0; rep < repetitions; ++rep) {
+  qint64 rows = -1;  // what both sides must find, once one has
+  auto agree = [&rows](qint64 found, const char* who) {
+    require(
+        rows < 0 || found == rows,
+        QStringLiteral("%1 found %2 rows, not %3").arg(QLatin1String(who)).arg(found).arg(rows));
+    rows = found;
+  };
+  const Side ours = [&] {
     control<QComboBox>(screen, "Combo1")->setEditText(QString());
     control<QLineEdit>(screen, "Txtqty")->setText(QString::number(kReorderLevel));
     PeakWatch watch;
     // The click's own work, as raw runs the statement; painting the grid is the figure of
     // "Show All".
-    f.oursMs.push_back(timeMs([&] { show->click(); }));
-    f.peakMb.push_back(watch.peakMb());
-    const int shownRows = screen->grid()->isVisible() ? screen->grid()->model()->rowCount() : -1;
-
-    int rows = 0;
-    f.rawMs.push_back(timeMs([&] { rows = raw::reorder(db, kReorderLevel); }));
-    require(shownRows == rows,
-            QStringLiteral("Reorder showed %1 rows, not %2").arg(shownRows).arg(rows));
+    const double ms = timeMs([&] { show->click(); });
+    const double peak = watch.peakMb();
+    agree(screen->grid()->isVisible() ? screen->grid()->rowCount() : -1, "Reorder");
     QTest::keyClick(screen->grid(), Qt::Key_Backspace);
     require(show->isVisible(), QStringLiteral("Backspace did not lead Reorder back"));
-  }
+    return Sample{ms, peak};
+  };
+  const Side raw = [&] {
+    int found = 0;
+    const double ms = timeMs([&] { found = raw::reorder(db, kReorderLevel); });
+    agree(found, "the raw statement");
+    return Sample{ms, 0};
+  };
+  measurePairs(f, pairs, ours, raw);
   closeScreen(screen);
   report.add(f);
 }
 
 // Opening Reorder fills its group list with one entry per item; the floor is a bare combo box
 // of the same place filled with the same texts read by the same statement.
-void reorderOpenFigure(const ShopFolder& folder, int repetitions, Report& report) {
+void reorderOpenFigure(const ShopFolder& folder, int pairs, Report& report) {
   Figure f;
   f.series = QStringLiteral("open Reorder, its group list of every item [%1 items]")
                  .arg(grouped(folder.size().items));
   f.target = 1.5;
-  for (int rep = 0; rep < repetitions; ++rep) {
+  QRect screenGeometry, comboGeometry;
+  const Side ours = [&] {
     browse::Reorder* screen = nullptr;
     PeakWatch watch;
-    f.oursMs.push_back(timeMs([&] { screen = openShown<browse::Reorder>(); }));
-    f.peakMb.push_back(watch.peakMb());
+    const double ms = timeMs([&] { screen = openShown<browse::Reorder>(); });
+    const double peak = watch.peakMb();
     auto* combo = control<QComboBox>(screen, "Combo1");
     require(combo->count() == folder.size().items,
             QStringLiteral("Reorder listed %1 groups, not one per item").arg(combo->count()));
-    const QRect screenGeometry = screen->geometry();
-    const QRect comboGeometry = combo->geometry();
+    screenGeometry = screen->geometry();
+    comboGeometry = combo->geometry();
     closeScreen(screen);
-
+    return Sample{ms, peak};
+  };
+  const Side raw = [&] {
     std::unique_ptr<BareCombo> bare;
-    f.rawMs.push_back(timeMs([&] {
+    const double ms = timeMs([&] {
       bare = std::make_unique<BareCombo>(screenGeometry, comboGeometry,
                                          raw::itemGroups(folder.databasePath()));
-    }));
+    });
     require(bare->combo()->count() == folder.size().items,
             QStringLiteral("the bare combo box did not list every item's group"));
-  }
+    return Sample{ms, 0};
+  };
+  ours();  // once first, for the places of the screen's box
+  measurePairs(f, pairs, ours, raw);
   report.add(f);
 }
 
 }  // namespace
 
-void runSaveFigures(const ShopFolder& folder, int repetitions, bool judged, const Chosen& chosen,
-                    Report& report) {
-  folder.use();
-  if (chosen("salesave")) saveFigure<entry::Saleentry>(folder, repetitions, false, judged, report);
-  if (chosen("billsave")) saveFigure<entry::Billentry>(folder, repetitions, true, judged, report);
+void runSaveFigures(const ShopFolder& folder, const SaveRun& run, Report& report) {
+  if (run.chosen("salesave")) saveFigure<entry::Saleentry>(folder, run, false, report);
+  if (run.chosen("billsave")) saveFigure<entry::Billentry>(folder, run, true, report);
 }
 
-void runEntryFigures(const ShopFolder& folder, int repetitions, const Chosen& chosen,
-                     Report& report) {
+void runEntryFigures(const ShopFolder& folder, int pairs, const Chosen& chosen, Report& report) {
   folder.use();
-  if (chosen("groupfill")) groupFillFigure(folder, repetitions, report);
-  if (chosen("reorder")) reorderFigure(folder, repetitions, report);
-  if (chosen("reorderopen")) reorderOpenFigure(folder, std::max(3, repetitions / 4), report);
+  if (chosen("groupfill")) groupFillFigure(folder, pairs, report);
+  if (chosen("reorder")) reorderFigure(folder, pairs, report);
+  // Over ten pairs at least: a short figure that the machine's other work moves about.
+  if (chosen("reorderopen")) reorderOpenFigure(folder, std::max(10, pairs), report);
 }
 
 }  // namespace bench

@@ -6,6 +6,7 @@
 
 #include "admin/exporttable.h"
 #include "bench/drive.h"
+#include "bench/rawsqlite.h"
 #include "browse/grid.h"
 #include "browse/gridexport.h"
 #include "browse/saledetails.h"
@@ -17,7 +18,8 @@ namespace {
 // An export holds a row or a few at a time: its memory must not grow with the table.
 constexpr double kExportPeakMb = 16;
 
-// The floor: the sqlite3 shell's own CSV output of the table, with its heading row, into a file.
+// The sqlite3 shell's own CSV output of the table, with its heading row, into a file: shown for
+// what it is, a program that quotes every text and writes a real with its decimal point.
 double shellCsvMs(const ShopFolder& folder, const QString& file) {
   QProcess shell;
   shell.setStandardOutputFile(file);
@@ -35,39 +37,73 @@ double shellCsvMs(const ShopFolder& folder, const QString& file) {
   return ms;
 }
 
-// Bytes of a file that must have been written whole: at least a line per row.
-void requireWritten(const QString& file, qint64 rows, const char* who) {
-  QFile written(file);
-  require(written.exists() && written.size() > rows * 2,
-          QStringLiteral("%1 wrote no whole file").arg(QLatin1String(who)));
-  QFile::remove(file);
+// Whether two files hold the same bytes.
+bool sameBytes(const QString& a, const QString& b) {
+  QFile first(a), second(b);
+  if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly)) return false;
+  if (first.size() != second.size()) return false;
+  constexpr qint64 kChunk = 1 << 20;
+  while (!first.atEnd())
+    if (first.read(kChunk) != second.read(kChunk)) return false;
+  return true;
 }
 
-// Our two exports of one repetition; the shell's output is timed once for both.
-void adminExport(const ShopFolder& folder, Figure& f) {
-  const QString file = folder.path() + QStringLiteral("/export-sale.csv");
+Sample adminExport(const ShopFolder& folder, const QString& file) {
   PeakWatch watch;
-  f.oursMs.push_back(timeMs([&] {
+  const double ms = timeMs([&] {
     require(admin::exportTable(folder.path(), QStringLiteral("sale"), file, true) ==
                 data::upkeep::Outcome::Done,
             QStringLiteral("the export of sale did not finish"));
-  }));
-  f.peakMb.push_back(watch.peakMb());
-  requireWritten(file, folder.size().sales, "tarvello-admin export");
+  });
+  return {ms, watch.peakMb()};
 }
 
-void gridExport(const ShopFolder& folder, Figure& f) {
-  const QString file = folder.path() + QStringLiteral("/Saledetails.csv");
+Sample gridExport(const ShopFolder& folder, const QString& file) {
   browse::setExportPathHookForTesting([&](const QString&) { return file; });
+  folder.use();
   auto* screen = openShown<browse::Saledetails>();
   control<QPushButton>(screen, "cmdshowall")->click();
   paintNow(screen->grid());
   PeakWatch watch;
-  f.oursMs.push_back(timeMs([&] { screen->grid()->exportAction()->trigger(); }));
-  f.peakMb.push_back(watch.peakMb());
+  const double ms = timeMs([&] { screen->grid()->exportAction()->trigger(); });
+  const double peak = watch.peakMb();
   closeScreen(screen);
   browse::setExportPathHookForTesting({});
-  requireWritten(file, folder.size().sales, "the grid's export");
+  return {ms, peak};
+}
+
+// One export figure: ours against the reference in C, the first pair's files compared byte by
+// byte, every file removed once measured.
+void exportFigure(Figure& f, const ShopFolder& folder, const ExportRun& run,
+                  const std::function<Sample(const QString& file)>& ours, const char* who) {
+  const QString oursFile = folder.path() + QStringLiteral("/ours-sale.csv");
+  const QString rawFile = folder.path() + QStringLiteral("/raw-sale.csv");
+  bool compared = false;
+  auto compare = [&] {
+    if (compared || !QFile::exists(oursFile) || !QFile::exists(rawFile)) return;
+    require(sameBytes(oursFile, rawFile),
+            QStringLiteral("%1 and the export reference wrote different files")
+                .arg(QLatin1String(who)));
+    compared = true;
+    QFile::remove(oursFile);
+    QFile::remove(rawFile);
+  };
+  measurePairs(
+      f, run.pairs,
+      [&] {
+        const Sample sample = ours(oursFile);
+        require(QFile::exists(oursFile),
+                QStringLiteral("%1 wrote no file").arg(QLatin1String(who)));
+        compare();
+        if (compared) QFile::remove(oursFile);
+        return sample;
+      },
+      [&] {
+        const double ms = timeMs([&] { raw::exportCsv(folder.databasePath(), "sale", rawFile); });
+        compare();
+        if (compared) QFile::remove(rawFile);
+        return Sample{ms, 0};
+      });
 }
 
 }  // namespace
@@ -77,20 +113,32 @@ void runExportFigures(const ShopFolder& folder, const ExportRun& run, Report& re
   const bool admin = run.chosen("export"), grid = run.chosen("gridexport");
   if (!admin && !grid) return;
   const qint64 sales = folder.size().sales;
-  Figure adminFigure = sizedFigure(QStringLiteral("tarvello-admin export sale"), sales, 1.2,
-                                   run.judged, Growth::Grows);
-  Figure gridFigure =
-      sizedFigure(QStringLiteral("grid, Export to CSV..."), sales, 1.2, run.judged, Growth::Grows);
-  adminFigure.peakLimitMb = gridFigure.peakLimitMb = kExportPeakMb;
-  for (int rep = 0; rep < run.repetitions; ++rep) {
-    if (admin) adminExport(folder, adminFigure);
-    if (grid) gridExport(folder, gridFigure);
-    const double shellMs = shellCsvMs(folder, folder.path() + QStringLiteral("/shell-sale.csv"));
-    adminFigure.rawMs.push_back(shellMs);
-    gridFigure.rawMs.push_back(shellMs);
+  if (admin) {
+    Figure f = sizedFigure(QStringLiteral("tarvello-admin export sale"), sales, 1.2, run.judged,
+                           Growth::Grows);
+    f.peakLimitMb = kExportPeakMb;
+    f.reference = QStringLiteral("C");
+    exportFigure(
+        f, folder, run, [&](const QString& file) { return adminExport(folder, file); },
+        "tarvello-admin export");
+    report.add(f);
   }
-  if (admin) report.add(adminFigure);
-  if (grid) report.add(gridFigure);
+  if (grid) {
+    Figure f = sizedFigure(QStringLiteral("grid, Export to CSV..."), sales, 1.2, run.judged,
+                           Growth::Grows);
+    f.peakLimitMb = kExportPeakMb;
+    f.reference = QStringLiteral("C");
+    exportFigure(
+        f, folder, run, [&](const QString& file) { return gridExport(folder, file); },
+        "the grid's export");
+    report.add(f);
+  }
+  report.note(
+      QStringLiteral("for information: the sqlite3 shell's -csv -header output of the "
+                     "same table [%1 sales] took %2 ms (it quotes every text and writes "
+                     "reals with a decimal point, so it writes more)")
+          .arg(grouped(sales))
+          .arg(shellCsvMs(folder, folder.path() + QStringLiteral("/shell-sale.csv")), 0, 'f', 0));
 }
 
 }  // namespace bench

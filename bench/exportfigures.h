@@ -1,7 +1,8 @@
 #pragma once
 // The sale table out to a spreadsheet: `tarvello-admin export sale` and the sale browser's grid
-// "Export to CSV...", each against the sqlite3 shell writing the same table as CSV in the same
-// run, and the memory each export holds while it writes.
+// "Export to CSV...", each against a reference in C stepping through the same rows and writing
+// the same file, and the memory each export holds while it writes; the sqlite3 shell's CSV output
+// of the table is shown beside them.
 
 #include "bench/measure.h"
 #include "bench/shopdata.h"
@@ -9,7 +10,7 @@
 namespace bench {
 
 struct ExportRun {
-  int repetitions = 3;
+  int pairs = 5;
   bool judged = true;
   Chosen chosen;
 };

@@ -96,22 +96,27 @@ void runImportFigure(const ImportRun& run, Report& report) {
   const std::vector<ItemLine> lines = itemLines(run);
   const QString csv = parent.filePath(QStringLiteral("items.csv"));
   writeCsv(csv, lines);
-  for (int rep = 0; rep < run.repetitions; ++rep) {
-    const QString ours = emptyShop(parent, rep, "ours");
+  int rep = 0;
+  const Side ours = [&] {
+    const QString shop = emptyShop(parent, ++rep, "ours");
     PeakWatch watch;
     admin::ImportResult result;
-    f.oursMs.push_back(timeMs([&] { result = admin::importItems(ours, csv); }));
-    f.peakMb.push_back(watch.peakMb());
+    const double ms = timeMs([&] { result = admin::importItems(shop, csv); });
+    const double peak = watch.peakMb();
     require(result.outcome == data::upkeep::Outcome::Done && result.added == run.lines,
             QStringLiteral("import-items added %1 items, not %2").arg(result.added).arg(run.lines));
-    QDir(ours).removeRecursively();
-
-    const QString raw = emptyShop(parent, rep, "raw");
-    f.rawMs.push_back(timeMs([&] {
-      rawInsert(QDir(raw).filePath(QString::fromLatin1(data::kDatabaseFileName)), lines);
-    }));
-    QDir(raw).removeRecursively();
-  }
+    QDir(shop).removeRecursively();
+    return Sample{ms, peak};
+  };
+  const Side raw = [&] {
+    const QString shop = emptyShop(parent, ++rep, "raw");
+    const double ms = timeMs([&] {
+      rawInsert(QDir(shop).filePath(QString::fromLatin1(data::kDatabaseFileName)), lines);
+    });
+    QDir(shop).removeRecursively();
+    return Sample{ms, 0};
+  };
+  measurePairs(f, run.pairs, ours, raw);
   report.add(f);
 }
 

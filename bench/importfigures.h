@@ -9,7 +9,7 @@ namespace bench {
 struct ImportRun {
   int lines = 1000000;
   int groups = 200;
-  int repetitions = 3;
+  int pairs = 5;
   QString folder;  // where the shops and the file are made
 };
 

@@ -22,6 +22,8 @@
 
 namespace {
 
+using namespace bench;
+
 struct Options {
   std::vector<qint64> sales{10000, 100000, 1000000, 10000000};
   int items = 100000;
@@ -38,7 +40,8 @@ bool parse(const QCoreApplication& app, Options& options) {
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral(
       "Times the shop's screens against raw SQLite doing the same work, on databases it makes "
-      "in a temporary folder. Prints one line per figure: name: ratio (ours ms / raw ms)."));
+      "in a temporary folder, in pairs whose order turns round. Prints one line per figure: "
+      "name: median of the pairs' ratios, then every pair."));
   parser.addHelpOption();
   const QCommandLineOption sales(
       QStringLiteral("sales"), QStringLiteral("Sizes of the sale table, largest judged."),
@@ -51,9 +54,12 @@ bool parse(const QCoreApplication& app, Options& options) {
       QStringLiteral("import-lines"),
       QStringLiteral("Lines of the spreadsheet import-items reads."), QStringLiteral("N"),
       QStringLiteral("1000000"));
-  const QCommandLineOption reps(QStringLiteral("reps"),
-                                QStringLiteral("Repetitions of each figure (median shown)."),
-                                QStringLiteral("N"), QStringLiteral("7"));
+  const QCommandLineOption reps(
+      QStringLiteral("reps"),
+      QStringLiteral("Pairs of each figure on the largest size (its ratio the median of the "
+                     "pairs'); the saves take three times as many, an export and the import at "
+                     "most five."),
+      QStringLiteral("N"), QStringLiteral("7"));
   const QCommandLineOption folder(
       QStringLiteral("folder"),
       QStringLiteral("Where the temporary shops are made (beside the program by default)."),
@@ -97,10 +103,9 @@ bool parse(const QCoreApplication& app, Options& options) {
          options.groups <= options.items && options.repetitions > 0;
 }
 
-std::unique_ptr<bench::ShopFolder> makeShop(const Options& options, qint64 sales,
-                                            bench::Report& report) {
-  auto shop = std::make_unique<bench::ShopFolder>(
-      bench::ShopSize{sales, options.items, options.groups}, options.folder);
+std::unique_ptr<ShopFolder> makeShop(const Options& options, qint64 sales, Report& report) {
+  auto shop =
+      std::make_unique<ShopFolder>(ShopSize{sales, options.items, options.groups}, options.folder);
   report.note(QStringLiteral("made a shop of %1 sales and %2 items in %3 s")
                   .arg(bench::grouped(sales), bench::grouped(options.items))
                   .arg(shop->fillSeconds(), 0, 'f', 1));
@@ -108,42 +113,56 @@ std::unique_ptr<bench::ShopFolder> makeShop(const Options& options, qint64 sales
 }
 
 // The first screens of a process load fonts and styles: done once before anything is measured.
-void warmUp(const bench::ShopFolder& shop) {
+void warmUp(const ShopFolder& shop) {
   shop.use();
-  bench::closeScreen(bench::openShown<browse::Saledetails>());
-  bench::closeScreen(bench::openShown<entry::Saleentry>());
+  closeScreen(openShown<browse::Saledetails>());
+  closeScreen(openShown<entry::Saleentry>());
 }
 
-// Megabytes of the browser and of a bare table on the empty shop, the baselines of the memory
-// figure and of its floor.
-struct EmptyMemory {
-  double browserMb = 0;
-  double bareTableMb = 0;
-};
-
-bench::MemoryFigure memoryFigure(const bench::ShopFolder& shop, const EmptyMemory& empty,
-                                 bool judged) {
-  bench::MemoryFigure memory;
+// Memory of the sale browser with its grid shown above the same on the empty shop, each turn
+// against its own empty one; on the largest table in the same turns as on the smallest, whose
+// growth it judges.
+void memoryFigure(const ShopFolder& shop, const ShopFolder& empty, const ShopFolder* smallest,
+                  int turns, bool judged, Report& report) {
+  MemoryFigure memory;
   memory.series = QStringLiteral("memory, browser with grid");
   memory.size = shop.size().sales;
-  memory.limitMb = 48;
-  memory.peakMb = bench::browserWithGridMb(shop);
-  memory.baselineMb = empty.browserMb;
-  memory.floorMb = bench::bareTableMb(shop) - empty.bareTableMb;
+  memory.limitMb = 8;
   memory.judged = judged;
-  return memory;
+  std::vector<Side> sides{[&] {
+                            return Sample{0, browserWithGridMb(empty)};
+                          },
+                          [&] {
+                            return Sample{0, browserWithGridMb(shop)};
+                          }};
+  if (smallest) {
+    sides.push_back([&] { return Sample{0, browserWithGridMb(*smallest)}; });
+    memory.smallestSize = smallest->size().sales;
+    memory.growthLimit = 2;
+  }
+  const auto samples = alternate(sides, turns);
+  for (int turn = 0; turn < turns; ++turn) {
+    const double baseline = samples[0][size_t(turn)].peakMb;
+    memory.aboveMb.push_back(samples[1][size_t(turn)].peakMb - baseline);
+    if (smallest) memory.smallestAboveMb.push_back(samples[2][size_t(turn)].peakMb - baseline);
+  }
+  memory.floorMb = bareTableMb(shop) - bareTableMb(empty);
+  report.add(memory);
 }
 
-// The figures that read the sale table, on one of its sizes.
-void runSizeFigures(const Options& options, const bench::ShopFolder& shop, const EmptyMemory& empty,
-                    bool judged, bench::Report& report) {
-  bench::runBrowseFigures(shop, {options.repetitions, judged, options.chosen}, report);
-  if (options.chosen("memory")) report.add(memoryFigure(shop, empty, judged));
-  // An export of the largest table runs for many seconds: one run is its own average, and three
-  // would take half of the benchmark's ten minutes.
-  const int exportRepetitions = judged ? 1 : std::min(options.repetitions, 3);
-  bench::runExportFigures(shop, {exportRepetitions, judged, options.chosen}, report);
-  bench::runSaveFigures(shop, options.repetitions * 3, judged, options.chosen, report);
+// How many pairs each figure is measured in on one size of the sale table.
+struct Pairs {
+  int browse, exports, saves;
+};
+
+// The figures that read the sale table, on one of its sizes; where smallest is given, the growth
+// of those that must not grow is measured on it in the same turns.
+void runSizeFigures(const Options& options, const ShopFolder& shop, const ShopFolder& empty,
+                    const ShopFolder* smallest, bool judged, Pairs pairs, Report& report) {
+  runBrowseFigures(shop, {pairs.browse, judged, options.chosen, smallest}, report);
+  if (options.chosen("memory")) memoryFigure(shop, empty, smallest, pairs.browse, judged, report);
+  runExportFigures(shop, {pairs.exports, judged, options.chosen}, report);
+  runSaveFigures(shop, {pairs.saves, judged, options.chosen, smallest}, report);
 }
 
 int runOnServer(const Options& options) {
@@ -158,34 +177,42 @@ int runOnServer(const Options& options) {
 
 int runAll(const Options& options) {
   if (!options.server.isEmpty()) return runOnServer(options);
-  bench::Report report;
-  bench::answerMessageBoxes();
+  Report report;
+  answerMessageBoxes();
   const auto empty = makeShop(options, 0, report);
   warmUp(*empty);
-  const EmptyMemory emptyMemory{bench::browserWithGridMb(*empty), bench::bareTableMb(*empty)};
 
-  const bench::Chosen& chosen = options.chosen;
+  const Chosen& chosen = options.chosen;
   const bool everySize = chosen("open") || chosen("showall") || chosen("navigate") ||
                          chosen("memory") || chosen("export") || chosen("gridexport") ||
                          chosen("salesave") || chosen("billsave");
-  std::unique_ptr<bench::ShopFolder> largest;
+  const int reps = options.repetitions;
+  // The smaller sizes show how the figures grow; the largest is judged, each figure in several
+  // pairs (an export or the import of the largest size lasts many seconds a side: five pairs).
+  const Pairs shown{std::min(reps, 3), std::min(reps, 3), std::min(reps * 3, 9)};
+  const Pairs judged{reps, std::min(reps, 5), reps * 3};
+  // The growth of the figures that must not grow is judged against the smallest table that has
+  // sales, kept for the whole run.
+  const qint64 largestSales = options.sales.back();
+  std::unique_ptr<ShopFolder> smallest;
   for (qint64 sales : options.sales) {
-    const bool judged = sales == options.sales.back();
-    if (!everySize && !judged) continue;
+    if (sales == largestSales) break;
+    if (!everySize) continue;
     auto shop = makeShop(options, sales, report);
-    runSizeFigures(options, *shop, emptyMemory, judged, report);
-    if (judged) largest = std::move(shop);
+    runSizeFigures(options, *shop, *empty, nullptr, false, shown, report);
+    if (!smallest && sales > 0) smallest = std::move(shop);
   }
-  bench::runEntryFigures(*largest, options.repetitions * 3, chosen, report);
-  largest.reset();
+  const auto largest = makeShop(options, largestSales, report);
+  runSizeFigures(options, *largest, *empty, smallest.get(), true, judged, report);
+  smallest.reset();
+  runEntryFigures(*largest, reps, chosen, report);
   if (chosen("import"))
-    bench::runImportFigure({options.importLines, options.groups,
-                            options.importLines >= 100000 ? 1 : 3, options.folder},
-                           report);
-  if (chosen("startup")) bench::runStartFigures(*empty, options.repetitions, report);
-  const QStringList unexpected = bench::takeMessageBoxes();
-  bench::require(unexpected.isEmpty(),
-                 QStringLiteral("message boxes: ") + unexpected.join(QLatin1String(" | ")));
+    runImportFigure({options.importLines, options.groups, std::min(reps, 5), options.folder},
+                    report);
+  if (chosen("startup")) runStartFigures(*empty, reps, report);
+  const QStringList unexpected = takeMessageBoxes();
+  require(unexpected.isEmpty(),
+          QStringLiteral("message boxes: ") + unexpected.join(QLatin1String(" | ")));
   const int missed = report.summarize();
   return options.strict && missed > 0 ? 1 : 0;
 }

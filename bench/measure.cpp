@@ -70,9 +70,71 @@ double median(std::vector<double> values) {
   return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+Side timed(std::function<void()> work) {
+  return [work = std::move(work)] { return Sample{timeMs(work), 0}; };
+}
+
+std::vector<std::vector<Sample>> alternate(const std::vector<Side>& sides, int turns) {
+  std::vector<std::vector<Sample>> samples(sides.size());
+  for (int turn = 0; turn < turns; ++turn)
+    for (size_t i = 0; i < sides.size(); ++i) {
+      const size_t side = turn % 2 == 0 ? i : sides.size() - 1 - i;
+      samples[side].push_back(sides[side]());
+    }
+  return samples;
+}
+
+namespace {
+
+// The median of a / b over pairs.
+double pairRatio(const std::vector<double>& a, const std::vector<double>& b) {
+  std::vector<double> ratios;
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+    if (b[i] > 0) ratios.push_back(a[i] / b[i]);
+  return median(ratios);
+}
+
+// Milliseconds with as many decimals as tell them apart.
+QString msText(double ms) {
+  const int decimals = ms < 10 ? 3 : ms < 100 ? 2 : ms < 1000 ? 1 : 0;
+  return QString::number(ms, 'f', decimals);
+}
+
+QString pairsText(const std::vector<double>& a, const std::vector<double>& b) {
+  QStringList pairs;
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+    pairs << msText(a[i]) + QLatin1Char('/') + msText(b[i]);
+  return pairs.join(QLatin1String(", "));
+}
+
+}  // namespace
+
 double Figure::ratio() const {
-  const double raw = median(rawMs);
-  return raw > 0 ? median(oursMs) / raw : 0;
+  return pairRatio(oursMs, rawMs);
+}
+
+double Figure::growthRatio() const {
+  return pairRatio(oursMs, smallestMs);
+}
+
+void measurePairs(Figure& figure, int pairs, const Side& ours, const Side& reference,
+                  const Side& oursOnSmallest) {
+  std::vector<Side> sides{ours, reference};
+  if (oursOnSmallest) sides.push_back(oursOnSmallest);
+  const auto samples = alternate(sides, pairs);
+  for (int turn = 0; turn < pairs; ++turn) {
+    figure.oursMs.push_back(samples[0][size_t(turn)].ms);
+    figure.peakMb.push_back(samples[0][size_t(turn)].peakMb);
+    figure.rawMs.push_back(samples[1][size_t(turn)].ms);
+    if (oursOnSmallest) figure.smallestMs.push_back(samples[2][size_t(turn)].ms);
+  }
+}
+
+double MemoryFigure::growthRatio() const {
+  std::vector<double> ratios;
+  for (size_t i = 0; i < aboveMb.size() && i < smallestAboveMb.size(); ++i)
+    if (smallestAboveMb[i] > 0) ratios.push_back(aboveMb[i] / smallestAboveMb[i]);
+  return bench::median(ratios);
 }
 
 QString Figure::name() const {
@@ -124,7 +186,8 @@ QString Report::verdict(const QString& name, bool judged, bool met, const QStrin
 
 void Report::record(const QString& series, const QString& unit, Growth growth, qint64 size,
                     double value) {
-  if (growth == Growth::OneSize || size < 0) return;
+  // A growth from no sales at all would be a growth from next to nothing.
+  if (growth == Growth::OneSize || size <= 0) return;
   auto found = std::find_if(series_.begin(), series_.end(),
                             [&](const Series& s) { return s.name == series; });
   if (found == series_.end()) {
@@ -136,23 +199,35 @@ void Report::record(const QString& series, const QString& unit, Growth growth, q
 
 void Report::add(const Figure& figure) {
   QString target =
-      figure.target > 0 ? QStringLiteral("<= %1").arg(figure.target, 0, 'f', 1) : QString();
+      figure.target > 0 ? QStringLiteral("<= %1").arg(figure.target, 0, 'f', 2) : QString();
   if (figure.peakLimitMb > 0)
     target += (target.isEmpty() ? QString() : QStringLiteral(", ")) +
               QStringLiteral("peak < %1 MB").arg(figure.peakLimitMb, 0, 'f', 0);
   const QString judgement = target.isEmpty()
                                 ? QStringLiteral("no target")
                                 : verdict(figure.name(), figure.judged, figure.met(), target,
-                                          QStringLiteral("%1 x raw, peak %2 MB")
+                                          QStringLiteral("%1 x %2, peak %3 MB")
                                               .arg(figure.ratio(), 0, 'f', 2)
+                                              .arg(figure.reference)
                                               .arg(median(figure.peakMb), 0, 'f', 1));
-  printLine(QStringLiteral("%1: %2 (%3 ms / %4 ms)   peak %5 MB   %6")
+  printLine(QStringLiteral("%1: %2 x %3 (pairs: %4; ours %5 ms, %3 %6 ms)   peak %7 MB   %8")
                 .arg(figure.name())
                 .arg(figure.ratio(), 0, 'f', 2)
-                .arg(median(figure.oursMs), 0, 'f', 2)
-                .arg(median(figure.rawMs), 0, 'f', 2)
+                .arg(figure.reference)
+                .arg(figure.pairs())
+                .arg(msText(median(figure.oursMs)), msText(median(figure.rawMs)))
                 .arg(median(figure.peakMb), 0, 'f', 1)
                 .arg(judgement));
+  printLine(QStringLiteral("    pairs, ours/%1 ms: %2")
+                .arg(figure.reference, pairsText(figure.oursMs, figure.rawMs)));
+  if (!figure.smallestMs.empty()) {
+    judgeGrowth(figure.series, figure.smallestSize, figure.size, figure.growthRatio(),
+                int(figure.smallestMs.size()), figure.growth == Growth::Flat ? kFlatGrowth : 0,
+                QStringLiteral("ms"));
+    printLine(QStringLiteral("    pairs, ours at %1 / at %2 sales ms: %3")
+                  .arg(grouped(figure.size), grouped(figure.smallestSize),
+                       pairsText(figure.oursMs, figure.smallestMs)));
+  }
   record(figure.series, QStringLiteral("ms"), figure.growth, figure.size, median(figure.oursMs));
 }
 
@@ -161,18 +236,53 @@ void Report::add(const MemoryFigure& figure) {
   const QString floor =
       figure.floorMb < 0
           ? QString()
-          : QStringLiteral(", a bare table of as many rows %1 MB above its empty one")
+          : QStringLiteral("; a bare table of as many rows %1 MB above its empty one")
                 .arg(figure.floorMb, 0, 'f', 1);
   printLine(
-      QStringLiteral("%1: %2 MB above an empty one (%3 MB / %4 MB%5)   %6")
+      QStringLiteral("%1: %2 MB above an empty one (turns: %3%4)   %5")
           .arg(figure.name())
-          .arg(figure.aboveMb(), 0, 'f', 1)
-          .arg(figure.peakMb, 0, 'f', 1)
-          .arg(figure.baselineMb, 0, 'f', 1)
+          .arg(figure.median(), 0, 'f', 1)
+          .arg(figure.aboveMb.size())
           .arg(floor)
           .arg(verdict(figure.name(), figure.judged, figure.met(), target,
-                       QStringLiteral("%1 MB%2").arg(figure.aboveMb(), 0, 'f', 1).arg(floor))));
-  record(figure.series, QStringLiteral("MB"), Growth::Grows, figure.size, figure.aboveMb());
+                       QStringLiteral("%1 MB%2").arg(figure.median(), 0, 'f', 1).arg(floor))));
+  QStringList turns;
+  for (double mb : figure.aboveMb) turns << QString::number(mb, 'f', 2);
+  printLine(
+      QStringLiteral("    turns, MB above the empty one: %1").arg(turns.join(QLatin1String(", "))));
+  if (!figure.smallestAboveMb.empty()) {
+    judgeGrowth(figure.series, figure.smallestSize, figure.size, figure.growthRatio(),
+                int(figure.smallestAboveMb.size()), figure.growthLimit, QStringLiteral("MB"));
+    QStringList smallest;
+    for (double mb : figure.smallestAboveMb) smallest << QString::number(mb, 'f', 2);
+    printLine(QStringLiteral("    turns at %1 sales, MB above the empty one: %2")
+                  .arg(grouped(figure.smallestSize), smallest.join(QLatin1String(", "))));
+  }
+  record(figure.series, QStringLiteral("MB"), Growth::Grows, figure.size, figure.median());
+}
+
+// A growth judged from pairs measured in the same turns on the largest and the smallest table.
+void Report::judgeGrowth(const QString& series, qint64 from, qint64 to, double growth, int pairs,
+                         double limit, const QString& unit) {
+  QString line =
+      QStringLiteral("    growth from %1 to %2 sales, in the same turns: %3 x (pairs: %4)")
+          .arg(grouped(from), grouped(to))
+          .arg(growth, 0, 'f', 2)
+          .arg(pairs);
+  if (limit > 0) {
+    const QString name = QStringLiteral("growth of ") + series;
+    const QString judged =
+        verdict(name, true, growth <= limit, QStringLiteral("<= %1").arg(limit, 0, 'f', 1),
+                QStringLiteral("%1 x").arg(growth, 0, 'f', 2));
+    line += QStringLiteral("   ") + judged;
+    growthVerdicts_ << QStringLiteral("  %1, %2 to %3 sales: %4 x (%5, pairs: %6)   %7")
+                           .arg(series, grouped(from), grouped(to))
+                           .arg(growth, 0, 'f', 2)
+                           .arg(unit)
+                           .arg(pairs)
+                           .arg(judged);
+  }
+  printLine(line);
 }
 
 void Report::note(const QString& text) {
@@ -188,33 +298,28 @@ void Report::missed(const QString& what) {
 void Report::printGrowth() {
   bool heading = false;
   for (const Series& s : series_) {
-    if (s.points.size() < 2) continue;
+    if (s.points.size() < 2 || s.growth != Growth::Grows) continue;
     const auto [smallest, largest] =
         std::minmax_element(s.points.begin(), s.points.end(),
                             [](const Point& a, const Point& b) { return a.size < b.size; });
     if (!heading) {
       printLine(
-          QStringLiteral("how each figure grows with the sale table (ours at the largest "
-                         "size / ours at the smallest):"));
+          QStringLiteral("how the figures that grow with the sale table grow (ours at the largest "
+                         "size / ours at the smallest, medians):"));
       heading = true;
     }
     const double growth = smallest->value > 0 ? largest->value / smallest->value : 0;
-    QString line = QStringLiteral("  %1, %2 to %3 sales: %4 x (%5 %6 / %7 %6)")
-                       .arg(s.name, grouped(smallest->size), grouped(largest->size))
-                       .arg(growth, 0, 'f', 2)
-                       .arg(largest->value, 0, 'f', 2)
-                       .arg(s.unit)
-                       .arg(smallest->value, 0, 'f', 2);
-    if (s.growth == Growth::Flat) {
-      const QString name = QStringLiteral("growth of ") + s.name;
-      line += QStringLiteral("   ") + verdict(name, true, growth <= kFlatGrowth,
-                                              QStringLiteral("<= %1").arg(kFlatGrowth, 0, 'f', 1),
-                                              QStringLiteral("%1 x").arg(growth, 0, 'f', 2));
-    } else {
-      line += QStringLiteral("   grows with the table");
-    }
-    printLine(line);
+    printLine(QStringLiteral("  %1, %2 to %3 sales: %4 x (%5 %6 / %7 %6)")
+                  .arg(s.name, grouped(smallest->size), grouped(largest->size))
+                  .arg(growth, 0, 'f', 2)
+                  .arg(largest->value, 0, 'f', 2)
+                  .arg(s.unit)
+                  .arg(smallest->value, 0, 'f', 2));
   }
+  if (growthVerdicts_.isEmpty()) return;
+  printLine(QStringLiteral(
+      "the growths judged, each from pairs measured in the same turns on both tables:"));
+  for (const QString& line : growthVerdicts_) printLine(line);
 }
 
 int Report::summarize() {

@@ -1,11 +1,25 @@
 #include "bench/rawsqlite.h"
 
-#include <QFile>
-#include <QLineEdit>
-#include <memory>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "bench/drive.h"
+#include "bench/measure.h"
+#include "data/convert.h"
 #include "data/engine/sqlite/sqlite_util.h"
+#include "frame/look.h"
 #include "frame/memobox.h"
+#include "frame/twips.h"
 
 namespace bench::raw {
 
@@ -145,44 +159,107 @@ std::vector<QStringList> rowTexts(const Db& db, const std::vector<qint64>& keys,
   return rows;
 }
 
-void saveSale(const Db& db, const SaleValues& sale, bool alsoBill) {
-  sqlite3* handle = db.get();
-  check(handle, sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), QString());
+LineBoxes::LineBoxes() {
+  window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  window.setGeometry(0, 0, 800, 600);
+  auto box = [this](const QRect& twips) {
+    auto* line = new QLineEdit(&window);
+    line->setGeometry(twips);
+    line->setFont(frame::msSansSerif(8.25));
+    return line;
+  };
+  auto combo = [this](const QRect& twips) {
+    auto* picker = new QComboBox(&window);
+    picker->setEditable(true);
+    picker->setGeometry(twips);
+    return picker;
+  };
+  date = box(frame::twips(3600, 3360, 2172, 372));
+  date->setReadOnly(true);
+  customer = box(frame::twips(8040, 3360, 2172, 372));
+  address = new frame::MemoBox(&window);
+  address->setGeometry(frame::twips(3600, 3960, 6615, 975));
+  group = combo(frame::twips(3600, 5160, 2175, 315));
+  name = combo(frame::twips(8040, 5160, 2175, 315));
+  size = combo(frame::twips(3600, 5640, 2175, 315));
+  price = box(frame::twips(8040, 5640, 2172, 372));
+  qty = box(frame::twips(3600, 6120, 2172, 372));
+  total = box(frame::twips(8040, 6120, 2172, 372));
+  status = new QLabel(&window);
+  status->setGeometry(frame::twips(1440, 7440, 9135, 375));
+  date->setText(data::todayText());
+  window.show();
+}
+
+namespace {
+const char* const kLineColumns =
+    " (sDate, cname, caddress, itemgroup, itemname, itemSize, price, qty, totalamount) values "
+    "(?, ?, ?, ?, ?, ?, ?, ?, ?)";
+}  // namespace
+
+LineSaver::LineSaver(const Db& db)
+    : db_(db),
+      begin_(db, "BEGIN IMMEDIATE"),
+      commit_(db, "COMMIT"),
+      lookup_(db,
+              "select rowid, qty from itemmaster where groupname = ? and itemsize = ? and "
+              "itemname = ?"),
+      update_(db, "update itemmaster set qty = ? where rowid = ?"),
+      sale_(db, (QByteArray("insert into sale") + kLineColumns).constData()),
+      bill_(db, (QByteArray("insert into Bill") + kLineColumns).constData()) {}
+
+void LineSaver::save(LineBoxes& boxes, const QString& dateText, bool alsoBill) {
+  const QString customer = boxes.customer->text();
+  const QString address = boxes.address->text();
+  const QString group = boxes.group->currentText();
+  const QString name = boxes.name->currentText();
+  const QString size = boxes.size->currentText();
+  const double itemSize = data::numberFromText(size);
+  const double price = data::numberFromText(boxes.price->text());
+  const double qty = data::numberFromText(boxes.qty->text());
+  const double total = data::numberFromText(boxes.total->text());
+  begin_.step();
+  begin_.reset();
   try {
-    Stmt lookup(db,
-                "select rowid, qty from itemmaster where groupname = ? and itemsize = ? and "
-                "itemname = ?");
-    lookup.bind(1, sale.group).bind(2, sale.size).bind(3, sale.name);
-    if (lookup.step()) {
-      const qint64 key = sqlite3_column_int64(lookup.get(), 0);
-      const double left = sqlite3_column_double(lookup.get(), 1) - sale.qty;
-      Stmt update(db, "update itemmaster set qty = ? where rowid = ?");
-      update.bind(1, left).bindKey(2, key);
-      update.step();
+    lookup_.bind(1, group).bind(2, size).bind(3, name);
+    if (lookup_.step()) {
+      const qint64 key = sqlite3_column_int64(lookup_.get(), 0);
+      const double left = sqlite3_column_double(lookup_.get(), 1) - qty;
+      update_.bind(1, left).bindKey(2, key);
+      update_.step();
+      update_.reset();
     }
-    const char* const tables[] = {
-        "insert into sale (sDate, cname, caddress, itemgroup, itemname, itemSize, price, qty, "
-        "totalamount) values (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        "insert into Bill (sDate, cname, caddress, itemgroup, itemname, itemSize, price, qty, "
-        "totalamount) values (?, ?, ?, ?, ?, ?, ?, ?, ?)"};
-    for (int table = 0; table < (alsoBill ? 2 : 1); ++table) {
-      Stmt insert(db, tables[table]);
-      insert.bind(1, sale.date)
-          .bind(2, sale.customer)
-          .bind(3, sale.address)
-          .bind(4, sale.group)
-          .bind(5, sale.name)
-          .bind(6, sale.itemSize)
-          .bind(7, sale.price)
-          .bind(8, sale.qty)
-          .bind(9, sale.total);
-      insert.step();
+    lookup_.reset();
+    for (Stmt* insert : {&sale_, &bill_}) {
+      if (insert == &bill_ && !alsoBill) break;
+      insert->bind(1, dateText)
+          .bind(2, customer)
+          .bind(3, address)
+          .bind(4, group)
+          .bind(5, name)
+          .bind(6, itemSize)
+          .bind(7, price)
+          .bind(8, qty)
+          .bind(9, total);
+      insert->step();
+      insert->reset();
     }
-    check(handle, sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr), QString());
+    commit_.step();
+    commit_.reset();
   } catch (...) {
-    sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
+  const QString today = data::todayText();
+  if (boxes.date->text() != today) boxes.date->setText(today);
+  if (!alsoBill) {
+    boxes.customer->clear();
+    boxes.address->clear();
+  }
+  for (QComboBox* picker : {boxes.group, boxes.name, boxes.size}) picker->setEditText(QString());
+  for (QLineEdit* box : {boxes.price, boxes.qty, boxes.total}) box->clear();
+  boxes.customer->setFocus();
+  boxes.status->setText(QStringLiteral("The Item Detail has submitted. Press Escape to exit."));
 }
 
 QStringList groups(std::unique_ptr<Db>& db, const QString& path) {
@@ -213,6 +290,124 @@ int reorder(const Db& db, double threshold) {
   int rows = 0;
   for (; statement.step(); ++rows) statement.readRow();
   return rows;
+}
+
+namespace {
+
+void appendField(std::string& out, const char* text, int size) {
+  bool quoted = false;
+  for (int i = 0; i < size && !quoted; ++i)
+    quoted = text[i] == ',' || text[i] == '"' || text[i] == '\r' || text[i] == '\n';
+  if (!quoted) {
+    out.append(text, size_t(size));
+    return;
+  }
+  out += '"';
+  for (int i = 0; i < size; ++i) {
+    if (text[i] == '"') out += '"';
+    out += text[i];
+  }
+  out += '"';
+}
+
+void appendNumber(std::string& out, double number) {
+  char digits[40];
+  char* end = digits;
+  if (number == std::trunc(number) && std::fabs(number) < 1e15)
+    end = std::to_chars(digits, digits + sizeof digits,
+                        number == 0 ? 0LL : static_cast<long long>(number))
+              .ptr;
+  else
+    end = std::to_chars(digits, digits + sizeof digits, number, std::chars_format::general, 15).ptr;
+  out.append(digits, size_t(end - digits));
+}
+
+void writeAll(int fd, const std::string& bytes, const QString& file) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+    require(written > 0, QStringLiteral("the export reference could not write %1").arg(file));
+    done += size_t(written);
+  }
+}
+
+}  // namespace
+
+qint64 exportCsv(const QString& databasePath, const char* table, const QString& file) {
+  Db db(databasePath);
+  db.exec("BEGIN");  // the rows of one moment
+  Stmt rows(db, (QByteArray("select * from ") + table + " order by rowid").constData());
+  const QString temporary = file + QStringLiteral(".part");
+  const int fd = ::open(QFile::encodeName(temporary).constData(),
+                        O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  require(fd >= 0, QStringLiteral("the export reference could not make %1").arg(temporary));
+  constexpr size_t kBlockBytes = 256 * 1024;
+  std::string block;
+  block.reserve(kBlockBytes + 4096);
+  qint64 bytes = 0;
+  sqlite3_stmt* statement = rows.get();
+  const int columns = sqlite3_column_count(statement);
+  for (int column = 0; column < columns; ++column) {
+    if (column > 0) block += ',';
+    const char* name = sqlite3_column_name(statement, column);
+    appendField(block, name, int(std::strlen(name)));
+  }
+  block += "\r\n";
+  while (rows.step()) {
+    for (int column = 0; column < columns; ++column) {
+      if (column > 0) block += ',';
+      switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_NULL:
+          break;
+        case SQLITE_INTEGER:
+          appendNumber(block, double(sqlite3_column_int64(statement, column)));
+          break;
+        case SQLITE_FLOAT:
+          appendNumber(block, sqlite3_column_double(statement, column));
+          break;
+        default:
+          appendField(block, reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                      sqlite3_column_bytes(statement, column));
+          break;
+      }
+    }
+    block += "\r\n";
+    if (block.size() >= kBlockBytes) {
+      writeAll(fd, block, temporary);
+      bytes += qint64(block.size());
+      block.clear();
+    }
+  }
+  writeAll(fd, block, temporary);
+  bytes += qint64(block.size());
+  require(::fdatasync(fd) == 0 && ::close(fd) == 0 &&
+              ::rename(QFile::encodeName(temporary).constData(),
+                       QFile::encodeName(file).constData()) == 0,
+          QStringLiteral("the export reference could not finish %1").arg(file));
+  db.exec("COMMIT");
+  return bytes;
+}
+
+DiskFloor::DiskFloor(const QString& folder) : path_(folder + QStringLiteral("/disk-floor.page")) {
+  fd_ = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  require(fd_ >= 0, QStringLiteral("cannot make %1").arg(path_));
+  const std::string pages(16 * 4096, '\x5a');
+  writeAll(fd_, pages, path_);
+  require(::fdatasync(fd_) == 0, QStringLiteral("cannot flush %1").arg(path_));
+}
+
+DiskFloor::~DiskFloor() {
+  if (fd_ >= 0) ::close(fd_);
+  QFile::remove(path_);
+}
+
+double DiskFloor::flushMs() {
+  static const std::string page(4096, '\x33');
+  return timeMs([&] {
+    require(
+        ::pwrite(fd_, page.data(), page.size(), 0) == ssize_t(page.size()) && ::fdatasync(fd_) == 0,
+        QStringLiteral("cannot flush %1").arg(path_));
+  });
 }
 
 }  // namespace bench::raw

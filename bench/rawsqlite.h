@@ -6,9 +6,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <memory>
 #include <vector>
 
+class QComboBox;
+class QLabel;
 class QLineEdit;
 namespace frame {
 class MemoBox;
@@ -70,13 +73,37 @@ void fetchIntoBoxes(const Db& db, const std::vector<qint64>& keys, int count, co
 std::vector<QStringList> rowTexts(const Db& db, const std::vector<qint64>& keys, qint64 from,
                                   int count);
 
-struct SaleValues {
-  QString date, customer, address, group, name, size;
-  double itemSize, price, qty, total;
+// The boxes of a sale line and the status line, of the screen's kinds, font and places, in a
+// window of their own: what a program of these screens reads before a save and empties after.
+struct LineBoxes {
+  LineBoxes();
+  QWidget window;
+  QLineEdit* date;
+  QLineEdit* customer;
+  frame::MemoBox* address;
+  QComboBox* group;
+  QComboBox* name;
+  QComboBox* size;
+  QLineEdit* price;
+  QLineEdit* qty;
+  QLineEdit* total;
+  QLabel* status;
 };
-// One sale save: the stock lookup, the lowered stock, the sale row (and the bill row), in one
-// transaction begun with BEGIN IMMEDIATE.
-void saveSale(const Db& db, const SaleValues& sale, bool alsoBill);
+
+// Saves of a sale line on one connection, by hand: the statements are prepared once and kept.
+class LineSaver {
+ public:
+  explicit LineSaver(const Db& db);
+  // Reads the line from the boxes; in one transaction begun with BEGIN IMMEDIATE looks the item
+  // up, lowers its stock and adds the sale row (and the bill row); then empties the boxes as the
+  // screen does after a save (a bill keeps its customer for the next line) and shows the status.
+  // The date is stored as dateText.
+  void save(LineBoxes& boxes, const QString& dateText, bool alsoBill);
+
+ private:
+  const Db& db_;
+  Stmt begin_, commit_, lookup_, update_, sale_, bill_;
+};
 
 // The sale screen's group list: the connection opened (kept in db) and the group statement run.
 QStringList groups(std::unique_ptr<Db>& db, const QString& path);
@@ -87,5 +114,25 @@ QStringList itemGroups(const QString& path);
 
 // The reorder report's statement with an empty group, every row and column read; the row count.
 int reorder(const Db& db, double threshold);
+
+// The floor of an export: the table's rows stepped through in one read, each field written as
+// the program's CSV writes it (data/csv.h) into a file made under another name, flushed to the
+// disk and renamed, as the program's is. Returns the bytes written.
+qint64 exportCsv(const QString& databasePath, const char* table, const QString& file);
+
+// The disk's own floor of a save: a page written over at the start of a file in the folder and
+// flushed with fdatasync, as a save flushes its journal.
+class DiskFloor {
+ public:
+  explicit DiskFloor(const QString& folder);
+  ~DiskFloor();
+  DiskFloor(const DiskFloor&) = delete;
+  DiskFloor& operator=(const DiskFloor&) = delete;
+  double flushMs();
+
+ private:
+  QString path_;
+  int fd_ = -1;
+};
 
 }  // namespace bench::raw

@@ -81,20 +81,25 @@ const char* const kSaleRow =
 void openFigure(const QString& uri, const ShopFolder& folder, int repetitions, Report& report) {
   Figure f = sizedFigure(QStringLiteral("server: open sale browser"), folder.size().sales, 1.5,
                          true, Growth::OneSize);
-  for (int rep = 0; rep < repetitions; ++rep) {
+  const Side ours = [&] {
     browse::Saledetails* screen = nullptr;
-    f.oursMs.push_back(timeMs([&] { screen = openShown<browse::Saledetails>(); }));
+    const double ms = timeMs([&] { screen = openShown<browse::Saledetails>(); });
     require(!control<QLineEdit>(screen, "txtgtotal")->text().isEmpty(),
             QStringLiteral("Saledetails opened without its grand total"));
     closeScreen(screen);
+    return Sample{ms, 0};
+  };
+  const Side raw = [&] {
     std::unique_ptr<Pq> pq;
-    f.rawMs.push_back(timeMs([&] {
-      pq = std::make_unique<Pq>(uri);
-      const auto keys = pq->run(kSaleKeys);
-      if (!keys.empty()) pq->run(kSaleRow, {keys.front().front().toUtf8()});
-      pq->run("select sum(totalamount) from sale ");
-    }));
-  }
+    return Sample{timeMs([&] {
+                    pq = std::make_unique<Pq>(uri);
+                    const auto keys = pq->run(kSaleKeys);
+                    if (!keys.empty()) pq->run(kSaleRow, {keys.front().front().toUtf8()});
+                    pq->run("select sum(totalamount) from sale ");
+                  }),
+                  0};
+  };
+  measurePairs(f, repetitions, ours, raw);
   report.add(f);
 }
 
@@ -105,26 +110,32 @@ void navigateFigure(const QString& uri, const ShopFolder& folder, int repetition
   std::vector<QLineEdit*> boxes;
   for (int i = 0; i < 9; ++i) boxes.push_back(new QLineEdit(&boxesWindow));
   boxesWindow.show();
-  for (int rep = 0; rep < repetitions; ++rep) {
+  const Side ours = [&] {
     auto* screen = openShown<browse::Saledetails>();
     auto* last = control<QPushButton>(screen, "cmdlast");
     auto* previous = control<QPushButton>(screen, "cmdprev");
-    f.oursMs.push_back(timeMs([&] {
+    const double ms = timeMs([&] {
       last->click();
       for (int step = 0; step < kSteps; ++step) previous->click();
-    }));
+    });
     closeScreen(screen);
+    return Sample{ms, 0};
+  };
+  const Side raw = [&] {
     // A fresh connection that has read the keys, as the screen's has when it opens.
     Pq pq(uri);
     const auto keys = pq.run(kSaleKeys);
-    f.rawMs.push_back(timeMs([&] {
-      for (qint64 at = qint64(keys.size()) - 1; at >= 0 && at >= qint64(keys.size()) - 1 - kSteps;
-           --at) {
-        const auto row = pq.run(kSaleRow, {keys[size_t(at)].front().toUtf8()});
-        for (size_t c = 0; c < row.front().size(); ++c) boxes[c]->setText(row.front()[c]);
-      }
-    }));
-  }
+    return Sample{timeMs([&] {
+                    for (qint64 at = qint64(keys.size()) - 1;
+                         at >= 0 && at >= qint64(keys.size()) - 1 - kSteps; --at) {
+                      const auto row = pq.run(kSaleRow, {keys[size_t(at)].front().toUtf8()});
+                      for (size_t c = 0; c < row.front().size(); ++c)
+                        boxes[c]->setText(row.front()[c]);
+                    }
+                  }),
+                  0};
+  };
+  measurePairs(f, repetitions, ours, raw);
   report.add(f);
 }
 
@@ -157,30 +168,32 @@ void saveFigure(const QString& uri, const ShopFolder& folder, int repetitions, R
   // The save and the shop's write lock in one round trip, as the program begins its saves.
   const QByteArray begin =
       "begin; select pg_advisory_xact_lock(" + QByteArray::number(qint64(7627384412)) + ")";
-  for (int rep = 0; rep < repetitions; ++rep) {
+  const Side ours = [&] {
     typeSale(screen, item);
     takeMessageBoxes();
-    f.oursMs.push_back(timeMs([&] { save->click(); }));
+    const double ms = timeMs([&] { save->click(); });
     takeMessageBoxes();
     require(screen->status() == kSubmitted, QStringLiteral("the sale screen did not save"));
-    f.rawMs.push_back(timeMs([&] {
-      pq.exec(begin.constData());
-      const auto found = pq.run(
-          "select row_key, qty from itemmaster where groupname = $1 and itemsize = $2 and "
-          "itemname = $3",
-          {item.group.toUtf8(), item.size.toUtf8(), item.name.toUtf8()});
-      if (!found.empty())
-        pq.run("update itemmaster set qty = $1 where row_key = $2",
-               {QByteArray::number(found.front()[1].toDouble() - 2), found.front()[0].toUtf8()});
-      pq.run(
-          "insert into sale (sdate, cname, caddress, itemgroup, itemname, itemsize, price, "
-          "qty, totalamount) values ($1, $2, $3, $4, $5, $6, $7, $8, $9)",
-          {data::today().toString(Qt::ISODate).toUtf8(), "Customer 7", "7 Market Road\r\nTown",
-           item.group.toUtf8(), item.name.toUtf8(),
-           QByteArray::number(data::numberFromText(item.size)), "12.5", "2", "25"});
-      pq.run("commit");
-    }));
-  }
+    return Sample{ms, 0};
+  };
+  const Side raw = timed([&] {
+    pq.exec(begin.constData());
+    const auto found = pq.run(
+        "select row_key, qty from itemmaster where groupname = $1 and itemsize = $2 and "
+        "itemname = $3",
+        {item.group.toUtf8(), item.size.toUtf8(), item.name.toUtf8()});
+    if (!found.empty())
+      pq.run("update itemmaster set qty = $1 where row_key = $2",
+             {QByteArray::number(found.front()[1].toDouble() - 2), found.front()[0].toUtf8()});
+    pq.run(
+        "insert into sale (sdate, cname, caddress, itemgroup, itemname, itemsize, price, "
+        "qty, totalamount) values ($1, $2, $3, $4, $5, $6, $7, $8, $9)",
+        {data::today().toString(Qt::ISODate).toUtf8(), "Customer 7", "7 Market Road\r\nTown",
+         item.group.toUtf8(), item.name.toUtf8(),
+         QByteArray::number(data::numberFromText(item.size)), "12.5", "2", "25"});
+    pq.run("commit");
+  });
+  measurePairs(f, repetitions, ours, raw);
   closeScreen(screen);
   report.add(f);
 }
@@ -189,18 +202,25 @@ void groupFigure(const QString& uri, const ShopFolder& folder, int repetitions, 
   Figure f = sizedFigure(QStringLiteral("server: open sale screen (group list)"),
                          folder.size().sales, 1.5, true, Growth::OneSize);
   f.sizeText += QStringLiteral(", %1 items").arg(grouped(folder.size().items));
-  for (int rep = 0; rep < repetitions; ++rep) {
+  const Side ours = [&] {
     entry::Saleentry* screen = nullptr;
-    f.oursMs.push_back(timeMs([&] { screen = openShown<entry::Saleentry>(); }));
+    const double ms = timeMs([&] { screen = openShown<entry::Saleentry>(); });
     require(control<QComboBox>(screen, "cmbgroup")->count() == folder.size().groups,
             QStringLiteral("the sale screen's group list is not whole"));
     closeScreen(screen);
+    return Sample{ms, 0};
+  };
+  const Side raw = [&] {
     std::unique_ptr<Pq> pq;
-    f.rawMs.push_back(timeMs([&] {
-      pq = std::make_unique<Pq>(uri);
-      pq->run("select groupname from itemmaster group by groupname order by groupname nulls first");
-    }));
-  }
+    return Sample{timeMs([&] {
+                    pq = std::make_unique<Pq>(uri);
+                    pq->run(
+                        "select groupname from itemmaster group by groupname order by groupname "
+                        "nulls first");
+                  }),
+                  0};
+  };
+  measurePairs(f, repetitions, ours, raw);
   report.add(f);
 }
 

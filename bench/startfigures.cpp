@@ -93,7 +93,7 @@ void loginFigure(const ShopFolder& shop, int repetitions, Report& report) {
     require(hash.step(), QStringLiteral("the user was not added"));
     stored = hash.text(0);
   }
-  for (int rep = 0; rep < repetitions; ++rep) {
+  const Side ours = [&] {
     app::startProgram();
     QTest::keyClick(paintedWindow("frmSplash"), Qt::Key_Space);
     QWidget* login = paintedWindow("frmLogin");
@@ -101,16 +101,18 @@ void loginFigure(const ShopFolder& shop, int repetitions, Report& report) {
     auto* password = control<QLineEdit>(login, "txtPassword");
     password->setText(kPassword);
     QWidget* mainScreen = nullptr;
-    f.oursMs.push_back(timeMs([&] {
+    const double ms = timeMs([&] {
       QTest::keyClick(password, Qt::Key_Return);
       QTest::keyClick(paintedWindow("frmwelcome"), Qt::Key_Return);
       mainScreen = paintedWindow("MainScreen");
-    }));
+    });
     delete mainScreen;  // without its closing, which would end the program
     settle();
-    f.rawMs.push_back(timeMs(
-        [&] { require(data::verifyPassword(stored, kPassword), QStringLiteral("bad hash")); }));
-  }
+    return Sample{ms, 0};
+  };
+  const Side raw =
+      timed([&] { require(data::verifyPassword(stored, kPassword), QStringLiteral("bad hash")); });
+  measurePairs(f, repetitions, ours, raw);
   report.add(f);
 }
 
@@ -146,10 +148,14 @@ int runStartupProbe(const QString& kind) {
 void runStartFigures(const ShopFolder& emptyShop, int repetitions, Report& report) {
   Figure start;
   start.series = QStringLiteral("start-up to the splash box (raw: a bare Qt window)");
-  for (int rep = 0; rep < repetitions; ++rep) {
-    start.oursMs.push_back(probeMs("program"));
-    start.rawMs.push_back(probeMs("bare"));
-  }
+  measurePairs(
+      start, repetitions,
+      [] {
+        return Sample{probeMs("program"), 0};
+      },
+      [] {
+        return Sample{probeMs("bare"), 0};
+      });
   report.add(start);
   loginFigure(emptyShop, std::max(1, repetitions / 2), report);
 }
