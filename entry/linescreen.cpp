@@ -128,7 +128,8 @@ void LineScreen::openAndListGroups() {
 }
 
 void LineScreen::showToday() {
-  txtdate_->setText(data::todayText());
+  const QString today = data::todayText();
+  if (txtdate_->text() != today) txtdate_->setText(today);
 }
 
 bool LineScreen::checked() {

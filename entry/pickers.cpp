@@ -23,8 +23,8 @@ void makePicker(QComboBox* box) {
 
 void emptyText(QComboBox* box) {
   // No entry stays current, so the arrow keys start again from the first entry.
-  box->setCurrentIndex(-1);
-  box->setEditText(QString());
+  if (box->currentIndex() != -1) box->setCurrentIndex(-1);
+  if (!box->currentText().isEmpty()) box->setEditText(QString());
 }
 
 }  // namespace

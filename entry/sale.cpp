@@ -1,7 +1,5 @@
 #include "entry/sale.h"
 
-#include <optional>
-
 #include "data/store/items.h"
 #include "entry/messages.h"
 
@@ -29,36 +27,40 @@ SaleResult saveSale(data::Connection& connection, const data::ItemLine& line,
                     const data::Customer& customer, const Show& show,
                     const SaleSaveOptions& options) {
   // Zero left is not enough either.
-  const auto enoughFor = [&line](const data::items::StockRow& stock) {
+  const auto enoughIn = [&line](const data::items::Stock& stock) {
     return stock.qty() - line.qty > 0;
   };
   const auto refuse = [&show] {
-    show(msg::shown(msg::kNotEnoughStock));
+    show(QString::fromUtf8(msg::kNotEnoughStock));
     return SaleResult::Refused;
   };
 
-  std::optional<data::items::StockRow> read(std::in_place, connection, line.item);
-  if (!read->found()) {
-    read.reset();
+  const data::items::Stock read = data::items::stockOf(connection, line.item);
+  if (!read.found) {
     // The sale is recorded all the same; no stock changes.
-    show(msg::shown(msg::kNotAvailable));
+    show(QString::fromUtf8(msg::kNotAvailable));
     data::Transaction save(connection);
-    if (data::items::StockRow(connection, line.item).found()) throw itemChanged();
+    if (data::items::stockOf(connection, line.item).found) throw itemChanged();
     writeRows(connection, line, customer, options);
     save.commit();
     return SaleResult::Saved;
   }
-  const bool enough = enoughFor(*read);
-  read.reset();
-  if (!enough) return refuse();
+  if (!enoughIn(read)) return refuse();
 
   bool stored = false;
   {
     data::Transaction save(connection);
-    data::items::StockRow stock(connection, line.item);
-    if (!stock.found()) throw itemChanged();
-    if (enoughFor(stock)) {
-      stock.set(stock.qty() - line.qty);
+    // The stock is lowered where the item is still as it was read; where another program changed
+    // it meanwhile, the sale is decided again on the item as it is now.
+    bool lowered = data::items::setStockAsRead(connection, line.item, read, read.qty() - line.qty);
+    if (!lowered) {
+      const data::items::Stock now = data::items::stockOf(connection, line.item);
+      if (!now.found) throw itemChanged();
+      lowered = enoughIn(now);
+      if (lowered && !data::items::setStockAsRead(connection, line.item, now, now.qty() - line.qty))
+        throw itemChanged();
+    }
+    if (lowered) {
       writeRows(connection, line, customer, options);
       save.commit();
       stored = true;
@@ -66,7 +68,7 @@ SaleResult saveSale(data::Connection& connection, const data::ItemLine& line,
   }
   // Another program sold from the stock since it was read: the sale no longer fits.
   if (!stored) return refuse();
-  if (options.announceStockUpdate) show(msg::shown(msg::kQtyUpdated));
+  if (options.announceStockUpdate) show(QString::fromUtf8(msg::kQtyUpdated));
   return SaleResult::Saved;
 }
 

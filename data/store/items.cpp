@@ -20,23 +20,6 @@ QStringList texts(Recordset& rows, const QString& column) {
   return list;
 }
 
-// The same, read a batch of rows at a time: a read of every row of a large table walks along the
-// table once instead of fetching each row by its key.
-QStringList columnTexts(Recordset& rows, const QString& column) {
-  const std::shared_ptr<RowSource> source = rows.rowSource();
-  int index = 0;
-  while (index < source->columnCount() &&
-         source->columnName(index).compare(column, Qt::CaseInsensitive) != 0)
-    ++index;
-  if (index == source->columnCount() && !rows.eof()) rows.field(column);  // no such column
-  QStringList list;
-  constexpr qint64 kBatchRows = 1024;
-  for (qint64 first = 0; first < source->rowCount(); first += kBatchRows)
-    for (const Value& value : source->columnValues(first, kBatchRows, index))
-      if (const auto text = textForm(value)) list << *text;
-  return list;
-}
-
 }  // namespace
 
 QStringList groups(Connection& connection) {
@@ -62,6 +45,15 @@ QStringList sizesOf(Connection& connection, const QString& group, const QString&
   return texts(rows, QStringLiteral("itemSize"));
 }
 
+namespace {
+// A stock as a number; no value counts as 0.
+double stockNumber(const Value& stock) {
+  if (stock.isNumber()) return stock.number();
+  if (stock.isText()) return numberFromText(stock.text());
+  return 0;
+}
+}  // namespace
+
 StockRow::StockRow(Connection& connection, const ItemKey& item) {
   rows_.openTable({kItemmaster, QStringLiteral("qty"),
                    QStringLiteral("groupname = ? and itemsize = ? and itemname = ?")},
@@ -69,15 +61,39 @@ StockRow::StockRow(Connection& connection, const ItemKey& item) {
 }
 
 double StockRow::qty() const {
-  const Value stock = rows_.field(QStringLiteral("qty"));
-  if (stock.isNumber()) return stock.number();
-  if (stock.isText()) return numberFromText(stock.text());
-  return 0;
+  return stockNumber(rows_.field(QStringLiteral("qty")));
 }
 
 void StockRow::set(double qty) {
   rows_.setField(QStringLiteral("qty"), qty);
   rows_.update();
+}
+
+double Stock::qty() const {
+  return stockNumber(stored);
+}
+
+Stock stockOf(Connection& connection, const ItemKey& item) {
+  Recordset first;
+  // The row's key under a name of its own: a shop's server shows no key column by its name.
+  first.openWhole(QStringLiteral("select rowid as stock_row, qty from itemmaster where "
+                                 "groupname = ? and itemsize = ? and itemname = ? order by rowid "
+                                 "limit 1"),
+                  connection, {item.group, item.size, item.itemName});
+  if (first.eof()) return {};
+  return {true, qint64(first.field(0).number()), first.field(1)};
+}
+
+bool setStockAsRead(Connection& connection, const ItemKey& item, const Stock& read, double qty) {
+  const QString where = QStringLiteral(
+      "update itemmaster set qty = ? where rowid = ? and groupname = ? and itemsize = ? and "
+      "itemname = ? and qty ");
+  if (read.stored.isNull())
+    return connection.execute(where + QStringLiteral("is null"),
+                              {qty, double(read.row), item.group, item.size, item.itemName}) == 1;
+  return connection.execute(
+             where + QStringLiteral("= ?"),
+             {qty, double(read.row), item.group, item.size, item.itemName, read.stored}) == 1;
 }
 
 SerialNumbers::SerialNumbers(Connection& connection) {
@@ -183,9 +199,12 @@ int remove(Connection& connection, const QString& serialNo) {
 }
 
 QStringList groupOfEveryItem(Connection& connection) {
-  Recordset rows;
-  rows.openTable({QStringLiteral("itemMaster")}, connection);
-  return columnTexts(rows, QStringLiteral("groupname"));
+  // Forward only, the one column, in the table's own order: no row keys are read first.
+  RowReader rows(connection, QStringLiteral("select groupname from itemMaster order by rowid"));
+  QStringList list;
+  for (std::vector<Value> row; rows.next(row);)
+    if (const auto text = textForm(row[0])) list << *text;
+  return list;
 }
 
 void openShort(Recordset& rows, Connection& connection, double threshold) {

@@ -43,6 +43,21 @@ class StockRow {
   Recordset rows_;
 };
 
+// The same row's stock read once, by one statement, with the row it stands in: what a sale
+// decides on before it shows its boxes.
+struct Stock {
+  bool found = false;
+  qint64 row = -1;
+  Value stored;  // as the master holds it
+  // As a number; no value counts as 0.
+  double qty() const;
+};
+Stock stockOf(Connection& connection, const ItemKey& item);
+// Inside the caller's Transaction: stores qty as the stock of the row read, where it still holds
+// the item and the stock as read. False, with nothing written, where another program changed or
+// removed them meanwhile.
+bool setStockAsRead(Connection& connection, const ItemKey& item, const Stock& read, double qty);
+
 // --- the item screen ---
 // The ten texts of a new item, as typed; the engine converts the number columns and refuses a
 // text that is no number (TypeMismatch), with nothing stored.

@@ -1,5 +1,9 @@
 #include "data/store/lines.h"
 
+#include <QLocale>
+#include <optional>
+
+#include "data/convert.h"
 #include "data/store/rows.h"
 
 namespace data {
@@ -17,14 +21,40 @@ ColumnValues withItem(ColumnValues columns, const ItemLine& line) {
   return columns;
 }
 
-// sale and Bill hold the same nine columns.
+// The date of a line as its date column holds it, nullopt where the text is no date. A shop
+// saves line after line on one day: the last text is read only once in each regional setting.
+std::optional<QDate> lineDate(const QString& text) {
+  static QString lastText;
+  static QString lastLocale;
+  static std::optional<QDate> last;
+  const QString locale = QLocale().name();
+  if (text != lastText || locale != lastLocale || lastText.isNull()) {
+    last = engineDate(text);
+    lastText = text;
+    lastLocale = locale;
+  }
+  return last;
+}
+
+// sale and Bill hold the same nine columns, written by one statement kept for the next line.
 void addCustomerLine(Connection& connection, const QString& table, const ItemLine& line,
                      const Customer& customer) {
-  addRow(connection, table,
-         withItem({{QStringLiteral("sDate"), line.date},
-                   {QStringLiteral("cname"), customer.name},
-                   {QStringLiteral("caddress"), customer.address}},
-                  line));
+  const std::optional<QDate> date = lineDate(line.date);
+  if (!date) {
+    // Through a result set, which refuses the text as the engine refuses it.
+    addRow(connection, table,
+           withItem({{QStringLiteral("sDate"), line.date},
+                     {QStringLiteral("cname"), customer.name},
+                     {QStringLiteral("caddress"), customer.address}},
+                    line));
+    return;
+  }
+  connection.execute(
+      QStringLiteral("insert into \"") + table +
+          QStringLiteral("\" (sDate, cname, caddress, itemgroup, itemname, itemSize, price, qty, "
+                         "totalamount) values (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+      {*date, customer.name, customer.address, line.item.group, line.item.itemName, line.size,
+       line.price, line.qty, line.total});
 }
 
 // The browsing result set of a table of lines: every row in the order of its date.

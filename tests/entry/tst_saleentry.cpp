@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "data/convert.h"
+#include "data/store/items.h"
 #include "entry/messages.h"
 #include "entry/sale.h"
 #include "entry/saleentry.h"
@@ -194,6 +195,58 @@ class TestSaleentry : public QObject {
       QCOMPARE(texts(), typed);
       QCOMPARE(screen_->status(), statusBefore);
     }
+  }
+
+  // The save lowers the stock only where the item is still as the sale read it before its
+  // boxes: whatever another program changed meanwhile is neither written over nor lost.
+  void theStockIsLoweredOnlyAsItWasRead_data() {
+    QTest::addColumn<QString>("meanwhile");  // another program's change after the read
+    QTest::addColumn<double>("stock");       // the stock stored after the save
+    const QString item = " where serial_no = '1'";
+    QTest::newRow("nothing changed") << QString() << 3.0;
+    QTest::newRow("another column") << "update itemmaster set codeno = 'C9'" + item << 3.0;
+    QTest::newRow("the stock") << "update itemmaster set qty = 4" + item << 4.0;
+    QTest::newRow("the stock to no value") << "update itemmaster set qty = null" + item << -1.0;
+    QTest::newRow("the name") << "update itemmaster set itemname = 'Gloss'" + item << 5.0;
+    QTest::newRow("the item removed") << "delete from itemmaster" + item << -1.0;
+  }
+  void theStockIsLoweredOnlyAsItWasRead() {
+    QFETCH(QString, meanwhile);
+    QFETCH(double, stock);
+    shop_->addItem("1", "Paint", "Enamel", "18X12", 5);
+    data::Connection connection;
+    connection.open(data::screenConnectionText());
+    const data::items::ItemKey item{"Paint", "Enamel", "18X12"};
+    const data::items::Stock read = data::items::stockOf(connection, item);
+    QVERIFY(read.found);
+    QCOMPARE(read.qty(), 5.0);
+    if (!meanwhile.isEmpty()) shop_->folder().exec(meanwhile);
+    data::Transaction save(connection);
+    QCOMPARE(data::items::setStockAsRead(connection, item, read, 3),
+             meanwhile.isEmpty() || stock == 3.0);
+    save.commit();
+    const data::Value stored =
+        shop_->folder().scalar("select qty from itemmaster where serial_no = '1'");
+    if (stock < 0)
+      QVERIFY(stored.isNull());
+    else
+      QCOMPARE(stored.number(), stock);
+  }
+
+  // A stock without a value is read as none, counts as 0, and is lowered from there.
+  void aStockWithoutAValue() {
+    shop_->addItem("1", "Paint", "Enamel", "18X12", 5);
+    shop_->folder().exec("update itemmaster set qty = null");
+    data::Connection connection;
+    connection.open(data::screenConnectionText());
+    const data::items::ItemKey item{"Paint", "Enamel", "18X12"};
+    const data::items::Stock read = data::items::stockOf(connection, item);
+    QVERIFY(read.found && read.stored.isNull());
+    QCOMPARE(read.qty(), 0.0);
+    data::Transaction save(connection);
+    QVERIFY(data::items::setStockAsRead(connection, item, read, -2));
+    save.commit();
+    QCOMPARE(shop_->stock("1"), -2.0);
   }
 
   // A refused sale can be mended and saved on the same screen.
