@@ -31,14 +31,14 @@ SaleResult saveSale(data::Connection& connection, const data::ItemLine& line,
     return stock.qty() - line.qty > 0;
   };
   const auto refuse = [&show] {
-    show(QString::fromUtf8(msg::kNotEnoughStock));
+    show(msg::shown(msg::kNotEnoughStock));
     return SaleResult::Refused;
   };
 
   const data::items::Stock read = data::items::stockOf(connection, line.item);
   if (!read.found) {
     // The sale is recorded all the same; no stock changes.
-    show(QString::fromUtf8(msg::kNotAvailable));
+    show(msg::shown(msg::kNotAvailable));
     data::Transaction save(connection);
     if (data::items::stockOf(connection, line.item).found) throw itemChanged();
     writeRows(connection, line, customer, options);
@@ -68,7 +68,7 @@ SaleResult saveSale(data::Connection& connection, const data::ItemLine& line,
   }
   // Another program sold from the stock since it was read: the sale no longer fits.
   if (!stored) return refuse();
-  if (options.announceStockUpdate) show(QString::fromUtf8(msg::kQtyUpdated));
+  if (options.announceStockUpdate) show(msg::shown(msg::kQtyUpdated));
   return SaleResult::Saved;
 }
 

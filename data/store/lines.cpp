@@ -36,25 +36,36 @@ std::optional<QDate> lineDate(const QString& text) {
   return last;
 }
 
+// A line through a result set on the table, which converts each value as its column stores it
+// and names what the table lacks.
+void addThroughTable(Connection& connection, const QString& table, const ItemLine& line,
+                     const Customer& customer) {
+  addRow(connection, table,
+         withItem({{QStringLiteral("sDate"), line.date},
+                   {QStringLiteral("cname"), customer.name},
+                   {QStringLiteral("caddress"), customer.address}},
+                  line));
+}
+
 // sale and Bill hold the same nine columns, written by one statement kept for the next line.
+// Where it fails on the file (nothing of it is stored then) the line goes through the table
+// instead, which says what is wrong as the engine says it.
 void addCustomerLine(Connection& connection, const QString& table, const ItemLine& line,
                      const Customer& customer) {
   const std::optional<QDate> date = lineDate(line.date);
-  if (!date) {
-    // Through a result set, which refuses the text as the engine refuses it.
-    addRow(connection, table,
-           withItem({{QStringLiteral("sDate"), line.date},
-                     {QStringLiteral("cname"), customer.name},
-                     {QStringLiteral("caddress"), customer.address}},
-                    line));
-    return;
+  if (!date) return addThroughTable(connection, table, line, customer);
+  try {
+    connection.execute(
+        QStringLiteral("insert into \"") + table +
+            QStringLiteral("\" (sDate, cname, caddress, itemgroup, itemname, itemSize, price, "
+                           "qty, totalamount) values (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {*date, customer.name, customer.address, line.item.group, line.item.itemName, line.size,
+         line.price, line.qty, line.total});
+  } catch (const EngineError&) {
+    // A server ends the save at a failed statement: its own error stands.
+    if (connection.onServer()) throw;
+    addThroughTable(connection, table, line, customer);
   }
-  connection.execute(
-      QStringLiteral("insert into \"") + table +
-          QStringLiteral("\" (sDate, cname, caddress, itemgroup, itemname, itemSize, price, qty, "
-                         "totalamount) values (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-      {*date, customer.name, customer.address, line.item.group, line.item.itemName, line.size,
-       line.price, line.qty, line.total});
 }
 
 // The browsing result set of a table of lines: every row in the order of its date.

@@ -1,5 +1,7 @@
 #include "data/engine/sqlite/sqliteengine.h"
 
+#include <algorithm>
+
 #include "data/engine/errors.h"
 #include "data/engine/sqlite/firstlook.h"
 #include "data/engine/sqlite/groupscan.h"
@@ -132,6 +134,10 @@ SqliteEngine::SqliteEngine(const QString& path, int busyTimeoutMs) : path_(path)
     if (!readOnly_ && firstText(db_, "PRAGMA journal_mode", path)
                               .compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
       sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    wal_ = firstText(db_, "PRAGMA journal_mode", path)
+               .compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+    pageSize_ = firstText(db_, "PRAGMA page_size", path).toInt();
+    checkpointPages_ = firstText(db_, "PRAGMA wal_autocheckpoint", path).toInt();
   } catch (...) {
     sqlite3_close_v2(db_);
     db_ = nullptr;
@@ -155,7 +161,37 @@ void SqliteEngine::setBusyTimeout(int milliseconds) {
 }
 
 void SqliteEngine::beginSave() {
-  run(db_, "BEGIN IMMEDIATE", path_);
+  statement(QStringLiteral("BEGIN IMMEDIATE")).step();
+  giveJournalRoom();
+}
+
+// A save appends its pages to the journal, the -wal file, and flushes it to the disk. Where the
+// journal grows for them, the flush also has to store the file's new length and places, which
+// costs the disk as much again; so before the first save of a connection the journal is made as
+// long as it grows between two of SQLite's checkpoints, with zeros that the saves write over.
+// SQLite ignores what follows its last page, so this changes nothing it reads. Done under the
+// save's write lock, past the journal's end only; any failure (a full disk) takes the zeros back
+// and leaves the journal to grow as it would.
+void SqliteEngine::giveJournalRoom() noexcept {
+  if (journalRoomGiven_) return;
+  journalRoomGiven_ = true;
+  sqlite3_file* journal = nullptr;
+  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) != SQLITE_OK ||
+      !journal || !journal->pMethods || !wal_)
+    return;
+  const sqlite3_int64 room = (sqlite3_int64(pageSize_) + 24) * checkpointPages_ + 32;
+  sqlite3_int64 size = 0;
+  if (journal->pMethods->xFileSize(journal, &size) != SQLITE_OK || size >= room) return;
+  static const std::vector<char> zeros(64 * 1024, 0);
+  for (sqlite3_int64 at = size; at < room; at += sqlite3_int64(zeros.size())) {
+    const int count = int(std::min<sqlite3_int64>(room - at, sqlite3_int64(zeros.size())));
+    if (journal->pMethods->xWrite(journal, zeros.data(), count, at) != SQLITE_OK) {
+      journal->pMethods->xTruncate(journal, size);
+      return;
+    }
+  }
+  if (journal->pMethods->xSync(journal, SQLITE_SYNC_NORMAL) != SQLITE_OK)
+    journal->pMethods->xTruncate(journal, size);
 }
 
 void SqliteEngine::beginRead() {
@@ -165,11 +201,12 @@ void SqliteEngine::beginRead() {
 }
 
 void SqliteEngine::commit() {
-  const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-  if (rc == SQLITE_OK) return;
-  EngineError error = errorFor(db_, rc, path_);
-  rollback();
-  throw error;
+  try {
+    statement(QStringLiteral("COMMIT")).step();
+  } catch (const EngineError&) {
+    rollback();
+    throw;
+  }
 }
 
 void SqliteEngine::rollback() noexcept {

@@ -70,9 +70,15 @@ class SqliteEngine final : public engine::Engine {
   Statement statement(const QString& sql) { return Statement(db_, sql, path_, &statements_); }
 
  private:
+  void giveJournalRoom() noexcept;
+
   sqlite3* db_ = nullptr;
   QString path_;
   bool readOnly_ = false;
+  bool journalRoomGiven_ = false;  // tried once for this connection
+  bool wal_ = false;               // the journal is a write-ahead log
+  int pageSize_ = 0;
+  int checkpointPages_ = 0;  // how many pages the log takes before SQLite folds it back
   StatementCache statements_;
   SqliteDialect dialect_{*this};
 };
