@@ -1,5 +1,6 @@
 #include "admin/commands.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <iostream>
@@ -25,17 +26,25 @@
 namespace admin::tool {
 
 using namespace data::upkeep;
+using data::shownPath;
 
 namespace {
-
-std::string shown(const QString& path) {
-  return data::shownPath(path).toStdString();
-}
 
 // The shop's database as messages name it: its file, or the server a tarvello.ini names.
 std::string shopOf(const QString& folder) {
   databaseFileOf(folder);  // the folder must be there
   return data::ShopSettings::of(folder).shown().toStdString();
+}
+
+// What the tool says is written in English and said in the shop's language, looked up in the
+// context "tarvello-admin".
+QString translate(const char* context, const char* text) {
+  return QCoreApplication::translate(context, text);
+}
+
+// A line on standard output.
+void say(const QString& line) {
+  std::cout << line.toStdString() << "\n";
 }
 
 int failure(const QString& text) {
@@ -44,13 +53,18 @@ int failure(const QString& text) {
 }
 
 void passwordLeftOut() {
-  std::cerr << "tarvello-admin: the password was not written into " << data::kSettingsFileName
-            << "; put it in libpq's password file (~/.pgpass, readable by its owner only) of "
-               "every user who runs the program.\n";
+  std::cerr << "tarvello-admin: "
+            << translate("tarvello-admin",
+                         "the password was not written into %1; put it in libpq's password file "
+                         "(~/.pgpass, readable by its owner only) of every user who runs the "
+                         "program.")
+                   .arg(QLatin1String(data::kSettingsFileName))
+                   .toStdString()
+            << "\n";
 }
 
 int cancelled() {
-  return failure(QStringLiteral("stopped; nothing was changed."));
+  return failure(translate("tarvello-admin", "stopped; nothing was changed."));
 }
 
 int init(const Invocation& call) {
@@ -59,13 +73,13 @@ int init(const Invocation& call) {
     data::upkeep::writeServerSettings(call.folder, call.server, false, true);
     data::upkeep::createServerShop(call.server);
     data::upkeep::writeServerSettings(call.folder, call.server, false, false, passwordLeftOut);
-    std::cout << "Created the shop's tables on " << data::shownUri(call.server).toStdString()
-              << "; " << shown(data::settingsFileOf(call.folder)) << " names it.\n";
+    say(translate("tarvello-admin", "Created the shop's tables on %1; %2 names it.")
+            .arg(data::shownUri(call.server), shownPath(data::settingsFileOf(call.folder))));
     return kDone;
   }
   // Made before anything is said: a refusal prints no half a sentence.
   const QString made = data::upkeep::createDatabase(call.folder);
-  std::cout << "Created " << shown(made) << ".\n";
+  say(translate("tarvello-admin", "Created %1.").arg(shownPath(made)));
   return kDone;
 }
 
@@ -74,8 +88,8 @@ int connectServer(const Invocation& call) {
   data::upkeep::writeServerSettings(call.folder, uri, false, true);
   data::upkeep::requireServerShop(uri);
   data::upkeep::writeServerSettings(call.folder, uri, false, false, passwordLeftOut);
-  std::cout << "The program in " << shown(call.folder) << " now works on the shop on "
-            << data::shownUri(uri).toStdString() << ".\n";
+  say(translate("tarvello-admin", "The program in %1 now works on the shop on %2.")
+          .arg(shownPath(call.folder), data::shownUri(uri)));
   return kDone;
 }
 
@@ -83,22 +97,23 @@ int migrate(const Invocation& call) {
   Outcome outcome;
   bool endedStoppedMove = false;
   {
-    terminal::ProgressLine line(QStringLiteral("Copying the shop to the server"),
-                                QStringLiteral("rows"));
+    terminal::ProgressLine line(translate("tarvello-admin", "Copying the shop to the server"),
+                                translate("tarvello-admin", "rows"));
     outcome = data::upkeep::migrateToServer(call.folder, call.server, line.progress(),
                                             passwordLeftOut, &endedStoppedMove);
   }
   if (outcome == Outcome::Cancelled) return cancelled();
   if (endedStoppedMove) {
-    std::cout << "The move of the shop to " << data::shownUri(call.server).toStdString()
-              << " that was stopped had been stored on the server whole; "
-              << shown(data::settingsFileOf(call.folder))
-              << " now names it. The database file is kept as it was.\n";
+    say(translate("tarvello-admin",
+                  "The move of the shop to %1 that was stopped had been stored on the server "
+                  "whole; %2 now names it. The database file is kept as it was.")
+            .arg(data::shownUri(call.server), shownPath(data::settingsFileOf(call.folder))));
     return kDone;
   }
-  std::cout << "Copied every row of the shop to " << data::shownUri(call.server).toStdString()
-            << "; " << shown(data::settingsFileOf(call.folder))
-            << " names it. The database file is kept as it was.\n";
+  say(translate("tarvello-admin",
+                "Copied every row of the shop to %1; %2 names it. The database file is kept as "
+                "it was.")
+          .arg(data::shownUri(call.server), shownPath(data::settingsFileOf(call.folder))));
   return kDone;
 }
 
@@ -111,53 +126,56 @@ int listUsers(const Invocation& call) {
 int deleteUser(const Invocation& call) {
   const QString& name = call.arguments.first();
   data::upkeep::deleteUser(call.folder, name);
-  std::cout << "Removed the user " << name.toStdString() << ".\n";
+  say(translate("tarvello-admin", "Removed the user %1.").arg(name));
   return kDone;
 }
 
 int addUser(const Invocation& call) {
   const QString& name = call.arguments.first();
   if (data::upkeep::users(call.folder).contains(name))
-    return failure(
-        QStringLiteral("The user %1 already exists; use passwd to change the password.").arg(name));
+    return failure(translate("tarvello-admin",
+                             "The user %1 already exists; use passwd to change the password.")
+                       .arg(name));
   QString password;
   if (!terminal::askPassword(password)) return kFailed;
   data::upkeep::addUser(call.folder, name, password);
   password.fill(QLatin1Char('\0'));
-  std::cout << "Added the user " << name.toStdString() << ".\n";
+  say(translate("tarvello-admin", "Added the user %1.").arg(name));
   return kDone;
 }
 
 int changePassword(const Invocation& call) {
   const QString& name = call.arguments.first();
   if (!data::upkeep::users(call.folder).contains(name))
-    return failure(QStringLiteral("There is no user %1.").arg(name));
+    return failure(translate("tarvello-admin", "There is no user %1.").arg(name));
   QString password;
   if (!terminal::askPassword(password)) return kFailed;
   data::upkeep::setPassword(call.folder, name, password);
   password.fill(QLatin1Char('\0'));
-  std::cout << "Changed the password of " << name.toStdString() << ".\n";
+  say(translate("tarvello-admin", "Changed the password of %1.").arg(name));
   return kDone;
 }
 
 int usage(const QString& text) {
   std::cerr << "tarvello-admin: " << text.toStdString() << "\n"
-            << "Run 'tarvello-admin backup --help' for its usage.\n";
+            << translate("tarvello-admin", "Run 'tarvello-admin backup --help' for its usage.")
+                   .toStdString()
+            << "\n";
   return kUsage;
 }
 
 // What a backup holds that restore would refuse, or takes though it is not the program's.
 int backedUp(const QString& what, const QStringList& wouldNotRestore, const QStringList& harmless) {
   if (wouldNotRestore.isEmpty()) {
-    std::cout << what.toStdString() << "; the copy passed its check.\n";
-    for (const QString& note : harmless) std::cout << note.toStdString() << "\n";
+    say(translate("tarvello-admin", "%1; the copy passed its check.").arg(what));
+    for (const QString& note : harmless) say(note);
     return kDone;
   }
-  return failure(what + QStringLiteral(", but the copy would not restore: %1 restore takes only "
-                                       "the program's own tables and columns: take what is named "
-                                       "out of the database (it is not the program's), then back "
-                                       "up again.")
-                            .arg(wouldNotRestore.join(QLatin1Char(' '))));
+  return failure(translate("tarvello-admin",
+                           "%1, but the copy would not restore: %2 restore takes only the "
+                           "program's own tables and columns: take what is named out of the "
+                           "database (it is not the program's), then back up again.")
+                     .arg(what, wouldNotRestore.join(QLatin1Char(' '))));
   return kFailed;
 }
 
@@ -165,36 +183,39 @@ int backupInto(const Invocation& call) {
   const std::string shop = shopOf(call.folder);
   DatedBackupResult result;
   {
-    terminal::ProgressLine line(QStringLiteral("Copying the database"), QStringLiteral("pages"));
+    terminal::ProgressLine line(translate("tarvello-admin", "Copying the database"),
+                                translate("tarvello-admin", "pages"));
     result = admin::backupInto(call.folder, call.into, call.keep, line.progress());
   }
   if (result.outcome == Outcome::Cancelled) return cancelled();
-  const int status = backedUp(QStringLiteral("Backed up %1 into %2")
+  const int status = backedUp(translate("tarvello-admin", "Backed up %1 into %2")
                                   .arg(QString::fromStdString(shop), data::shownPath(result.made)),
                               result.wouldNotRestore, result.harmless);
-  if (status != kDone) std::cout << "No old backup was removed.\n";
+  if (status != kDone) say(translate("tarvello-admin", "No old backup was removed."));
   for (const QString& old : result.removed)
-    std::cout << "Removed the old backup " << shown(old) << ".\n";
+    say(translate("tarvello-admin", "Removed the old backup %1.").arg(shownPath(old)));
   return status;
 }
 
 int backup(const Invocation& call) {
   if (!call.into.isEmpty()) {
     if (!call.arguments.isEmpty() || call.force)
-      return usage(QStringLiteral("backup takes either DEST or --into FOLDER."));
+      return usage(translate("tarvello-admin", "backup takes either DEST or --into FOLDER."));
     return backupInto(call);
   }
-  if (call.keep > 0) return usage(QStringLiteral("--keep goes with --into FOLDER."));
-  if (call.arguments.isEmpty()) return usage(QStringLiteral("backup needs DEST or --into FOLDER."));
+  if (call.keep > 0) return usage(translate("tarvello-admin", "--keep goes with --into FOLDER."));
+  if (call.arguments.isEmpty())
+    return usage(translate("tarvello-admin", "backup needs DEST or --into FOLDER."));
   const QString& dest = call.arguments.first();
   const std::string shop = shopOf(call.folder);
   BackupResult result;
   {
-    terminal::ProgressLine line(QStringLiteral("Copying the database"), QStringLiteral("pages"));
+    terminal::ProgressLine line(translate("tarvello-admin", "Copying the database"),
+                                translate("tarvello-admin", "pages"));
     result = data::upkeep::backupDatabase(call.folder, dest, call.force, line.progress());
   }
   if (result.outcome == Outcome::Cancelled) return cancelled();
-  return backedUp(QStringLiteral("Backed up %1 into %2")
+  return backedUp(translate("tarvello-admin", "Backed up %1 into %2")
                       .arg(QString::fromStdString(shop), data::shownPath(dest)),
                   result.wouldNotRestore, result.harmless);
 }
@@ -204,14 +225,17 @@ int restore(const Invocation& call) {
   const std::string shop = shopOf(call.folder);
   RestoreResult result;
   {
-    terminal::ProgressLine line(QStringLiteral("Copying the backup"), QStringLiteral("pages"));
+    terminal::ProgressLine line(translate("tarvello-admin", "Copying the backup"),
+                                translate("tarvello-admin", "pages"));
     result = data::upkeep::restoreDatabase(call.folder, source, line.progress());
   }
   if (result.outcome == Outcome::Cancelled) return cancelled();
-  std::cout << "Restored " << shown(source) << " as " << shop << ".\n";
+  say(translate("tarvello-admin", "Restored %1 as %2.")
+          .arg(shownPath(source), QString::fromStdString(shop)));
   if (!result.keptFile.isEmpty())
-    std::cout << "The database it replaced is kept as " << shown(result.keptFile) << ".\n";
-  for (const QString& note : result.harmless) std::cout << note.toStdString() << "\n";
+    say(translate("tarvello-admin", "The database it replaced is kept as %1.")
+            .arg(shownPath(result.keptFile)));
+  for (const QString& note : result.harmless) say(note);
   return kDone;
 }
 
@@ -219,38 +243,43 @@ int check(const Invocation& call) {
   const bool onServer = data::ShopSettings::of(call.folder).onServer();
   const CheckReport report = onServer ? data::upkeep::checkServerShop(call.folder)
                                       : data::upkeep::checkDatabase(call.folder);
-  std::cout << "Checked " << (onServer ? report.path.toStdString() : shown(report.path)) << ".\n";
+  say(translate("tarvello-admin", "Checked %1.")
+          .arg(onServer ? report.path : shownPath(report.path)));
   if (!report.notChecked.isEmpty()) {
-    std::cout << "File: NOT CHECKED. " << report.notChecked.toStdString() << "\n";
+    say(translate("tarvello-admin", "File: NOT CHECKED. %1").arg(report.notChecked));
     return kFailed;
   }
+  const auto listed = [](const QStringList& lines) {
+    for (const QString& line : lines) say(QStringLiteral("  ") + line);
+  };
   if (report.integrity.isEmpty()) {
-    std::cout << (onServer ? "Server: every table can be read.\n"
-                           : "File: sound (integrity check passed).\n");
+    say(onServer ? translate("tarvello-admin", "Server: every table can be read.")
+                 : translate("tarvello-admin", "File: sound (integrity check passed)."));
   } else {
-    std::cout << (onServer ? "Server: SOME TABLES CANNOT BE READ:\n"
-                           : "File: DAMAGED. The integrity check found:\n");
-    for (const QString& finding : report.integrity)
-      std::cout << "  " << finding.toStdString() << "\n";
+    say(onServer ? translate("tarvello-admin", "Server: SOME TABLES CANNOT BE READ:")
+                 : translate("tarvello-admin", "File: DAMAGED. The integrity check found:"));
+    listed(report.integrity);
   }
   if (report.schema.isEmpty()) {
-    std::cout << "Tables: every table and column the program needs is there.\n";
-    for (const QString& note : report.harmless) std::cout << "  " << note.toStdString() << "\n";
+    say(translate("tarvello-admin", "Tables: every table and column the program needs is there."));
+    listed(report.harmless);
   } else {
-    std::cout << "Tables: NOT AS THE PROGRAM NEEDS THEM:\n";
-    for (const QString& problem : report.schema) std::cout << "  " << problem.toStdString() << "\n";
+    say(translate("tarvello-admin", "Tables: NOT AS THE PROGRAM NEEDS THEM:"));
+    listed(report.schema);
   }
   if (!report.serials.isEmpty()) {
-    std::cout << "Items: SOME SERIAL NUMBERS ARE HELD BY MORE THAN ONE ITEM; the item browser "
-                 "changes and deletes such items together (nothing was changed):\n";
-    for (const QString& serial : report.serials) std::cout << "  " << serial.toStdString() << "\n";
+    say(translate("tarvello-admin",
+                  "Items: SOME SERIAL NUMBERS ARE HELD BY MORE THAN ONE ITEM; the item browser "
+                  "changes and deletes such items together (nothing was changed):"));
+    listed(report.serials);
   }
   if (report.sound()) {
-    std::cout << "The database is fit for the program.\n";
+    say(translate("tarvello-admin", "The database is fit for the program."));
     return kDone;
   }
-  std::cout << "The database is NOT fit for the program; restore a backup "
-               "(tarvello-admin restore FILE).\n";
+  say(translate("tarvello-admin",
+                "The database is NOT fit for the program; restore a backup (tarvello-admin "
+                "restore FILE)."));
   return kFailed;
 }
 
@@ -258,17 +287,22 @@ int importItems(const Invocation& call) {
   const QString& file = call.arguments.first();
   ImportResult result;
   {
-    terminal::ProgressLine line(QStringLiteral("Reading ") + QFileInfo(file).fileName(),
-                                QStringLiteral("records"));
+    terminal::ProgressLine line(
+        translate("tarvello-admin", "Reading %1").arg(QFileInfo(file).fileName()),
+        translate("tarvello-admin", "records"));
     result = admin::importItems(call.folder, file, line.progress());
   }
   if (result.outcome == Outcome::Cancelled) return cancelled();
   if (result.added == 0) {
-    std::cout << "The file " << shown(file) << " holds no items; nothing was imported.\n";
+    say(translate("tarvello-admin", "The file %1 holds no items; nothing was imported.")
+            .arg(shownPath(file)));
   } else {
-    std::cout << "Imported " << result.added << (result.added == 1 ? " item" : " items")
-              << " into itemmaster, serial numbers " << result.firstSerial.toStdString() << " to "
-              << result.lastSerial.toStdString() << ".\n";
+    say((result.added == 1
+             ? translate("tarvello-admin",
+                         "Imported %1 item into itemmaster, serial numbers %2 to %3.")
+             : translate("tarvello-admin",
+                         "Imported %1 items into itemmaster, serial numbers %2 to %3."))
+            .arg(QString::number(result.added), result.firstSerial, result.lastSerial));
   }
   return kDone;
 }
@@ -278,14 +312,15 @@ int exportTable(const Invocation& call) {
   const QString& file = call.arguments[1];
   Outcome outcome;
   {
-    terminal::ProgressLine line(QStringLiteral("Writing ") + QFileInfo(file).fileName(),
-                                QStringLiteral("rows"));
+    terminal::ProgressLine line(
+        translate("tarvello-admin", "Writing %1").arg(QFileInfo(file).fileName()),
+        translate("tarvello-admin", "rows"));
     outcome =
         admin::exportTable(call.folder, table, file, call.force, line.progress(),
                            call.regional ? data::csv::Writing::regional() : data::csv::Writing());
   }
   if (outcome == Outcome::Cancelled) return cancelled();
-  std::cout << "Exported the table " << table.toStdString() << " into " << shown(file) << ".\n";
+  say(translate("tarvello-admin", "Exported the table %1 into %2.").arg(table, shownPath(file)));
   return kDone;
 }
 
@@ -293,21 +328,21 @@ int language(const Invocation& call) {
   if (call.arguments.isEmpty()) {
     QString code = data::ShopSettings::of(call.folder).language();
     if (code.isEmpty()) code = QString::fromLatin1(data::language::kEnglish);
-    std::cout << "The shop's screens speak " << data::language::nativeName(code).toStdString()
-              << " (" << code.toStdString() << ").\n";
+    say(translate("tarvello-admin", "The shop's screens speak %1 (%2).")
+            .arg(data::language::nativeName(code), code));
     return kDone;
   }
   const QString& code = call.arguments.first();
   if (!data::language::isAvailable(code)) {
-    std::cerr << "tarvello-admin: there is no language " << code.toStdString()
-              << "; the program speaks "
-              << data::language::available().join(QStringLiteral(", ")).toStdString() << ".\n";
+    failure(translate("tarvello-admin", "there is no language %1; the program speaks %2.")
+                .arg(code, data::language::available().join(QStringLiteral(", "))));
     return kUsage;
   }
   data::upkeep::setShopLanguage(call.folder, code);
-  std::cout << "The shop's screens speak " << data::language::nativeName(code).toStdString() << " ("
-            << code.toStdString() << ") from the program's next start; "
-            << shown(data::settingsFileOf(call.folder)) << " holds it.\n";
+  say(translate("tarvello-admin",
+                "The shop's screens speak %1 (%2) from the program's next start; %3 holds it.")
+          .arg(data::language::nativeName(code), code,
+               shownPath(data::settingsFileOf(call.folder))));
   return kDone;
 }
 
@@ -324,17 +359,18 @@ int takeServerUri(const Command& command, Invocation& call) {
                             : QStringLiteral("%1 %2 -").arg(QLatin1String(command.name),
                                                             QLatin1String(command.serverOption));
   if (*uri == QLatin1String("-")) {
-    if (terminal::askSecretLine("Server URI: ", *uri)) return kDone;
-    std::cerr << "tarvello-admin: no server URI was given on standard input.\n";
+    if (terminal::askSecretLine(translate("tarvello-admin", "Server URI: "), *uri)) return kDone;
+    failure(translate("tarvello-admin", "no server URI was given on standard input."));
     return kUsage;
   }
   if (!data::uriHoldsPassword(*uri)) return kDone;
-  std::cerr << "tarvello-admin: the server URI holds a password, which every user of this "
-               "machine can read on the command line while the tool runs (ps); nothing was "
-               "done. Give the URI without the password and put the password in libpq's "
-               "password file (~/.pgpass, readable by its owner only), or give the URI on "
-               "standard input: tarvello-admin "
-            << given.toStdString() << " < FILE (a file only you may read).\n";
+  failure(translate("tarvello-admin",
+                    "the server URI holds a password, which every user of this machine can read "
+                    "on the command line while the tool runs (ps); nothing was done. Give the URI "
+                    "without the password and put the password in libpq's password file "
+                    "(~/.pgpass, readable by its owner only), or give the URI on standard input: "
+                    "tarvello-admin %1 < FILE (a file only you may read).")
+              .arg(given));
   return kUsage;
 }
 

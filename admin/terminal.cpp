@@ -4,6 +4,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <iostream>
 #include <string>
@@ -92,14 +93,14 @@ bool ProgressLine::show(qint64 done, qint64 total) {
     if (due && !(shown_ && done == lastShownDone_)) {
       lastShownMs_ = now;
       lastShownDone_ = done;
-      QString line = QStringLiteral("%1: %2").arg(what_).arg(done);
-      if (total >= 0)
-        line += QStringLiteral(" of %1 %2 (%3%)")
-                    .arg(total)
-                    .arg(unit_)
-                    .arg(total > 0 ? done * 100 / total : 100);
-      else
-        line += QLatin1Char(' ') + unit_;
+      QString line = total >= 0
+                         ? QCoreApplication::translate("tarvello-admin", "%1: %2 of %3 %4 (%5%)")
+                               .arg(what_)
+                               .arg(done)
+                               .arg(total)
+                               .arg(unit_)
+                               .arg(total > 0 ? done * 100 / total : 100)
+                         : QStringLiteral("%1: %2 %3").arg(what_).arg(done).arg(unit_);
       // Back to the start of the line, the new text, and the rest of the old one cleared.
       std::cerr << "\r" << line.toStdString() << "\x1b[K" << std::flush;
       shown_ = true;
@@ -110,18 +111,28 @@ bool ProgressLine::show(qint64 done, qint64 total) {
 
 bool askPassword(QString& password) {
   std::string first;
-  if (!readLine("Password: ", first)) {
-    std::cerr << "tarvello-admin: no password was given.\n";
+  if (!readLine(QCoreApplication::translate("tarvello-admin", "Password: ").toStdString().c_str(),
+                first)) {
+    std::cerr
+        << "tarvello-admin: "
+        << QCoreApplication::translate("tarvello-admin", "no password was given.").toStdString()
+        << "\n";
     return false;
   }
   if (isatty(STDIN_FILENO)) {
     std::string again;
-    readLine("Password again: ", again);
+    readLine(
+        QCoreApplication::translate("tarvello-admin", "Password again: ").toStdString().c_str(),
+        again);
     const bool same = again == first;
     wipe(again);
     if (!same) {
       wipe(first);
-      std::cerr << "tarvello-admin: the two passwords differ; nothing was changed.\n";
+      std::cerr << "tarvello-admin: "
+                << QCoreApplication::translate("tarvello-admin",
+                                               "the two passwords differ; nothing was changed.")
+                       .toStdString()
+                << "\n";
       return false;
     }
   }
@@ -130,9 +141,9 @@ bool askPassword(QString& password) {
   return true;
 }
 
-bool askSecretLine(const char* prompt, QString& line) {
+bool askSecretLine(const QString& prompt, QString& line) {
   std::string read;
-  const bool given = readLine(prompt, read) && !read.empty();
+  const bool given = readLine(prompt.toStdString().c_str(), read) && !read.empty();
   line = QString::fromStdString(read).trimmed();
   wipe(read);
   return given && !line.isEmpty();

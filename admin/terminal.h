@@ -41,6 +41,6 @@ class ProgressLine {
 bool askPassword(QString& password);
 // A line that may hold a secret (a server URI with its password): from the terminal without
 // echo, after prompt, or as one line of standard input. False when none was given.
-bool askSecretLine(const char* prompt, QString& line);
+bool askSecretLine(const QString& prompt, QString& line);
 
 }  // namespace admin::terminal

@@ -877,5 +877,277 @@
         <source>%1 could not be written: %2</source>
         <translation>تعذرت كتابة %1: %2</translation>
     </message>
+    <message>
+        <source>the password was not written into %1; put it in libpq&apos;s password file (~/.pgpass, readable by its owner only) of every user who runs the program.</source>
+        <translation>لم تُكتب كلمة المرور في %1؛ ضعها في ملف كلمات مرور libpq (~/.pgpass، يقرؤه مالكه فقط) لكل مستخدم يشغّل البرنامج.</translation>
+    </message>
+    <message>
+        <source>stopped; nothing was changed.</source>
+        <translation>توقف؛ لم يتغير شيء.</translation>
+    </message>
+    <message>
+        <source>Created the shop&apos;s tables on %1; %2 names it.</source>
+        <translation>أُنشئت جداول المتجر على %1؛ ويسمّيه %2.</translation>
+    </message>
+    <message>
+        <source>Created %1.</source>
+        <translation>أُنشئ %1.</translation>
+    </message>
+    <message>
+        <source>The program in %1 now works on the shop on %2.</source>
+        <translation>يعمل البرنامج في %1 الآن على المتجر الموجود على %2.</translation>
+    </message>
+    <message>
+        <source>Copying the shop to the server</source>
+        <translation>جارٍ نسخ المتجر إلى الخادم</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>صفوف</translation>
+    </message>
+    <message>
+        <source>The move of the shop to %1 that was stopped had been stored on the server whole; %2 now names it. The database file is kept as it was.</source>
+        <translation>كان نقل المتجر المتوقف إلى %1 قد حُفظ كاملًا على الخادم؛ ويسمّيه %2 الآن. يبقى ملف قاعدة البيانات كما كان.</translation>
+    </message>
+    <message>
+        <source>Copied every row of the shop to %1; %2 names it. The database file is kept as it was.</source>
+        <translation>نُسخ كل صف من المتجر إلى %1؛ ويسمّيه %2. يبقى ملف قاعدة البيانات كما كان.</translation>
+    </message>
+    <message>
+        <source>Removed the user %1.</source>
+        <translation>حُذف المستخدم %1.</translation>
+    </message>
+    <message>
+        <source>The user %1 already exists; use passwd to change the password.</source>
+        <translation>المستخدم %1 موجود من قبل؛ استخدم passwd لتغيير كلمة المرور.</translation>
+    </message>
+    <message>
+        <source>Added the user %1.</source>
+        <translation>أُضيف المستخدم %1.</translation>
+    </message>
+    <message>
+        <source>There is no user %1.</source>
+        <translation>لا يوجد مستخدم %1.</translation>
+    </message>
+    <message>
+        <source>Changed the password of %1.</source>
+        <translation>تغيّرت كلمة مرور %1.</translation>
+    </message>
+    <message>
+        <source>Run &apos;tarvello-admin backup --help&apos; for its usage.</source>
+        <translation>شغّل &apos;tarvello-admin backup --help&apos; لمعرفة طريقة استخدامه.</translation>
+    </message>
+    <message>
+        <source>%1; the copy passed its check.</source>
+        <translation>%1؛ اجتازت النسخة فحصها.</translation>
+    </message>
+    <message>
+        <source>%1, but the copy would not restore: %2 restore takes only the program&apos;s own tables and columns: take what is named out of the database (it is not the program&apos;s), then back up again.</source>
+        <translation>%1، لكن النسخة لن تُستعاد: %2 لا يقبل restore إلا جداول البرنامج وأعمدته: أخرج المذكور من قاعدة البيانات (فهو ليس من البرنامج)، ثم انسخ احتياطيًا مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Copying the database</source>
+        <translation>جارٍ نسخ قاعدة البيانات</translation>
+    </message>
+    <message>
+        <source>pages</source>
+        <translation>صفحات</translation>
+    </message>
+    <message>
+        <source>Backed up %1 into %2</source>
+        <translation>نُسخ %1 احتياطيًا إلى %2</translation>
+    </message>
+    <message>
+        <source>No old backup was removed.</source>
+        <translation>لم تُحذف أي نسخة احتياطية قديمة.</translation>
+    </message>
+    <message>
+        <source>Removed the old backup %1.</source>
+        <translation>حُذفت النسخة الاحتياطية القديمة %1.</translation>
+    </message>
+    <message>
+        <source>backup takes either DEST or --into FOLDER.</source>
+        <translation>يقبل backup إما DEST وإما --into FOLDER.</translation>
+    </message>
+    <message>
+        <source>--keep goes with --into FOLDER.</source>
+        <translation>يأتي --keep مع --into FOLDER.</translation>
+    </message>
+    <message>
+        <source>backup needs DEST or --into FOLDER.</source>
+        <translation>يحتاج backup إلى DEST أو --into FOLDER.</translation>
+    </message>
+    <message>
+        <source>Copying the backup</source>
+        <translation>جارٍ نسخ النسخة الاحتياطية</translation>
+    </message>
+    <message>
+        <source>Restored %1 as %2.</source>
+        <translation>استُعيد %1 باسم %2.</translation>
+    </message>
+    <message>
+        <source>The database it replaced is kept as %1.</source>
+        <translation>قاعدة البيانات المستبدلة محفوظة باسم %1.</translation>
+    </message>
+    <message>
+        <source>Checked %1.</source>
+        <translation>فُحص %1.</translation>
+    </message>
+    <message>
+        <source>File: NOT CHECKED. %1</source>
+        <translation>الملف: لم يُفحص. %1</translation>
+    </message>
+    <message>
+        <source>Server: every table can be read.</source>
+        <translation>الخادم: كل جدول يمكن قراءته.</translation>
+    </message>
+    <message>
+        <source>File: sound (integrity check passed).</source>
+        <translation>الملف: سليم (اجتاز فحص السلامة).</translation>
+    </message>
+    <message>
+        <source>Server: SOME TABLES CANNOT BE READ:</source>
+        <translation>الخادم: تتعذر قراءة بعض الجداول:</translation>
+    </message>
+    <message>
+        <source>File: DAMAGED. The integrity check found:</source>
+        <translation>الملف: تالف. وجد فحص السلامة:</translation>
+    </message>
+    <message>
+        <source>Tables: every table and column the program needs is there.</source>
+        <translation>الجداول: كل جدول وعمود يحتاجه البرنامج موجود.</translation>
+    </message>
+    <message>
+        <source>Tables: NOT AS THE PROGRAM NEEDS THEM:</source>
+        <translation>الجداول: ليست كما يحتاجها البرنامج:</translation>
+    </message>
+    <message>
+        <source>Items: SOME SERIAL NUMBERS ARE HELD BY MORE THAN ONE ITEM; the item browser changes and deletes such items together (nothing was changed):</source>
+        <translation>الأصناف: بعض الأرقام التسلسلية يحملها أكثر من صنف؛ يعدّل مستعرض الأصناف هذه الأصناف ويحذفها معًا (لم يتغير شيء):</translation>
+    </message>
+    <message>
+        <source>The database is fit for the program.</source>
+        <translation>قاعدة البيانات صالحة للبرنامج.</translation>
+    </message>
+    <message>
+        <source>The database is NOT fit for the program; restore a backup (tarvello-admin restore FILE).</source>
+        <translation>قاعدة البيانات غير صالحة للبرنامج؛ استعد نسخة احتياطية (tarvello-admin restore FILE).</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>جارٍ قراءة %1</translation>
+    </message>
+    <message>
+        <source>records</source>
+        <translation>سجلات</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no items; nothing was imported.</source>
+        <translation>لا يحتوي الملف %1 على أصناف؛ لم يُستورد شيء.</translation>
+    </message>
+    <message>
+        <source>Imported %1 item into itemmaster, serial numbers %2 to %3.</source>
+        <translation>استُورد %1 صنف إلى itemmaster، بالأرقام التسلسلية من %2 إلى %3.</translation>
+    </message>
+    <message>
+        <source>Imported %1 items into itemmaster, serial numbers %2 to %3.</source>
+        <translation>استُوردت %1 أصناف إلى itemmaster، بالأرقام التسلسلية من %2 إلى %3.</translation>
+    </message>
+    <message>
+        <source>Writing %1</source>
+        <translation>جارٍ كتابة %1</translation>
+    </message>
+    <message>
+        <source>Exported the table %1 into %2.</source>
+        <translation>صُدّر الجدول %1 إلى %2.</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s screens speak %1 (%2).</source>
+        <translation>شاشات المتجر تتكلم %1 (%2).</translation>
+    </message>
+    <message>
+        <source>there is no language %1; the program speaks %2.</source>
+        <translation>لا توجد لغة %1؛ يتكلم البرنامج %2.</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s screens speak %1 (%2) from the program&apos;s next start; %3 holds it.</source>
+        <translation>ستتكلم شاشات المتجر %1 (%2) من التشغيل التالي للبرنامج؛ والإعداد محفوظ في %3.</translation>
+    </message>
+    <message>
+        <source>Server URI: </source>
+        <translation>عنوان URI للخادم: </translation>
+    </message>
+    <message>
+        <source>no server URI was given on standard input.</source>
+        <translation>لم يُعطَ عنوان URI للخادم على الدخل القياسي.</translation>
+    </message>
+    <message>
+        <source>the server URI holds a password, which every user of this machine can read on the command line while the tool runs (ps); nothing was done. Give the URI without the password and put the password in libpq&apos;s password file (~/.pgpass, readable by its owner only), or give the URI on standard input: tarvello-admin %1 &lt; FILE (a file only you may read).</source>
+        <translation>يحتوي عنوان URI للخادم على كلمة مرور، يستطيع كل مستخدم لهذا الجهاز قراءتها في سطر الأوامر أثناء عمل الأداة (ps)؛ لم يُفعل شيء. أعطِ العنوان بلا كلمة مرور وضع كلمة المرور في ملف كلمات مرور libpq (~/.pgpass، يقرؤه مالكه فقط)، أو أعطِ العنوان على الدخل القياسي: tarvello-admin %1 &lt; FILE (ملف لا يقرؤه غيرك).</translation>
+    </message>
+    <message>
+        <source>Run &apos;tarvello-admin --help&apos; for the commands.</source>
+        <translation>شغّل &apos;tarvello-admin --help&apos; لمعرفة الأوامر.</translation>
+    </message>
+    <message>
+        <source>no arguments</source>
+        <translation>بلا وسائط</translation>
+    </message>
+    <message>
+        <source>one argument</source>
+        <translation>وسيطًا واحدًا</translation>
+    </message>
+    <message>
+        <source>%1 arguments</source>
+        <translation>%1 وسائط</translation>
+    </message>
+    <message>
+        <source>at most %1 argument</source>
+        <translation>%1 وسيط على الأكثر</translation>
+    </message>
+    <message>
+        <source>no command was given.</source>
+        <translation>لم يُعطَ أمر.</translation>
+    </message>
+    <message>
+        <source>unknown command %1.</source>
+        <translation>أمر غير معروف %1.</translation>
+    </message>
+    <message>
+        <source>--keep needs a whole number of at least 1.</source>
+        <translation>يحتاج --keep إلى عدد صحيح لا يقل عن 1.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2.</source>
+        <translation>يأخذ %1 %2.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 URI.</source>
+        <translation>يحتاج %1 إلى %2 URI.</translation>
+    </message>
+    <message>
+        <source>init was given two folders.</source>
+        <translation>أُعطي init مجلدين.</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 %4 (%5%)</source>
+        <translation>%1: %2 من %3 %4 (%5%)</translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation>كلمة المرور: </translation>
+    </message>
+    <message>
+        <source>no password was given.</source>
+        <translation>لم تُعطَ كلمة مرور.</translation>
+    </message>
+    <message>
+        <source>Password again: </source>
+        <translation>كلمة المرور مرة أخرى: </translation>
+    </message>
+    <message>
+        <source>the two passwords differ; nothing was changed.</source>
+        <translation>كلمتا المرور مختلفتان؛ لم يتغير شيء.</translation>
+    </message>
 </context>
 </TS>

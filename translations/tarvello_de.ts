@@ -877,5 +877,277 @@
         <source>%1 could not be written: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>the password was not written into %1; put it in libpq&apos;s password file (~/.pgpass, readable by its owner only) of every user who runs the program.</source>
+        <translation>das Kennwort wurde nicht in %1 geschrieben; legen Sie es in die Kennwortdatei von libpq (~/.pgpass, nur für ihren Besitzer lesbar) jedes Benutzers, der das Programm startet.</translation>
+    </message>
+    <message>
+        <source>stopped; nothing was changed.</source>
+        <translation>abgebrochen; nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Created the shop&apos;s tables on %1; %2 names it.</source>
+        <translation>Die Tabellen des Geschäfts wurden auf %1 angelegt; %2 nennt den Server.</translation>
+    </message>
+    <message>
+        <source>Created %1.</source>
+        <translation>%1 wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>The program in %1 now works on the shop on %2.</source>
+        <translation>Das Programm in %1 arbeitet jetzt mit dem Geschäft auf %2.</translation>
+    </message>
+    <message>
+        <source>Copying the shop to the server</source>
+        <translation>Das Geschäft wird auf den Server kopiert</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <source>The move of the shop to %1 that was stopped had been stored on the server whole; %2 now names it. The database file is kept as it was.</source>
+        <translation>Der abgebrochene Umzug des Geschäfts nach %1 war auf dem Server vollständig gespeichert; %2 nennt den Server jetzt. Die Datenbankdatei bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>Copied every row of the shop to %1; %2 names it. The database file is kept as it was.</source>
+        <translation>Alle Zeilen des Geschäfts wurden nach %1 kopiert; %2 nennt den Server. Die Datenbankdatei bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>Removed the user %1.</source>
+        <translation>Der Benutzer %1 wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>The user %1 already exists; use passwd to change the password.</source>
+        <translation>Den Benutzer %1 gibt es schon; ändern Sie das Kennwort mit passwd.</translation>
+    </message>
+    <message>
+        <source>Added the user %1.</source>
+        <translation>Der Benutzer %1 wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>There is no user %1.</source>
+        <translation>Es gibt keinen Benutzer %1.</translation>
+    </message>
+    <message>
+        <source>Changed the password of %1.</source>
+        <translation>Das Kennwort von %1 wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Run &apos;tarvello-admin backup --help&apos; for its usage.</source>
+        <translation>Mit &apos;tarvello-admin backup --help&apos; erfahren Sie, wie es geht.</translation>
+    </message>
+    <message>
+        <source>%1; the copy passed its check.</source>
+        <translation>%1; die Kopie hat ihre Prüfung bestanden.</translation>
+    </message>
+    <message>
+        <source>%1, but the copy would not restore: %2 restore takes only the program&apos;s own tables and columns: take what is named out of the database (it is not the program&apos;s), then back up again.</source>
+        <translation>%1, aber die Kopie ließe sich nicht zurückspielen: %2 restore nimmt nur die eigenen Tabellen und Spalten des Programms: nehmen Sie das Genannte aus der Datenbank (es gehört nicht zum Programm) und sichern Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>Copying the database</source>
+        <translation>Die Datenbank wird kopiert</translation>
+    </message>
+    <message>
+        <source>pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Backed up %1 into %2</source>
+        <translation>%1 wurde nach %2 gesichert</translation>
+    </message>
+    <message>
+        <source>No old backup was removed.</source>
+        <translation>Keine alte Sicherung wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>Removed the old backup %1.</source>
+        <translation>Die alte Sicherung %1 wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>backup takes either DEST or --into FOLDER.</source>
+        <translation>backup nimmt entweder DEST oder --into FOLDER.</translation>
+    </message>
+    <message>
+        <source>--keep goes with --into FOLDER.</source>
+        <translation>--keep gehört zu --into FOLDER.</translation>
+    </message>
+    <message>
+        <source>backup needs DEST or --into FOLDER.</source>
+        <translation>backup braucht DEST oder --into FOLDER.</translation>
+    </message>
+    <message>
+        <source>Copying the backup</source>
+        <translation>Die Sicherung wird kopiert</translation>
+    </message>
+    <message>
+        <source>Restored %1 as %2.</source>
+        <translation>%1 wurde als %2 zurückgespielt.</translation>
+    </message>
+    <message>
+        <source>The database it replaced is kept as %1.</source>
+        <translation>Die ersetzte Datenbank bleibt als %1 erhalten.</translation>
+    </message>
+    <message>
+        <source>Checked %1.</source>
+        <translation>%1 wurde geprüft.</translation>
+    </message>
+    <message>
+        <source>File: NOT CHECKED. %1</source>
+        <translation>Datei: NICHT GEPRÜFT. %1</translation>
+    </message>
+    <message>
+        <source>Server: every table can be read.</source>
+        <translation>Server: jede Tabelle lässt sich lesen.</translation>
+    </message>
+    <message>
+        <source>File: sound (integrity check passed).</source>
+        <translation>Datei: in Ordnung (Integritätsprüfung bestanden).</translation>
+    </message>
+    <message>
+        <source>Server: SOME TABLES CANNOT BE READ:</source>
+        <translation>Server: EINIGE TABELLEN LASSEN SICH NICHT LESEN:</translation>
+    </message>
+    <message>
+        <source>File: DAMAGED. The integrity check found:</source>
+        <translation>Datei: BESCHÄDIGT. Die Integritätsprüfung fand:</translation>
+    </message>
+    <message>
+        <source>Tables: every table and column the program needs is there.</source>
+        <translation>Tabellen: jede Tabelle und Spalte, die das Programm braucht, ist da.</translation>
+    </message>
+    <message>
+        <source>Tables: NOT AS THE PROGRAM NEEDS THEM:</source>
+        <translation>Tabellen: NICHT SO, WIE DAS PROGRAMM SIE BRAUCHT:</translation>
+    </message>
+    <message>
+        <source>Items: SOME SERIAL NUMBERS ARE HELD BY MORE THAN ONE ITEM; the item browser changes and deletes such items together (nothing was changed):</source>
+        <translation>Artikel: EINIGE SERIENNUMMERN HABEN MEHRERE ARTIKEL; die Artikelübersicht ändert und löscht solche Artikel gemeinsam (nichts wurde geändert):</translation>
+    </message>
+    <message>
+        <source>The database is fit for the program.</source>
+        <translation>Die Datenbank taugt für das Programm.</translation>
+    </message>
+    <message>
+        <source>The database is NOT fit for the program; restore a backup (tarvello-admin restore FILE).</source>
+        <translation>Die Datenbank taugt NICHT für das Programm; spielen Sie eine Sicherung zurück (tarvello-admin restore FILE).</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>%1 wird gelesen</translation>
+    </message>
+    <message>
+        <source>records</source>
+        <translation>Datensätze</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no items; nothing was imported.</source>
+        <translation>Die Datei %1 enthält keine Artikel; nichts wurde eingelesen.</translation>
+    </message>
+    <message>
+        <source>Imported %1 item into itemmaster, serial numbers %2 to %3.</source>
+        <translation>%1 Artikel wurde in itemmaster eingelesen, Seriennummern %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>Imported %1 items into itemmaster, serial numbers %2 to %3.</source>
+        <translation>%1 Artikel wurden in itemmaster eingelesen, Seriennummern %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>Writing %1</source>
+        <translation>%1 wird geschrieben</translation>
+    </message>
+    <message>
+        <source>Exported the table %1 into %2.</source>
+        <translation>Die Tabelle %1 wurde nach %2 exportiert.</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s screens speak %1 (%2).</source>
+        <translation>Die Bildschirme des Geschäfts sprechen %1 (%2).</translation>
+    </message>
+    <message>
+        <source>there is no language %1; the program speaks %2.</source>
+        <translation>die Sprache %1 gibt es nicht; das Programm spricht %2.</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s screens speak %1 (%2) from the program&apos;s next start; %3 holds it.</source>
+        <translation>Die Bildschirme des Geschäfts sprechen ab dem nächsten Programmstart %1 (%2); %3 hält das fest.</translation>
+    </message>
+    <message>
+        <source>Server URI: </source>
+        <translation>Server-URI: </translation>
+    </message>
+    <message>
+        <source>no server URI was given on standard input.</source>
+        <translation>auf der Standardeingabe kam keine Server-URI.</translation>
+    </message>
+    <message>
+        <source>the server URI holds a password, which every user of this machine can read on the command line while the tool runs (ps); nothing was done. Give the URI without the password and put the password in libpq&apos;s password file (~/.pgpass, readable by its owner only), or give the URI on standard input: tarvello-admin %1 &lt; FILE (a file only you may read).</source>
+        <translation>die Server-URI enthält ein Kennwort, das jeder Benutzer dieses Rechners in der Befehlszeile lesen kann, solange das Werkzeug läuft (ps); nichts wurde getan. Geben Sie die URI ohne Kennwort an und legen Sie das Kennwort in die Kennwortdatei von libpq (~/.pgpass, nur für ihren Besitzer lesbar), oder geben Sie die URI auf der Standardeingabe: tarvello-admin %1 &lt; FILE (eine Datei, die nur Sie lesen dürfen).</translation>
+    </message>
+    <message>
+        <source>Run &apos;tarvello-admin --help&apos; for the commands.</source>
+        <translation>Die Befehle zeigt &apos;tarvello-admin --help&apos;.</translation>
+    </message>
+    <message>
+        <source>no arguments</source>
+        <translation>keine Argumente</translation>
+    </message>
+    <message>
+        <source>one argument</source>
+        <translation>ein Argument</translation>
+    </message>
+    <message>
+        <source>%1 arguments</source>
+        <translation>%1 Argumente</translation>
+    </message>
+    <message>
+        <source>at most %1 argument</source>
+        <translation>höchstens %1 Argument</translation>
+    </message>
+    <message>
+        <source>no command was given.</source>
+        <translation>es wurde kein Befehl angegeben.</translation>
+    </message>
+    <message>
+        <source>unknown command %1.</source>
+        <translation>unbekannter Befehl %1.</translation>
+    </message>
+    <message>
+        <source>--keep needs a whole number of at least 1.</source>
+        <translation>--keep braucht eine ganze Zahl von mindestens 1.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2.</source>
+        <translation>%1 nimmt %2.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 URI.</source>
+        <translation>%1 braucht %2 URI.</translation>
+    </message>
+    <message>
+        <source>init was given two folders.</source>
+        <translation>init wurden zwei Ordner angegeben.</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 %4 (%5%)</source>
+        <translation>%1: %2 von %3 %4 (%5 %)</translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation>Kennwort: </translation>
+    </message>
+    <message>
+        <source>no password was given.</source>
+        <translation>es wurde kein Kennwort angegeben.</translation>
+    </message>
+    <message>
+        <source>Password again: </source>
+        <translation>Kennwort noch einmal: </translation>
+    </message>
+    <message>
+        <source>the two passwords differ; nothing was changed.</source>
+        <translation>die beiden Kennwörter sind verschieden; nichts wurde geändert.</translation>
+    </message>
 </context>
 </TS>

@@ -877,5 +877,277 @@
         <source>%1 could not be written: %2</source>
         <translation>No se pudo escribir %1: %2</translation>
     </message>
+    <message>
+        <source>the password was not written into %1; put it in libpq&apos;s password file (~/.pgpass, readable by its owner only) of every user who runs the program.</source>
+        <translation>la contraseña no se escribió en %1; póngala en el archivo de contraseñas de libpq (~/.pgpass, legible solo por su dueño) de cada usuario que use el programa.</translation>
+    </message>
+    <message>
+        <source>stopped; nothing was changed.</source>
+        <translation>detenido; no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>Created the shop&apos;s tables on %1; %2 names it.</source>
+        <translation>Se crearon las tablas de la tienda en %1; %2 lo nombra.</translation>
+    </message>
+    <message>
+        <source>Created %1.</source>
+        <translation>Se creó %1.</translation>
+    </message>
+    <message>
+        <source>The program in %1 now works on the shop on %2.</source>
+        <translation>El programa de %1 trabaja ahora con la tienda de %2.</translation>
+    </message>
+    <message>
+        <source>Copying the shop to the server</source>
+        <translation>Copiando la tienda al servidor</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>filas</translation>
+    </message>
+    <message>
+        <source>The move of the shop to %1 that was stopped had been stored on the server whole; %2 now names it. The database file is kept as it was.</source>
+        <translation>El traslado detenido de la tienda a %1 se había guardado entero en el servidor; %2 lo nombra ahora. El archivo de la base de datos se conserva como estaba.</translation>
+    </message>
+    <message>
+        <source>Copied every row of the shop to %1; %2 names it. The database file is kept as it was.</source>
+        <translation>Se copiaron todas las filas de la tienda a %1; %2 lo nombra. El archivo de la base de datos se conserva como estaba.</translation>
+    </message>
+    <message>
+        <source>Removed the user %1.</source>
+        <translation>Se eliminó el usuario %1.</translation>
+    </message>
+    <message>
+        <source>The user %1 already exists; use passwd to change the password.</source>
+        <translation>El usuario %1 ya existe; cambie la contraseña con passwd.</translation>
+    </message>
+    <message>
+        <source>Added the user %1.</source>
+        <translation>Se añadió el usuario %1.</translation>
+    </message>
+    <message>
+        <source>There is no user %1.</source>
+        <translation>No existe el usuario %1.</translation>
+    </message>
+    <message>
+        <source>Changed the password of %1.</source>
+        <translation>Se cambió la contraseña de %1.</translation>
+    </message>
+    <message>
+        <source>Run &apos;tarvello-admin backup --help&apos; for its usage.</source>
+        <translation>Ejecute &apos;tarvello-admin backup --help&apos; para ver su uso.</translation>
+    </message>
+    <message>
+        <source>%1; the copy passed its check.</source>
+        <translation>%1; la copia pasó su comprobación.</translation>
+    </message>
+    <message>
+        <source>%1, but the copy would not restore: %2 restore takes only the program&apos;s own tables and columns: take what is named out of the database (it is not the program&apos;s), then back up again.</source>
+        <translation>%1, pero la copia no se podría restaurar: %2 restore solo admite las tablas y columnas propias del programa: quite de la base de datos lo indicado (no es del programa) y vuelva a hacer la copia.</translation>
+    </message>
+    <message>
+        <source>Copying the database</source>
+        <translation>Copiando la base de datos</translation>
+    </message>
+    <message>
+        <source>pages</source>
+        <translation>páginas</translation>
+    </message>
+    <message>
+        <source>Backed up %1 into %2</source>
+        <translation>Se copió %1 en %2</translation>
+    </message>
+    <message>
+        <source>No old backup was removed.</source>
+        <translation>No se eliminó ninguna copia antigua.</translation>
+    </message>
+    <message>
+        <source>Removed the old backup %1.</source>
+        <translation>Se eliminó la copia antigua %1.</translation>
+    </message>
+    <message>
+        <source>backup takes either DEST or --into FOLDER.</source>
+        <translation>backup admite DEST o --into FOLDER, no ambos.</translation>
+    </message>
+    <message>
+        <source>--keep goes with --into FOLDER.</source>
+        <translation>--keep va con --into FOLDER.</translation>
+    </message>
+    <message>
+        <source>backup needs DEST or --into FOLDER.</source>
+        <translation>backup necesita DEST o --into FOLDER.</translation>
+    </message>
+    <message>
+        <source>Copying the backup</source>
+        <translation>Copiando la copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Restored %1 as %2.</source>
+        <translation>Se restauró %1 como %2.</translation>
+    </message>
+    <message>
+        <source>The database it replaced is kept as %1.</source>
+        <translation>La base de datos reemplazada se conserva como %1.</translation>
+    </message>
+    <message>
+        <source>Checked %1.</source>
+        <translation>Se comprobó %1.</translation>
+    </message>
+    <message>
+        <source>File: NOT CHECKED. %1</source>
+        <translation>Archivo: NO COMPROBADO. %1</translation>
+    </message>
+    <message>
+        <source>Server: every table can be read.</source>
+        <translation>Servidor: todas las tablas se pueden leer.</translation>
+    </message>
+    <message>
+        <source>File: sound (integrity check passed).</source>
+        <translation>Archivo: sano (pasó la comprobación de integridad).</translation>
+    </message>
+    <message>
+        <source>Server: SOME TABLES CANNOT BE READ:</source>
+        <translation>Servidor: ALGUNAS TABLAS NO SE PUEDEN LEER:</translation>
+    </message>
+    <message>
+        <source>File: DAMAGED. The integrity check found:</source>
+        <translation>Archivo: DAÑADO. La comprobación de integridad encontró:</translation>
+    </message>
+    <message>
+        <source>Tables: every table and column the program needs is there.</source>
+        <translation>Tablas: están todas las tablas y columnas que el programa necesita.</translation>
+    </message>
+    <message>
+        <source>Tables: NOT AS THE PROGRAM NEEDS THEM:</source>
+        <translation>Tablas: NO ESTÁN COMO EL PROGRAMA LAS NECESITA:</translation>
+    </message>
+    <message>
+        <source>Items: SOME SERIAL NUMBERS ARE HELD BY MORE THAN ONE ITEM; the item browser changes and deletes such items together (nothing was changed):</source>
+        <translation>Artículos: ALGUNOS NÚMEROS DE ORDEN LOS TIENE MÁS DE UN ARTÍCULO; el listado de artículos cambia y borra esos artículos juntos (no se cambió nada):</translation>
+    </message>
+    <message>
+        <source>The database is fit for the program.</source>
+        <translation>La base de datos sirve para el programa.</translation>
+    </message>
+    <message>
+        <source>The database is NOT fit for the program; restore a backup (tarvello-admin restore FILE).</source>
+        <translation>La base de datos NO sirve para el programa; restaure una copia (tarvello-admin restore FILE).</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>Leyendo %1</translation>
+    </message>
+    <message>
+        <source>records</source>
+        <translation>registros</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no items; nothing was imported.</source>
+        <translation>El archivo %1 no tiene artículos; no se importó nada.</translation>
+    </message>
+    <message>
+        <source>Imported %1 item into itemmaster, serial numbers %2 to %3.</source>
+        <translation>Se importó %1 artículo en itemmaster, números de orden %2 a %3.</translation>
+    </message>
+    <message>
+        <source>Imported %1 items into itemmaster, serial numbers %2 to %3.</source>
+        <translation>Se importaron %1 artículos en itemmaster, números de orden %2 a %3.</translation>
+    </message>
+    <message>
+        <source>Writing %1</source>
+        <translation>Escribiendo %1</translation>
+    </message>
+    <message>
+        <source>Exported the table %1 into %2.</source>
+        <translation>Se exportó la tabla %1 a %2.</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s screens speak %1 (%2).</source>
+        <translation>Las pantallas de la tienda hablan %1 (%2).</translation>
+    </message>
+    <message>
+        <source>there is no language %1; the program speaks %2.</source>
+        <translation>no existe el idioma %1; el programa habla %2.</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s screens speak %1 (%2) from the program&apos;s next start; %3 holds it.</source>
+        <translation>Las pantallas de la tienda hablan %1 (%2) desde el próximo inicio del programa; %3 lo guarda.</translation>
+    </message>
+    <message>
+        <source>Server URI: </source>
+        <translation>URI del servidor: </translation>
+    </message>
+    <message>
+        <source>no server URI was given on standard input.</source>
+        <translation>no se dio ninguna URI de servidor por la entrada estándar.</translation>
+    </message>
+    <message>
+        <source>the server URI holds a password, which every user of this machine can read on the command line while the tool runs (ps); nothing was done. Give the URI without the password and put the password in libpq&apos;s password file (~/.pgpass, readable by its owner only), or give the URI on standard input: tarvello-admin %1 &lt; FILE (a file only you may read).</source>
+        <translation>la URI del servidor lleva una contraseña, que cualquier usuario de esta máquina puede leer en la línea de órdenes mientras la herramienta se ejecuta (ps); no se hizo nada. Dé la URI sin la contraseña y ponga la contraseña en el archivo de contraseñas de libpq (~/.pgpass, legible solo por su dueño), o dé la URI por la entrada estándar: tarvello-admin %1 &lt; FILE (un archivo que solo usted pueda leer).</translation>
+    </message>
+    <message>
+        <source>Run &apos;tarvello-admin --help&apos; for the commands.</source>
+        <translation>Ejecute &apos;tarvello-admin --help&apos; para ver las órdenes.</translation>
+    </message>
+    <message>
+        <source>no arguments</source>
+        <translation>ningún argumento</translation>
+    </message>
+    <message>
+        <source>one argument</source>
+        <translation>un argumento</translation>
+    </message>
+    <message>
+        <source>%1 arguments</source>
+        <translation>%1 argumentos</translation>
+    </message>
+    <message>
+        <source>at most %1 argument</source>
+        <translation>como mucho %1 argumento</translation>
+    </message>
+    <message>
+        <source>no command was given.</source>
+        <translation>no se dio ninguna orden.</translation>
+    </message>
+    <message>
+        <source>unknown command %1.</source>
+        <translation>orden desconocida %1.</translation>
+    </message>
+    <message>
+        <source>--keep needs a whole number of at least 1.</source>
+        <translation>--keep necesita un número entero de al menos 1.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2.</source>
+        <translation>%1 admite %2.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 URI.</source>
+        <translation>%1 necesita %2 URI.</translation>
+    </message>
+    <message>
+        <source>init was given two folders.</source>
+        <translation>init recibió dos carpetas.</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 %4 (%5%)</source>
+        <translation>%1: %2 de %3 %4 (%5 %)</translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation>Contraseña: </translation>
+    </message>
+    <message>
+        <source>no password was given.</source>
+        <translation>no se dio ninguna contraseña.</translation>
+    </message>
+    <message>
+        <source>Password again: </source>
+        <translation>Repita la contraseña: </translation>
+    </message>
+    <message>
+        <source>the two passwords differ; nothing was changed.</source>
+        <translation>las dos contraseñas son distintas; no se cambió nada.</translation>
+    </message>
 </context>
 </TS>

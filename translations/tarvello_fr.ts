@@ -877,5 +877,277 @@
         <source>%1 could not be written: %2</source>
         <translation>%1 n&apos;a pas pu être écrit : %2</translation>
     </message>
+    <message>
+        <source>the password was not written into %1; put it in libpq&apos;s password file (~/.pgpass, readable by its owner only) of every user who runs the program.</source>
+        <translation>le mot de passe n&apos;a pas été écrit dans %1 ; mettez-le dans le fichier de mots de passe de libpq (~/.pgpass, lisible par son seul propriétaire) de chaque utilisateur qui lance le programme.</translation>
+    </message>
+    <message>
+        <source>stopped; nothing was changed.</source>
+        <translation>arrêté ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Created the shop&apos;s tables on %1; %2 names it.</source>
+        <translation>Les tables du magasin ont été créées sur %1 ; %2 le nomme.</translation>
+    </message>
+    <message>
+        <source>Created %1.</source>
+        <translation>%1 a été créé.</translation>
+    </message>
+    <message>
+        <source>The program in %1 now works on the shop on %2.</source>
+        <translation>Le programme de %1 travaille désormais sur le magasin de %2.</translation>
+    </message>
+    <message>
+        <source>Copying the shop to the server</source>
+        <translation>Copie du magasin vers le serveur</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>lignes</translation>
+    </message>
+    <message>
+        <source>The move of the shop to %1 that was stopped had been stored on the server whole; %2 now names it. The database file is kept as it was.</source>
+        <translation>Le transfert interrompu du magasin vers %1 avait été enregistré en entier sur le serveur ; %2 le nomme désormais. Le fichier de la base reste tel quel.</translation>
+    </message>
+    <message>
+        <source>Copied every row of the shop to %1; %2 names it. The database file is kept as it was.</source>
+        <translation>Toutes les lignes du magasin ont été copiées vers %1 ; %2 le nomme. Le fichier de la base reste tel quel.</translation>
+    </message>
+    <message>
+        <source>Removed the user %1.</source>
+        <translation>L&apos;utilisateur %1 a été supprimé.</translation>
+    </message>
+    <message>
+        <source>The user %1 already exists; use passwd to change the password.</source>
+        <translation>L&apos;utilisateur %1 existe déjà ; changez le mot de passe avec passwd.</translation>
+    </message>
+    <message>
+        <source>Added the user %1.</source>
+        <translation>L&apos;utilisateur %1 a été ajouté.</translation>
+    </message>
+    <message>
+        <source>There is no user %1.</source>
+        <translation>Il n&apos;y a pas d&apos;utilisateur %1.</translation>
+    </message>
+    <message>
+        <source>Changed the password of %1.</source>
+        <translation>Le mot de passe de %1 a été changé.</translation>
+    </message>
+    <message>
+        <source>Run &apos;tarvello-admin backup --help&apos; for its usage.</source>
+        <translation>Lancez &apos;tarvello-admin backup --help&apos; pour son usage.</translation>
+    </message>
+    <message>
+        <source>%1; the copy passed its check.</source>
+        <translation>%1 ; la copie a passé sa vérification.</translation>
+    </message>
+    <message>
+        <source>%1, but the copy would not restore: %2 restore takes only the program&apos;s own tables and columns: take what is named out of the database (it is not the program&apos;s), then back up again.</source>
+        <translation>%1, mais la copie ne se restaurerait pas : %2 restore ne prend que les tables et colonnes du programme : retirez de la base ce qui est nommé (ce n&apos;est pas au programme), puis sauvegardez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Copying the database</source>
+        <translation>Copie de la base</translation>
+    </message>
+    <message>
+        <source>pages</source>
+        <translation>pages</translation>
+    </message>
+    <message>
+        <source>Backed up %1 into %2</source>
+        <translation>%1 a été sauvegardé dans %2</translation>
+    </message>
+    <message>
+        <source>No old backup was removed.</source>
+        <translation>Aucune ancienne sauvegarde n&apos;a été supprimée.</translation>
+    </message>
+    <message>
+        <source>Removed the old backup %1.</source>
+        <translation>L&apos;ancienne sauvegarde %1 a été supprimée.</translation>
+    </message>
+    <message>
+        <source>backup takes either DEST or --into FOLDER.</source>
+        <translation>backup prend soit DEST, soit --into FOLDER.</translation>
+    </message>
+    <message>
+        <source>--keep goes with --into FOLDER.</source>
+        <translation>--keep va avec --into FOLDER.</translation>
+    </message>
+    <message>
+        <source>backup needs DEST or --into FOLDER.</source>
+        <translation>backup demande DEST ou --into FOLDER.</translation>
+    </message>
+    <message>
+        <source>Copying the backup</source>
+        <translation>Copie de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>Restored %1 as %2.</source>
+        <translation>%1 a été restauré en tant que %2.</translation>
+    </message>
+    <message>
+        <source>The database it replaced is kept as %1.</source>
+        <translation>La base remplacée est gardée sous %1.</translation>
+    </message>
+    <message>
+        <source>Checked %1.</source>
+        <translation>%1 a été vérifié.</translation>
+    </message>
+    <message>
+        <source>File: NOT CHECKED. %1</source>
+        <translation>Fichier : NON VÉRIFIÉ. %1</translation>
+    </message>
+    <message>
+        <source>Server: every table can be read.</source>
+        <translation>Serveur : chaque table peut être lue.</translation>
+    </message>
+    <message>
+        <source>File: sound (integrity check passed).</source>
+        <translation>Fichier : sain (contrôle d&apos;intégrité réussi).</translation>
+    </message>
+    <message>
+        <source>Server: SOME TABLES CANNOT BE READ:</source>
+        <translation>Serveur : CERTAINES TABLES NE PEUVENT PAS ÊTRE LUES :</translation>
+    </message>
+    <message>
+        <source>File: DAMAGED. The integrity check found:</source>
+        <translation>Fichier : ENDOMMAGÉ. Le contrôle d&apos;intégrité a trouvé :</translation>
+    </message>
+    <message>
+        <source>Tables: every table and column the program needs is there.</source>
+        <translation>Tables : chaque table et colonne dont le programme a besoin est là.</translation>
+    </message>
+    <message>
+        <source>Tables: NOT AS THE PROGRAM NEEDS THEM:</source>
+        <translation>Tables : PAS TELLES QUE LE PROGRAMME EN A BESOIN :</translation>
+    </message>
+    <message>
+        <source>Items: SOME SERIAL NUMBERS ARE HELD BY MORE THAN ONE ITEM; the item browser changes and deletes such items together (nothing was changed):</source>
+        <translation>Articles : CERTAINS NUMÉROS D&apos;ORDRE SONT PORTÉS PAR PLUSIEURS ARTICLES ; la liste des articles modifie et supprime ces articles ensemble (rien n&apos;a été modifié) :</translation>
+    </message>
+    <message>
+        <source>The database is fit for the program.</source>
+        <translation>La base convient au programme.</translation>
+    </message>
+    <message>
+        <source>The database is NOT fit for the program; restore a backup (tarvello-admin restore FILE).</source>
+        <translation>La base NE convient PAS au programme ; restaurez une sauvegarde (tarvello-admin restore FILE).</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>Lecture de %1</translation>
+    </message>
+    <message>
+        <source>records</source>
+        <translation>enregistrements</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no items; nothing was imported.</source>
+        <translation>Le fichier %1 ne contient aucun article ; rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>Imported %1 item into itemmaster, serial numbers %2 to %3.</source>
+        <translation>%1 article importé dans itemmaster, numéros d&apos;ordre %2 à %3.</translation>
+    </message>
+    <message>
+        <source>Imported %1 items into itemmaster, serial numbers %2 to %3.</source>
+        <translation>%1 articles importés dans itemmaster, numéros d&apos;ordre %2 à %3.</translation>
+    </message>
+    <message>
+        <source>Writing %1</source>
+        <translation>Écriture de %1</translation>
+    </message>
+    <message>
+        <source>Exported the table %1 into %2.</source>
+        <translation>La table %1 a été exportée dans %2.</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s screens speak %1 (%2).</source>
+        <translation>Les écrans du magasin parlent %1 (%2).</translation>
+    </message>
+    <message>
+        <source>there is no language %1; the program speaks %2.</source>
+        <translation>la langue %1 n&apos;existe pas ; le programme parle %2.</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s screens speak %1 (%2) from the program&apos;s next start; %3 holds it.</source>
+        <translation>Les écrans du magasin parlent %1 (%2) dès le prochain démarrage du programme ; %3 le garde.</translation>
+    </message>
+    <message>
+        <source>Server URI: </source>
+        <translation>URI du serveur : </translation>
+    </message>
+    <message>
+        <source>no server URI was given on standard input.</source>
+        <translation>aucune URI de serveur n&apos;a été donnée sur l&apos;entrée standard.</translation>
+    </message>
+    <message>
+        <source>the server URI holds a password, which every user of this machine can read on the command line while the tool runs (ps); nothing was done. Give the URI without the password and put the password in libpq&apos;s password file (~/.pgpass, readable by its owner only), or give the URI on standard input: tarvello-admin %1 &lt; FILE (a file only you may read).</source>
+        <translation>l&apos;URI du serveur contient un mot de passe, que chaque utilisateur de cette machine peut lire sur la ligne de commande tant que l&apos;outil tourne (ps) ; rien n&apos;a été fait. Donnez l&apos;URI sans mot de passe et mettez le mot de passe dans le fichier de mots de passe de libpq (~/.pgpass, lisible par son seul propriétaire), ou donnez l&apos;URI sur l&apos;entrée standard : tarvello-admin %1 &lt; FILE (un fichier que vous seul pouvez lire).</translation>
+    </message>
+    <message>
+        <source>Run &apos;tarvello-admin --help&apos; for the commands.</source>
+        <translation>Lancez &apos;tarvello-admin --help&apos; pour les commandes.</translation>
+    </message>
+    <message>
+        <source>no arguments</source>
+        <translation>aucun argument</translation>
+    </message>
+    <message>
+        <source>one argument</source>
+        <translation>un argument</translation>
+    </message>
+    <message>
+        <source>%1 arguments</source>
+        <translation>%1 arguments</translation>
+    </message>
+    <message>
+        <source>at most %1 argument</source>
+        <translation>au plus %1 argument</translation>
+    </message>
+    <message>
+        <source>no command was given.</source>
+        <translation>aucune commande n&apos;a été donnée.</translation>
+    </message>
+    <message>
+        <source>unknown command %1.</source>
+        <translation>commande inconnue %1.</translation>
+    </message>
+    <message>
+        <source>--keep needs a whole number of at least 1.</source>
+        <translation>--keep demande un nombre entier d&apos;au moins 1.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2.</source>
+        <translation>%1 prend %2.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 URI.</source>
+        <translation>%1 demande %2 URI.</translation>
+    </message>
+    <message>
+        <source>init was given two folders.</source>
+        <translation>init a reçu deux dossiers.</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 %4 (%5%)</source>
+        <translation>%1 : %2 sur %3 %4 (%5 %)</translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation>Mot de passe : </translation>
+    </message>
+    <message>
+        <source>no password was given.</source>
+        <translation>aucun mot de passe n&apos;a été donné.</translation>
+    </message>
+    <message>
+        <source>Password again: </source>
+        <translation>Mot de passe à nouveau : </translation>
+    </message>
+    <message>
+        <source>the two passwords differ; nothing was changed.</source>
+        <translation>les deux mots de passe diffèrent ; rien n&apos;a été modifié.</translation>
+    </message>
 </context>
 </TS>

@@ -877,5 +877,277 @@
         <source>%1 could not be written: %2</source>
         <translation>%1 लिखी नहीं जा सकी: %2</translation>
     </message>
+    <message>
+        <source>the password was not written into %1; put it in libpq&apos;s password file (~/.pgpass, readable by its owner only) of every user who runs the program.</source>
+        <translation>पासवर्ड %1 में नहीं लिखा गया; इसे प्रोग्राम चलाने वाले हर उपयोगकर्ता की libpq पासवर्ड फ़ाइल (~/.pgpass, केवल उसके मालिक द्वारा पढ़ने योग्य) में रखें।</translation>
+    </message>
+    <message>
+        <source>stopped; nothing was changed.</source>
+        <translation>रोक दिया गया; कुछ भी नहीं बदला।</translation>
+    </message>
+    <message>
+        <source>Created the shop&apos;s tables on %1; %2 names it.</source>
+        <translation>दुकान की तालिकाएँ %1 पर बनाई गईं; %2 में उसका नाम है।</translation>
+    </message>
+    <message>
+        <source>Created %1.</source>
+        <translation>%1 बनाई गई।</translation>
+    </message>
+    <message>
+        <source>The program in %1 now works on the shop on %2.</source>
+        <translation>%1 का प्रोग्राम अब %2 पर दुकान के साथ काम करता है।</translation>
+    </message>
+    <message>
+        <source>Copying the shop to the server</source>
+        <translation>दुकान सर्वर पर कॉपी हो रही है</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>पंक्तियाँ</translation>
+    </message>
+    <message>
+        <source>The move of the shop to %1 that was stopped had been stored on the server whole; %2 now names it. The database file is kept as it was.</source>
+        <translation>%1 पर दुकान का रुका हुआ स्थानांतरण सर्वर पर पूरा सहेजा जा चुका था; अब %2 में उसका नाम है। डेटाबेस फ़ाइल जैसी थी वैसी रखी गई है।</translation>
+    </message>
+    <message>
+        <source>Copied every row of the shop to %1; %2 names it. The database file is kept as it was.</source>
+        <translation>दुकान की हर पंक्ति %1 पर कॉपी की गई; %2 में उसका नाम है। डेटाबेस फ़ाइल जैसी थी वैसी रखी गई है।</translation>
+    </message>
+    <message>
+        <source>Removed the user %1.</source>
+        <translation>उपयोगकर्ता %1 हटाया गया।</translation>
+    </message>
+    <message>
+        <source>The user %1 already exists; use passwd to change the password.</source>
+        <translation>उपयोगकर्ता %1 पहले से मौजूद है; पासवर्ड बदलने के लिए passwd का उपयोग करें।</translation>
+    </message>
+    <message>
+        <source>Added the user %1.</source>
+        <translation>उपयोगकर्ता %1 जोड़ा गया।</translation>
+    </message>
+    <message>
+        <source>There is no user %1.</source>
+        <translation>उपयोगकर्ता %1 मौजूद नहीं है।</translation>
+    </message>
+    <message>
+        <source>Changed the password of %1.</source>
+        <translation>%1 का पासवर्ड बदला गया।</translation>
+    </message>
+    <message>
+        <source>Run &apos;tarvello-admin backup --help&apos; for its usage.</source>
+        <translation>उपयोग जानने के लिए &apos;tarvello-admin backup --help&apos; चलाएँ।</translation>
+    </message>
+    <message>
+        <source>%1; the copy passed its check.</source>
+        <translation>%1; कॉपी अपनी जाँच में सफल रही।</translation>
+    </message>
+    <message>
+        <source>%1, but the copy would not restore: %2 restore takes only the program&apos;s own tables and columns: take what is named out of the database (it is not the program&apos;s), then back up again.</source>
+        <translation>%1, पर यह कॉपी पुनर्स्थापित नहीं होगी: %2 restore केवल प्रोग्राम की अपनी तालिकाएँ और स्तंभ लेता है: बताई गई चीज़ डेटाबेस से हटाएँ (वह प्रोग्राम की नहीं है), फिर दोबारा बैकअप लें।</translation>
+    </message>
+    <message>
+        <source>Copying the database</source>
+        <translation>डेटाबेस कॉपी हो रहा है</translation>
+    </message>
+    <message>
+        <source>pages</source>
+        <translation>पृष्ठ</translation>
+    </message>
+    <message>
+        <source>Backed up %1 into %2</source>
+        <translation>%1 का बैकअप %2 में लिया गया</translation>
+    </message>
+    <message>
+        <source>No old backup was removed.</source>
+        <translation>कोई पुराना बैकअप नहीं हटाया गया।</translation>
+    </message>
+    <message>
+        <source>Removed the old backup %1.</source>
+        <translation>पुराना बैकअप %1 हटाया गया।</translation>
+    </message>
+    <message>
+        <source>backup takes either DEST or --into FOLDER.</source>
+        <translation>backup या तो DEST लेता है या --into FOLDER।</translation>
+    </message>
+    <message>
+        <source>--keep goes with --into FOLDER.</source>
+        <translation>--keep, --into FOLDER के साथ आता है।</translation>
+    </message>
+    <message>
+        <source>backup needs DEST or --into FOLDER.</source>
+        <translation>backup को DEST या --into FOLDER चाहिए।</translation>
+    </message>
+    <message>
+        <source>Copying the backup</source>
+        <translation>बैकअप कॉपी हो रहा है</translation>
+    </message>
+    <message>
+        <source>Restored %1 as %2.</source>
+        <translation>%1 को %2 के रूप में पुनर्स्थापित किया गया।</translation>
+    </message>
+    <message>
+        <source>The database it replaced is kept as %1.</source>
+        <translation>बदला गया डेटाबेस %1 के रूप में रखा गया है।</translation>
+    </message>
+    <message>
+        <source>Checked %1.</source>
+        <translation>%1 की जाँच हुई।</translation>
+    </message>
+    <message>
+        <source>File: NOT CHECKED. %1</source>
+        <translation>फ़ाइल: जाँच नहीं हुई। %1</translation>
+    </message>
+    <message>
+        <source>Server: every table can be read.</source>
+        <translation>सर्वर: हर तालिका पढ़ी जा सकती है।</translation>
+    </message>
+    <message>
+        <source>File: sound (integrity check passed).</source>
+        <translation>फ़ाइल: ठीक (अखंडता जाँच सफल)।</translation>
+    </message>
+    <message>
+        <source>Server: SOME TABLES CANNOT BE READ:</source>
+        <translation>सर्वर: कुछ तालिकाएँ पढ़ी नहीं जा सकतीं:</translation>
+    </message>
+    <message>
+        <source>File: DAMAGED. The integrity check found:</source>
+        <translation>फ़ाइल: क्षतिग्रस्त। अखंडता जाँच में मिला:</translation>
+    </message>
+    <message>
+        <source>Tables: every table and column the program needs is there.</source>
+        <translation>तालिकाएँ: प्रोग्राम को चाहिए हर तालिका और स्तंभ मौजूद है।</translation>
+    </message>
+    <message>
+        <source>Tables: NOT AS THE PROGRAM NEEDS THEM:</source>
+        <translation>तालिकाएँ: प्रोग्राम की ज़रूरत के अनुसार नहीं:</translation>
+    </message>
+    <message>
+        <source>Items: SOME SERIAL NUMBERS ARE HELD BY MORE THAN ONE ITEM; the item browser changes and deletes such items together (nothing was changed):</source>
+        <translation>आइटम: कुछ क्रमांक एक से अधिक आइटम के पास हैं; आइटम सूची ऐसे आइटम एक साथ बदलती और हटाती है (कुछ भी नहीं बदला):</translation>
+    </message>
+    <message>
+        <source>The database is fit for the program.</source>
+        <translation>डेटाबेस प्रोग्राम के लिए ठीक है।</translation>
+    </message>
+    <message>
+        <source>The database is NOT fit for the program; restore a backup (tarvello-admin restore FILE).</source>
+        <translation>डेटाबेस प्रोग्राम के लिए ठीक नहीं है; कोई बैकअप पुनर्स्थापित करें (tarvello-admin restore FILE)।</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>%1 पढ़ी जा रही है</translation>
+    </message>
+    <message>
+        <source>records</source>
+        <translation>रिकॉर्ड</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no items; nothing was imported.</source>
+        <translation>फ़ाइल %1 में कोई आइटम नहीं है; कुछ भी आयात नहीं हुआ।</translation>
+    </message>
+    <message>
+        <source>Imported %1 item into itemmaster, serial numbers %2 to %3.</source>
+        <translation>itemmaster में %1 आइटम आयात हुआ, क्रमांक %2 से %3।</translation>
+    </message>
+    <message>
+        <source>Imported %1 items into itemmaster, serial numbers %2 to %3.</source>
+        <translation>itemmaster में %1 आइटम आयात हुए, क्रमांक %2 से %3।</translation>
+    </message>
+    <message>
+        <source>Writing %1</source>
+        <translation>%1 लिखी जा रही है</translation>
+    </message>
+    <message>
+        <source>Exported the table %1 into %2.</source>
+        <translation>तालिका %1 को %2 में निर्यात किया गया।</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s screens speak %1 (%2).</source>
+        <translation>दुकान की स्क्रीनें %1 (%2) बोलती हैं।</translation>
+    </message>
+    <message>
+        <source>there is no language %1; the program speaks %2.</source>
+        <translation>भाषा %1 उपलब्ध नहीं है; प्रोग्राम की भाषाएँ: %2।</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s screens speak %1 (%2) from the program&apos;s next start; %3 holds it.</source>
+        <translation>प्रोग्राम की अगली शुरुआत से दुकान की स्क्रीनें %1 (%2) बोलेंगी; यह %3 में लिखा है।</translation>
+    </message>
+    <message>
+        <source>Server URI: </source>
+        <translation>सर्वर URI: </translation>
+    </message>
+    <message>
+        <source>no server URI was given on standard input.</source>
+        <translation>मानक इनपुट पर कोई सर्वर URI नहीं दिया गया।</translation>
+    </message>
+    <message>
+        <source>the server URI holds a password, which every user of this machine can read on the command line while the tool runs (ps); nothing was done. Give the URI without the password and put the password in libpq&apos;s password file (~/.pgpass, readable by its owner only), or give the URI on standard input: tarvello-admin %1 &lt; FILE (a file only you may read).</source>
+        <translation>सर्वर URI में पासवर्ड है, जिसे टूल चलते समय इस मशीन का हर उपयोगकर्ता कमांड लाइन पर पढ़ सकता है (ps); कुछ नहीं किया गया। URI बिना पासवर्ड के दें और पासवर्ड libpq की पासवर्ड फ़ाइल (~/.pgpass, केवल उसके मालिक द्वारा पढ़ने योग्य) में रखें, या URI मानक इनपुट पर दें: tarvello-admin %1 &lt; FILE (ऐसी फ़ाइल जिसे केवल आप पढ़ सकें)।</translation>
+    </message>
+    <message>
+        <source>Run &apos;tarvello-admin --help&apos; for the commands.</source>
+        <translation>कमांड जानने के लिए &apos;tarvello-admin --help&apos; चलाएँ।</translation>
+    </message>
+    <message>
+        <source>no arguments</source>
+        <translation>कोई तर्क नहीं</translation>
+    </message>
+    <message>
+        <source>one argument</source>
+        <translation>एक तर्क</translation>
+    </message>
+    <message>
+        <source>%1 arguments</source>
+        <translation>%1 तर्क</translation>
+    </message>
+    <message>
+        <source>at most %1 argument</source>
+        <translation>अधिक से अधिक %1 तर्क</translation>
+    </message>
+    <message>
+        <source>no command was given.</source>
+        <translation>कोई कमांड नहीं दिया गया।</translation>
+    </message>
+    <message>
+        <source>unknown command %1.</source>
+        <translation>अज्ञात कमांड %1।</translation>
+    </message>
+    <message>
+        <source>--keep needs a whole number of at least 1.</source>
+        <translation>--keep को कम से कम 1 की पूर्ण संख्या चाहिए।</translation>
+    </message>
+    <message>
+        <source>%1 takes %2.</source>
+        <translation>%1 %2 लेता है।</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 URI.</source>
+        <translation>%1 को %2 URI चाहिए।</translation>
+    </message>
+    <message>
+        <source>init was given two folders.</source>
+        <translation>init को दो फ़ोल्डर दिए गए।</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 %4 (%5%)</source>
+        <translation>%1: %3 %4 में से %2 (%5%)</translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation>पासवर्ड: </translation>
+    </message>
+    <message>
+        <source>no password was given.</source>
+        <translation>कोई पासवर्ड नहीं दिया गया।</translation>
+    </message>
+    <message>
+        <source>Password again: </source>
+        <translation>पासवर्ड दोबारा: </translation>
+    </message>
+    <message>
+        <source>the two passwords differ; nothing was changed.</source>
+        <translation>दोनों पासवर्ड अलग हैं; कुछ भी नहीं बदला।</translation>
+    </message>
 </context>
 </TS>

@@ -594,6 +594,26 @@ class LanguagesTest : public QObject {
     std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
     QCOMPARE(menu->actions().first()->text().section(QLatin1Char('\t'), 0, 0), undo);
   }
+
+  // The set-up tool says what it did in the shop's language, or in the one asked for this run;
+  // the shop that chose none reads the tool's English.
+  void theToolSpeaksTheShopsLanguage() {
+    testsupport::ProgramFolder folder;
+    const auto tool = [&](QStringList arguments, const QByteArray& input = {}) {
+      return testsupport::runTool(arguments << "--folder" << folder.path(), input);
+    };
+    QCOMPARE(tool({"adduser", "Asha"}, "secret\n").out, QStringLiteral("Added the user Asha.\n"));
+    QCOMPARE(tool({"language", "de"}).exitCode, 0);
+    QCOMPARE(tool({"adduser", "Ravi"}, "secret\n").out,
+             QStringLiteral("Der Benutzer Ravi wurde angelegt.\n"));
+    QCOMPARE(tool({"passwd", "Nobody"}, "x\n").err,
+             QStringLiteral("tarvello-admin: Es gibt keinen Benutzer Nobody.\n"));
+    QCOMPARE(tool({"deluser", "Ravi", "--language", "es"}).out,
+             QStringLiteral("Se eliminó el usuario Ravi.\n"));
+    const testsupport::ToolRun wrong = tool({"users", "surplus"});
+    QCOMPARE(wrong.exitCode, 2);
+    QVERIFY2(wrong.err.contains("users nimmt keine Argumente."), qPrintable(wrong.err));
+  }
 };
 
 QTEST_MAIN(LanguagesTest)
