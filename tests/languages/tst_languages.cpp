@@ -285,6 +285,8 @@ class LanguagesTest : public QObject {
     QStringList faults;
     for (const QString& language : kTranslated) {
       for (const Message& message : catalogue(language)) {
+        // The set-up tool's lines go to a terminal, which wraps them.
+        if (message.context == QLatin1String("tarvello-admin")) continue;
         if (metrics.horizontalAdvance(filled(message.source)) > room) continue;
         const int wide = metrics.horizontalAdvance(filled(message.translation));
         if (wide > room)
