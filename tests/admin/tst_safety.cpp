@@ -42,6 +42,17 @@ int rawExec(const QString& path, const QByteArray& sql) {
   return rc;
 }
 
+int salesIn(const QString& path) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(QFile::encodeName(path), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* count = nullptr;
+  sqlite3_prepare_v2(db, "select count(*) from sale", -1, &count, nullptr);
+  const int sales = count && sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
+  sqlite3_finalize(count);
+  sqlite3_close(db);
+  return sales;
+}
+
 QByteArray readAll(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -621,6 +632,44 @@ class SafetyTest : public QObject {
                  !run.out.contains("restore a backup"),
              qPrintable(run.out + run.err));
     if (trouble != "full") QCOMPARE(readAll(database), before);
+  }
+
+  // A shop on a medium that cannot be written (a disc, a stick with its lock on) is read as it
+  // is: backed up, exported, checked and its users listed; only what would change it is refused.
+  void aShopOnAReadOnlyMediumIsReadAsItIs() {
+    if (::geteuid() != 0) QSKIP("needs root, to mount a medium read-only");
+    QTemporaryDir place, elsewhere;
+    const QString medium = place.filePath("medium");
+    QVERIFY(QDir().mkpath(medium));
+    if (::mount("tmpfs", QFile::encodeName(medium), "tmpfs", 0, "size=4m") != 0)
+      QSKIP("no medium can be mounted here");
+    data::upkeep::createDatabase(medium);
+    addSales(medium, 20);
+    QCOMPARE(runTool({"adduser", "Asha", "--folder", medium}, "door-7\n").exitCode, 0);
+    const QByteArray before = readAll(medium + "/database.mdb");
+    const bool readOnly = ::mount("tmpfs", QFile::encodeName(medium), "tmpfs",
+                                  MS_REMOUNT | MS_RDONLY, "size=4m") == 0;
+    QStringList said;
+    QList<int> status;
+    for (const QStringList& arguments :
+         {QStringList{"users"}, QStringList{"check"},
+          QStringList{"backup", elsewhere.filePath("copy.mdb")},
+          QStringList{"export", "sale", elsewhere.filePath("sale.csv")},
+          QStringList{"adduser", "Ravi"}}) {
+      const ToolRun run = runTool(arguments + QStringList{"--folder", medium}, "door-8\n");
+      status << run.exitCode;
+      said << run.out + run.err;
+    }
+    const QByteArray after = readAll(medium + "/database.mdb");
+    ::umount2(QFile::encodeName(medium), MNT_DETACH);
+    QVERIFY(readOnly);
+    QCOMPARE(status, QList<int>({0, 0, 0, 0, 1}));
+    QCOMPARE(said[0], QStringLiteral("Asha\n"));
+    QVERIFY2(said[1].contains("The database is fit for the program."), qPrintable(said[1]));
+    QVERIFY2(said[4].contains("is read-only; nothing can be saved"), qPrintable(said[4]));
+    QCOMPARE(after, before);
+    QCOMPARE(salesIn(elsewhere.filePath("copy.mdb")), 20);
+    QCOMPARE(readAll(elsewhere.filePath("sale.csv")).count("\r\n"), 21);
   }
 
   // 8. import-items takes only what the item entry screen would, naming the line.

@@ -1,8 +1,11 @@
 #include "data/engine/sqlite/sqlite_util.h"
 
+#include <sys/statvfs.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 #include <utility>
 
 #include "data/engine/errors.h"
@@ -105,7 +108,27 @@ EngineError errorFor(sqlite3* db, int rc, const QString& path) {
   return EngineError(err::Failed, message);
 }
 
-sqlite3* openFile(const QString& path, OpenMode mode, int busyTimeoutMs, const QString& uri) {
+namespace {
+
+// The file lies on a medium that cannot be written at all, and has no journal (or an empty one)
+// whose changes SQLite would fold in: what it holds is all there is, and nobody can change it.
+bool onReadOnlyMedium(const QString& path) {
+  struct statvfs medium {};
+  if (::statvfs(QFile::encodeName(path).constData(), &medium) != 0 || !(medium.f_flag & ST_RDONLY))
+    return false;
+  return QFileInfo(path + QStringLiteral("-wal")).size() == 0;
+}
+
+}  // namespace
+
+sqlite3* openFile(const QString& path, OpenMode mode, int busyTimeoutMs, const QString& given) {
+  QString uri = given;
+  if (uri.isEmpty() && mode != OpenMode::Create && onReadOnlyMedium(path)) {
+    QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    url.setQuery(QStringLiteral("immutable=1"));
+    uri = url.toString(QUrl::FullyEncoded);
+    mode = OpenMode::ReadOnly;
+  }
   int flags = SQLITE_OPEN_NOMUTEX | (uri.isEmpty() ? 0 : SQLITE_OPEN_URI);
   switch (mode) {
     case OpenMode::ReadOnly:

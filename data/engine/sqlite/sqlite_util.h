@@ -36,7 +36,10 @@ enum class OpenMode {
 // another program's lock, with the safe settings (harden). Throws errorFor(...) when it cannot be
 // opened; nothing is read yet, so a file that is no database fails at the first statement.
 // Statements prepared on it tell whether they change rows (Statement::changesRows). With a uri
-// ("file:...?mode=ro") the file is opened through it; errors still name path.
+// ("file:...?mode=ro") the file is opened through it; errors still name path. A file on a
+// read-only medium (a disc, a memory stick with its lock on, a file system mounted read-only)
+// without a journal to fold in is opened read-only as a file nobody can change: SQLite then
+// needs no lock and no shared-memory file beside it, which such a medium could not hold.
 sqlite3* openFile(const QString& path, OpenMode mode, int busyTimeoutMs = 5000,
                   const QString& uri = QString());
 
