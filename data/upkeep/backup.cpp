@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 #include <cstdio>
@@ -73,12 +74,21 @@ bool isWorkCopy(int fd, const QString& path) {
   return stepUnderWay;
 }
 
+// A note the tool leaves in the database's folder while it makes a copy in another folder: a
+// link to the copy, so that the next command on the shop, which looks into that folder, finds
+// and removes a copy a killed run left wherever it lies.
+const QRegularExpression& noteName() {
+  static const QRegularExpression name(QStringLiteral(R"(^\..+\.copy-away-[A-Za-z0-9]{6}$)"));
+  return name;
+}
+
 // A new empty file beside target, hidden (the program's clean-up of temporary files passes over
 // hidden files), that is removed with its journals unless kept. It is locked (flock) while this
 // run works on it: a run that was killed leaves an unlocked one, which the next run removes.
+// Made in another folder than notes (the database's), it is noted there while it is made.
 class TemporaryCopy {
  public:
-  explicit TemporaryCopy(const QString& target) {
+  explicit TemporaryCopy(const QString& target, const QString& notes = {}) {
     const QFileInfo info(target);
     removeLeftOver(info.absolutePath());
     QTemporaryFile file(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
@@ -100,9 +110,13 @@ class TemporaryCopy {
       removeFiles();
       throw;
     }
+    if (!notes.isEmpty() &&
+        QFileInfo(notes).canonicalFilePath() != QFileInfo(info.absolutePath()).canonicalFilePath())
+      note(notes);
   }
   ~TemporaryCopy() {
     if (!keep_) removeFiles();
+    if (!note_.isEmpty()) QFile::remove(note_);
     if (lock_ >= 0) ::close(lock_);
   }
   TemporaryCopy(const TemporaryCopy&) = delete;
@@ -117,30 +131,65 @@ class TemporaryCopy {
     for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
       const QRegularExpressionMatch match = workFileName().match(entry);
       if (!match.hasMatch()) continue;
+      removeIfLeftOver(dir.filePath(entry), match);
+    }
+    // Copies made elsewhere, noted here.
+    for (const QString& entry :
+         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
       const QString path = dir.filePath(entry);
-      if (!match.captured(1).isEmpty()) {  // a journal goes with its copy
-        if (!QFileInfo::exists(path.chopped(match.captured(1).size()))) QFile::remove(path);
-        continue;
-      }
-      const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-      if (fd < 0) continue;
-      struct stat info {};
-      const bool unused = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-                          ::flock(fd, LOCK_EX | LOCK_NB) == 0 && isWorkCopy(fd, path);
-      if (unused)
-        for (const char* suffix : {"-journal", "-wal", "-shm", ""})
-          QFile::remove(path + QLatin1String(suffix));
-      ::close(fd);
+      if (!noteName().match(entry).hasMatch() || !QFileInfo(path).isSymLink()) continue;
+      const QString copy = QFileInfo(path).symLinkTarget();
+      const QRegularExpressionMatch match = workFileName().match(QFileInfo(copy).fileName());
+      const bool made = match.hasMatch() && match.captured(1).isEmpty();
+      if (made && removeIfLeftOver(copy, match)) continue;  // a run is making it
+      QFile::remove(path);
     }
   }
 
  private:
+  // Removes the work file at path (its name matched as match), with its journals, unless a run
+  // holds it (then true) or it is no copy of the tool's; a journal goes when its copy has gone.
+  static bool removeIfLeftOver(const QString& path, const QRegularExpressionMatch& match) {
+    if (!match.captured(1).isEmpty()) {
+      if (!QFileInfo::exists(path.chopped(match.captured(1).size()))) QFile::remove(path);
+      return false;
+    }
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    const bool file = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    const bool held = file && ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    if (file && !held && isWorkCopy(fd, path))
+      for (const char* suffix : {"-journal", "-wal", "-shm", ""})
+        QFile::remove(path + QLatin1String(suffix));
+    ::close(fd);
+    return held;
+  }
+
+  // A link in notes to the copy, under a name of its own; none where notes cannot be written.
+  void note(const QString& notes) {
+    static const QLatin1String letters(
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    for (int attempt = 0; attempt < 10; ++attempt) {
+      QString name = QStringLiteral("/.%1.copy-away-").arg(QFileInfo(path_).fileName().mid(1));
+      for (int i = 0; i < 6; ++i) name += letters[QRandomGenerator::system()->bounded(62)];
+      const QString path = notes + name;
+      if (::symlink(QFile::encodeName(path_).constData(), QFile::encodeName(path).constData()) ==
+          0) {
+        note_ = path;
+        return;
+      }
+      if (errno != EEXIST) return;
+    }
+  }
+
   void removeFiles() {
     for (const char* suffix : {"", "-journal", "-wal", "-shm"})
       QFile::remove(path_ + QLatin1String(suffix));
   }
 
   QString path_;
+  QString note_;
   int lock_ = -1;
   bool keep_ = false;
 };
@@ -356,7 +405,7 @@ BackupResult backupDatabase(const QString& folder, const QString& dest, bool rep
     from = std::make_unique<SqliteFile>(database, SqliteFile::Mode::ReadWrite);
     TemporaryCopy::removeLeftOver(QFileInfo(database).absolutePath());  // of a killed restore
   }
-  TemporaryCopy copy(dest);
+  TemporaryCopy copy(dest, QFileInfo(database).absolutePath());
   BackupResult result;
   if (onServer) {
     if (copyServerShopInto(folder, copy.path(), progress) == Outcome::Cancelled)

@@ -586,6 +586,39 @@ class SafetyTest : public QObject {
       QVERIFY2(QFileInfo(folder.path() + "/" + name).size() > 0, qPrintable(name));
   }
 
+  // A backup killed while it writes its copy into another folder (a memory stick, the backups'
+  // folder) leaves nothing there once the next command of any kind has worked on the shop.
+  void aKilledBackupLeavesNothingElsewhere() {
+    testsupport::ProgramFolder folder;
+    addSales(folder.path(), 60000);
+    QTemporaryDir elsewhere;
+    const auto copyOnItsWay = [&] {
+      for (const QFileInfo& file :
+           QDir(elsewhere.path()).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+        if (file.fileName().contains(".copy-") && file.size() > 0) return true;
+      return false;
+    };
+    QProcess backup;
+    backup.start(QStringLiteral(TARVELLO_ADMIN),
+                 {"backup", elsewhere.filePath("shop.mdb"), "--folder", folder.path()});
+    QVERIFY(backup.waitForStarted());
+    while (backup.state() == QProcess::Running && !copyOnItsWay()) {
+    }
+    ::kill(pid_t(backup.processId()), SIGKILL);
+    backup.waitForFinished();
+    QVERIFY2(!entries(elsewhere.path()).filter(".copy-").isEmpty(), "the backup was not killed");
+
+    const ToolRun run = runTool({"users", "--folder", folder.path()});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QCOMPARE(entries(elsewhere.path()), QStringList());
+    QCOMPARE(entries(folder.path()).filter(".copy-"), QStringList());
+    // The next backup there is whole, and leaves no note behind.
+    QCOMPARE(
+        runTool({"backup", elsewhere.filePath("shop.mdb"), "--folder", folder.path()}).exitCode, 0);
+    QCOMPARE(entries(elsewhere.path()), QStringList{"shop.mdb"});
+    QCOMPARE(entries(folder.path()).filter(".copy-"), QStringList());
+  }
+
   // 7. check tells a sound file on a full disk, or out of this user's reach, from a damaged one.
   void checkTellsTroubleFromDamage_data() {
     QTest::addColumn<QString>("trouble");
