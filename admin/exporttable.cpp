@@ -45,7 +45,7 @@ Outcome exportTable(const QString& folder, const QString& table, const QString& 
                           .arg(QDir::toNativeSeparators(csvFile)));
 
   data::Connection connection;
-  connection.open(QStringLiteral("data source=") + database);
+  connection.open(data::connectionTextOf(folder));
   data::tables::ExportRows rows(connection, *found);
   const data::csv::Outcome outcome = data::csv::writeFile(csvFile, rows, progress, writing);
   return outcome == data::csv::Outcome::Written ? Outcome::Done : Outcome::Cancelled;

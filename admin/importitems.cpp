@@ -122,7 +122,7 @@ ImportResult importItems(const QString& folder, const QString& csvFile, const Pr
   const std::vector<int> fieldOf = fieldsOf(fields, csvFile);
 
   data::Connection connection;
-  connection.open(QStringLiteral("data source=") + databaseFileOf(folder));
+  connection.open(data::connectionTextOf(folder));
   data::Transaction save(connection);
   const double first = data::numberFromText(data::items::serialToGive(connection));
 

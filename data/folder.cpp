@@ -80,6 +80,11 @@ QString loginConnectionTextOf(const QString& folder) {
   return kProvider + QStringLiteral(" data source=") + folder + QStringLiteral("\\database.mdb");
 }
 
+QString connectionTextOf(const QString& folder) {
+  return QStringLiteral("data source=") + folder + QLatin1Char('/') +
+         QLatin1String(kDatabaseFileName);
+}
+
 QString screenConnectionText() {
   return kProvider + QStringLiteral("data source=") + programFolder() +
          QStringLiteral("/Database.mdb");

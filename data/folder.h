@@ -22,6 +22,9 @@ inline constexpr char kDatabaseFileName[] = "database.mdb";
 QString loginConnectionText();
 // The same of the program in another folder: what its login box opens first.
 QString loginConnectionTextOf(const QString& folder);
+// "data source=<folder>/database.mdb": the shop of a program folder as the set-up tool opens it,
+// found as the program finds it (the settings beside the program first, then its database).
+QString connectionTextOf(const QString& folder);
 // "provider=microsoft.jet.oledb.4.0;data source=<folder>/Database.mdb" (every data screen)
 QString screenConnectionText();
 // "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=<folder>/database.mdb;Persist Security Info=False;"

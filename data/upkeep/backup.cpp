@@ -375,9 +375,10 @@ BackupResult backupDatabase(const QString& folder, const QString& dest, bool rep
                             const Progress& progress, int pagesPerStep) {
   const QString database = databaseFileOf(folder);
   // The program's own opening: a missing or foreign file, or a server that cannot be reached, is
-  // refused as the program refuses it.
+  // refused as the program refuses it. Opened through the program's folder, whose settings say
+  // which engine holds the shop (the database may be a link into a folder of its own).
   data::Connection check;
-  check.open(QStringLiteral("data source=") + database);
+  check.open(data::connectionTextOf(folder));
   const bool onServer = check.engineKind() == data::EngineKind::Server;
   check.close();
 

@@ -7,6 +7,7 @@
 #include "data/engine/server/serverlink.h"
 #include "data/engine/sqlite/sqlite_util.h"
 #include "data/error.h"
+#include "data/folder.h"
 #include "data/schema.h"
 #include "data/shopsettings.h"
 #include "data/upkeep/serversetup.h"
@@ -18,11 +19,6 @@ namespace data::upkeep {
 namespace {
 
 using data::EngineError;
-
-QString connectionText(const QString& folder) {
-  return QStringLiteral("data source=") + folder + QLatin1Char('/') +
-         QLatin1String(data::kDatabaseFileName);
-}
 
 QStringList quotedColumns(const data::TableDef& table) {
   QStringList columns;
@@ -50,7 +46,7 @@ qint64 rowsOf(data::Connection& shop) {
 
 Outcome copyServerShopInto(const QString& folder, const QString& path, const Progress& progress) {
   data::Connection shop;
-  shop.open(connectionText(folder));
+  shop.open(data::connectionTextOf(folder));
   SqliteFile to(path, SqliteFile::Mode::Create);
   to.run("BEGIN");
   for (const QString& statement : fileSchemaSql()) to.run(statement.toUtf8().constData());
@@ -84,7 +80,7 @@ Outcome copyServerShopInto(const QString& folder, const QString& path, const Pro
 
 Outcome restoreServerShop(const QString& folder, SqliteFile& source, const Progress& progress) {
   data::Connection shop;
-  shop.open(connectionText(folder));
+  shop.open(data::connectionTextOf(folder));
   {
     data::RowReader others(shop,
                            QStringLiteral("select count(*) from pg_stat_activity where datname = "

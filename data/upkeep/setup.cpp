@@ -125,8 +125,7 @@ void removeDatabase(const QString& path) {
 
 void openDatabase(data::Connection& connection, const QString& folder) {
   requireFolder(folder);
-  connection.open(QStringLiteral("data source=") + folder + QLatin1Char('/') +
-                  QLatin1String(data::kDatabaseFileName));
+  connection.open(data::connectionTextOf(folder));
 }
 
 // A new empty file at path, never one that is there already, given to the folder's owner (the

@@ -513,6 +513,26 @@ class ServerShopTest : public QObject {
                           "number 1|null"));
     QCOMPARE(contents(shopData.filePath("database.mdb")), file);
 
+    // Every command through the program's folder works on the server, not on the file.
+    QTemporaryDir out;
+    QVERIFY(QDir().mkdir(out.filePath("copy")));
+    QCOMPARE(
+        runTool({"backup", out.filePath("copy/database.mdb"), "--folder", program.path()}).exitCode,
+        0);
+    QVERIFY(shopRows(out.filePath("copy")).filter(QRegularExpression("^sale:.*Meera")).size() == 1);
+    QCOMPARE(
+        runTool({"export", "sale", out.filePath("sale.csv"), "--folder", program.path()}).exitCode,
+        0);
+    QVERIFY(contents(out.filePath("sale.csv")).contains("Meera"));
+    QFile items(out.filePath("items.csv"));
+    QVERIFY(items.open(QIODevice::WriteOnly));
+    items.write("itemname,groupname,qty\nRoller,Tools,3\n");
+    items.close();
+    QCOMPARE(runTool({"import-items", items.fileName(), "--folder", program.path()}).exitCode, 0);
+    QVERIFY(shopRows(program.path()).filter(QRegularExpression("^itemmaster:.*Roller")).size() ==
+            1);
+    QCOMPARE(contents(shopData.filePath("database.mdb")), file);
+
     // Another till of the same layout.
     QTemporaryDir program2, settings2;
     QVERIFY(QFile::link(settings2.filePath("tarvello.ini"), program2.filePath("tarvello.ini")));
