@@ -1,6 +1,9 @@
 #include "frame/messagebox.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QShortcut>
 
 #include "data/error.h"
 #include "frame/dialogfocus.h"
@@ -30,6 +33,10 @@ void MessageBox::show(QWidget* parent, const QString& text) {
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Ok);
   box.setWindowModality(Qt::ApplicationModal);
+  // Ctrl+C copies what the box says, as boxes do on Windows: an error to pass on to whoever helps.
+  auto* copy = new QShortcut(QKeySequence::Copy, &box);
+  QObject::connect(copy, &QShortcut::activated, &box,
+                   [shown] { QGuiApplication::clipboard()->setText(shown); });
   returnFocusAfterDialogs();
   box.exec();
 }

@@ -2,6 +2,7 @@
 // step, hints, the focus on activation, and keys seen by the screen first.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -311,6 +312,22 @@ class ScreenFrameTest : public QObject {
     QTest::qWait(20);
     QCOMPARE(QApplication::focusWidget(), screen->txtqty);
     QCOMPARE(screen->status(), QString("Sorry Not Enough Stock "));
+  }
+
+  // Ctrl+C in a box copies its text, to pass it on.
+  void aBoxsTextCanBeCopied() {
+    boxes_.reset();  // a real box this time
+    SampleScreen* screen = openSample();
+    QGuiApplication::clipboard()->clear();
+    QTimer::singleShot(50, this, [] {
+      if (QWidget* box = QApplication::activeModalWidget()) {
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Return);
+      }
+    });
+    frame::MessageBox::show(screen, "Error 3112: the first line\r\nand the second");
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString("Error 3112: the first line\nand the second"));
   }
 
   void previewedKeysComeFirstAndOnce_data() {
