@@ -347,9 +347,10 @@ bool inGroupNow(gid_t gid) {
   return false;
 }
 
-// Whether the user's account is in the group, as the machine's list of groups has it now.
-bool inGroupListed(gid_t gid) {
-  const passwd* entry = ::getpwuid(::getuid());
+}  // namespace
+
+bool accountInGroup(uid_t uid, gid_t gid) {
+  const passwd* entry = ::getpwuid(uid);
   if (!entry) return false;
   int count = 64;
   std::vector<gid_t> groups(static_cast<size_t>(count));
@@ -359,6 +360,13 @@ bool inGroupListed(gid_t gid) {
   }
   groups.resize(size_t(count));
   return std::find(groups.begin(), groups.end(), gid) != groups.end();
+}
+
+namespace {
+
+// Whether this user's account is in the group, as the machine's list of groups has it now.
+bool inGroupListed(gid_t gid) {
+  return accountInGroup(::getuid(), gid);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 // Where the shop's database lies, and the connection texts the screens build to reach it.
 
+#include <sys/types.h>
+
 #include <QString>
 #include <optional>
 
@@ -70,6 +72,10 @@ void requirePlainFile(const QString& path, const QString& what, const QString& o
 // in it (0660, a shared shop folder): the shop's books are nobody else's. Run as root, the file
 // never stays root's in another user's folder. Throws EngineError when it cannot.
 void giveToFolder(int fd, const QString& folder);
+
+// Whether the account uid is in the group gid, as the machine's list of groups has it now: its
+// own group, or one that lists it (a login begun before it joined is not in it yet).
+bool accountInGroup(uid_t uid, gid_t gid);
 
 // Why this user may not reach path, a file or a folder (to read it, or also to write it): the
 // error NoAccess that names the group they are not in (or joined and have not logged in again

@@ -34,7 +34,8 @@ QString userName(uid_t uid) {
 
 // A settings file names the server every till of the folder saves to: nobody but its owner may
 // change it, and its owner is the folder's or root, never someone who merely could put a file
-// there.
+// there. In a folder its group shares (the package's /etc/tarvello, of the group tarvello) each
+// member may set the shop up, so a member's file is the shop's too.
 void refuseOthersFile(const QString& path) {
   struct stat file {
   }, folder{};
@@ -47,7 +48,9 @@ void refuseOthersFile(const QString& path) {
                                            "was not used. Let only its owner change it: chmod "
                                            "640 %1")
                                 .arg(shownPath(path)));
-  if (file.st_uid != folder.st_uid && file.st_uid != 0)
+  const bool memberOfSharedFolder =
+      (folder.st_mode & S_IWGRP) && accountInGroup(file.st_uid, folder.st_gid);
+  if (file.st_uid != folder.st_uid && file.st_uid != 0 && !memberOfSharedFolder)
     throw badSettings(
         path, QStringLiteral("belongs to the user %1, not to %2, who owns its folder, nor to "
                              "root; it was not used. If it is the shop's, give it to %2: chown %2 "

@@ -247,6 +247,12 @@ class ServerShopTest : public QObject {
                               " belongs to the user nobody, not to "
                               "root, who owns its folder"),
              qPrintable(run.err));
+    // In a folder its group shares, as the package's /etc/tarvello, a member's file is the shop's.
+    QCOMPARE(::chown(QFile::encodeName(till.path()), 0, testsupport::kNobody), 0);
+    QCOMPARE(::chmod(QFile::encodeName(till.path()), 02770), 0);
+    run = runTool({"users", "--folder", till.path()});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QCOMPARE(::chmod(QFile::encodeName(till.path()), 0700), 0);
     // Root setting up a till in the shop keeper's folder leaves the file the shop keeper's.
     QVERIFY(QFile::remove(ini));
     QCOMPARE(::chown(QFile::encodeName(till.path()), testsupport::kNobody, testsupport::kNobody),
