@@ -52,10 +52,12 @@ void refuseOthersFile(const QString& path) {
       (folder.st_mode & S_IWGRP) && accountInGroup(file.st_uid, folder.st_gid);
   if (file.st_uid != folder.st_uid && file.st_uid != 0 && !memberOfSharedFolder)
     throw badSettings(
-        path, QStringLiteral("belongs to the user %1, not to %2, who owns its folder, nor to "
-                             "root; it was not used. If it is the shop's, give it to %2: chown %2 "
-                             "%3; else remove it")
-                  .arg(userName(file.st_uid), userName(folder.st_uid), shownPath(path)));
+        path, QStringLiteral("belongs to the user %1, not to %2, who owns its folder%3; it was "
+                             "not used. If it is the shop's, give it to %2: chown %2 %4; else "
+                             "remove it")
+                  .arg(userName(file.st_uid), userName(folder.st_uid),
+                       folder.st_uid == 0 ? QString() : QStringLiteral(", nor to root"),
+                       shownPath(path)));
 }
 
 struct Lines {

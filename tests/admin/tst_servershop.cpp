@@ -245,7 +245,7 @@ class ServerShopTest : public QObject {
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains("The settings file " + ini +
                               " belongs to the user nobody, not to "
-                              "root, who owns its folder"),
+                              "root, who owns its folder; it was not used"),
              qPrintable(run.err));
     // In a folder its group shares, as the package's /etc/tarvello, a member's file is the shop's.
     QCOMPARE(::chown(QFile::encodeName(till.path()), 0, testsupport::kNobody), 0);
