@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QItemSelection>
@@ -21,8 +22,10 @@ namespace browse {
 
 namespace {
 
-// The progress box shows once an export has taken this long, or sooner when it will.
+// The progress box shows once an export has taken this long, or sooner when it will; once shown
+// it is told how far the export is at most this often.
 constexpr int kProgressAfterMs = 500;
+constexpr int kTellEveryMs = 100;
 
 ExportPathHook& exportPathHook() {
   static ExportPathHook hook;
@@ -129,6 +132,7 @@ bool exportRows(QWidget* parent, std::shared_ptr<const data::RowSource> rows, co
   progress->setRange(0, int(std::min<qint64>(total, std::numeric_limits<int>::max())));
   progress->setValue(0);
 
+  QElapsedTimer told;  // since the box was last told how far the export is
   auto report = [&](qint64 done, qint64) {
     // Rows that end early would make a short file that looks whole.
     if (rows->rowCount() != total)
@@ -137,7 +141,11 @@ bool exportRows(QWidget* parent, std::shared_ptr<const data::RowSource> rows, co
           frame::translate("Grid", "The list was closed while it was exported; %1 was not written.")
               .arg(QDir::toNativeSeparators(path)));
     if (!progress) return false;
-    // Once the box shows, this also lets the screen repaint and the Cancel button be clicked.
+    // Once the box shows, each telling repaints it and lets the screen repaint and the Cancel
+    // button be clicked: a few times a second is enough for that.
+    if (progress->isVisible() && told.isValid() && told.elapsed() < kTellEveryMs)
+      return !progress->wasCanceled();
+    told.start();
     progress->setValue(int(std::min<qint64>(done, progress->maximum())));
     if (progress && exportProgressHook()) exportProgressHook()(*progress);
     return progress && !progress->wasCanceled();

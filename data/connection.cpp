@@ -125,6 +125,7 @@ ReadSnapshot::~ReadSnapshot() {
 struct RowReader::Impl final : engine::Client {
   Session* session = nullptr;
   std::unique_ptr<engine::RowStream> stream;
+  bool finished = false;  // the last row was read: a statement stepped again would start over
 
   ~Impl() {
     stream.reset();
@@ -157,7 +158,16 @@ QString RowReader::columnName(int column) const {
 
 bool RowReader::next(std::vector<Value>& row) {
   if (!impl_->session) throw engine::connectionClosed();
-  return impl_->stream->next(row);
+  if (impl_->finished) return false;
+  impl_->finished = !impl_->stream->next(row);
+  return !impl_->finished;
+}
+
+bool RowReader::next(CellSink& sink) {
+  if (!impl_->session) throw engine::connectionClosed();
+  if (impl_->finished) return false;
+  impl_->finished = !impl_->stream->next(sink);
+  return !impl_->finished;
 }
 
 }  // namespace data

@@ -49,7 +49,7 @@ bool needsQuotes(QChar c, char separator) {
 
 // The writing of a table's worth of fields goes straight into UTF-8 bytes: a field of plain
 // ASCII, as most are, is copied byte by byte.
-void appendText(QByteArray& line, QStringView text, char separator) {
+void appendText(std::string& line, QStringView text, char separator) {
   bool ascii = true;
   bool quoted = false;
   for (const QChar c : text) {
@@ -59,15 +59,15 @@ void appendText(QByteArray& line, QStringView text, char separator) {
       quoted = true;
   }
   if (!quoted && ascii) {
-    const qsizetype at = line.size();
-    line.resize(at + text.size());
+    const size_t at = line.size();
+    line.resize(at + size_t(text.size()));
     char* bytes = line.data() + at;
     for (const QChar c : text) *bytes++ = char(c.unicode());
     return;
   }
   const QByteArray utf8 = text.toUtf8();
   if (!quoted) {
-    line += utf8;
+    line.append(utf8.constData(), size_t(utf8.size()));
     return;
   }
   line += '"';
@@ -78,14 +78,14 @@ void appendText(QByteArray& line, QStringView text, char separator) {
   line += '"';
 }
 
-void appendDigits(QByteArray& line, long long number, int width = 0) {
+void appendDigits(std::string& line, long long number, int width = 0) {
   char digits[24];
   const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
   for (int pad = width - int(end - digits); pad > 0; --pad) line += '0';
-  line.append(digits, end - digits);
+  line.append(digits, size_t(end - digits));
 }
 
-void appendNumber(QByteArray& line, double number, const QByteArray& decimalPoint) {
+void appendNumber(std::string& line, double number, const QByteArray& decimalPoint) {
   // A whole number below 10^15 is all its digits in the general form of 15 digits.
   if (number == std::trunc(number) && std::fabs(number) < 1e15) {
     appendDigits(line, number == 0 ? 0 : static_cast<long long>(number));
@@ -93,12 +93,12 @@ void appendNumber(QByteArray& line, double number, const QByteArray& decimalPoin
   }
   QByteArray text = numberText(number);
   if (decimalPoint != ".") text.replace('.', decimalPoint);
-  line += text;
+  line.append(text.constData(), size_t(text.size()));
 }
 
-void appendDate(QByteArray& line, const QDate& date) {
+void appendDate(std::string& line, const QDate& date) {
   if (date.year() < 1 || date.year() > 9999) {
-    line += date.toString(Qt::ISODate).toLatin1();
+    line += date.toString(Qt::ISODate).toStdString();
     return;
   }
   appendDigits(line, date.year(), 4);
@@ -116,7 +116,7 @@ struct Form {
   QByteArray decimalPoint;
 };
 
-void appendValue(QByteArray& line, const Value& value, const Form& form) {
+void appendValue(std::string& line, const Value& value, const Form& form) {
   switch (value.kind()) {
     case Value::Kind::Null:
       break;
@@ -132,7 +132,7 @@ void appendValue(QByteArray& line, const Value& value, const Form& form) {
   }
 }
 
-void appendRecord(QByteArray& line, const std::vector<Value>& values, const Form& form) {
+void appendRecord(std::string& line, const std::vector<Value>& values, const Form& form) {
   for (size_t i = 0; i < values.size(); ++i) {
     if (i > 0) line += form.separator;
     appendValue(line, values[i], form);
@@ -140,7 +140,58 @@ void appendRecord(QByteArray& line, const std::vector<Value>& values, const Form
   line += "\r\n";
 }
 
-void appendRecord(QByteArray& line, const QStringList& fields, char separator) {
+// A field of plain ASCII bytes, quoted where it must be.
+void appendAscii(std::string& line, const char* text, qsizetype size, char separator) {
+  const char* end = text + size;
+  bool quoted = false;
+  for (const char* c = text; c < end && !quoted; ++c)
+    quoted = *c == separator || *c == '"' || *c == '\r' || *c == '\n';
+  if (!quoted) {
+    line.append(text, size_t(size));
+    return;
+  }
+  line += '"';
+  for (const char* c = text; c < end; ++c) {
+    if (*c == '"') line += '"';
+    line += *c;
+  }
+  line += '"';
+}
+
+// The records of a file, appended cell by cell as the rows are read.
+class FieldWriter final : public CellSink {
+ public:
+  explicit FieldWriter(const Form& form) : form_(form) {}
+  std::string block;
+
+  void null() override { separate(); }
+  void number(double number) override {
+    separate();
+    appendNumber(block, number, form_.decimalPoint);
+  }
+  void ascii(const char* text, qsizetype size) override {
+    separate();
+    appendAscii(block, text, size, form_.separator);
+  }
+  void value(const Value& value) override {
+    separate();
+    appendValue(block, value, form_);
+  }
+  void endRow() override {
+    block += "\r\n";
+    first_ = true;
+  }
+
+ private:
+  void separate() {
+    if (!first_) block += form_.separator;
+    first_ = false;
+  }
+  const Form& form_;
+  bool first_ = true;
+};
+
+void appendRecord(std::string& line, const QStringList& fields, char separator) {
   for (qsizetype i = 0; i < fields.size(); ++i) {
     if (i > 0) line += separator;
     appendText(line, fields[i], separator);
@@ -169,6 +220,11 @@ class SourceStream : public RowStream {
     row = std::move(batch_[taken_++]);
     return true;
   }
+  qint64 nextRows(CellSink& sink, qint64 most) override {
+    const qint64 handed = source_.cells(next_, most, sink);
+    next_ += handed;
+    return handed;
+  }
 
  private:
   static constexpr qint64 kBatchRows = 1024;
@@ -188,6 +244,16 @@ EngineError writeError(const QString& path, const QFileDevice& file) {
 }
 
 }  // namespace
+
+qint64 RowStream::nextRows(CellSink& sink, qint64 most) {
+  std::vector<Value> row;
+  qint64 handed = 0;
+  for (; handed < most && next(row); ++handed) {
+    for (const Value& value : row) sink.cell(value);
+    sink.endRow();
+  }
+  return handed;
+}
 
 Writing Writing::regional() {
   Writing writing;
@@ -212,15 +278,15 @@ QString fieldText(const Value& value) {
 }
 
 QByteArray record(const QStringList& fields) {
-  QByteArray line;
+  std::string line;
   appendRecord(line, fields, ',');
-  return line;
+  return QByteArray::fromStdString(line);
 }
 
 QByteArray record(const std::vector<Value>& values) {
-  QByteArray line;
+  std::string line;
   appendRecord(line, values, Form(Writing()));
-  return line;
+  return QByteArray::fromStdString(line);
 }
 
 Outcome writeFile(const QString& path, RowStream& rows, const Progress& progress,
@@ -231,24 +297,26 @@ Outcome writeFile(const QString& path, RowStream& rows, const Progress& progress
                                        .arg(shownPath(path), file.errorString()));
   giveToFolder(int(file.handle()), QFileInfo(path).absolutePath());
   // Records are gathered and written a block at a time.
-  constexpr qsizetype kBlockBytes = 256 * 1024;
+  constexpr size_t kBlockBytes = 256 * 1024;
   const Form form(writing);
-  QByteArray block = writing.byteOrderMark ? QByteArray(kByteOrderMark) : QByteArray();
+  FieldWriter fields(form);
+  std::string& block = fields.block;
+  block.reserve(2 * kBlockBytes);
+  if (writing.byteOrderMark) block += kByteOrderMark;
   appendRecord(block, rows.columnNames(), form.separator);
-  block.reserve(kBlockBytes + 4096);
   auto write = [&] {
-    if (file.write(block) != block.size()) throw writeError(path, file);
-    block.resize(0);
+    if (file.write(block.data(), qint64(block.size())) != qint64(block.size()))
+      throw writeError(path, file);
+    block.clear();
   };
   // Not committing the file leaves only the old file, or none, under its name.
   const qint64 total = rows.rowCount();
   qint64 done = 0;
   if (progress && !progress(done, total)) return Outcome::Cancelled;
-  std::vector<Value> row;
-  while (rows.next(row)) {
-    appendRecord(block, row, form);
+  // The rows come to the next step of the progress at a time.
+  while (const qint64 handed = rows.nextRows(fields, progressStep - done % progressStep)) {
+    done += handed;
     if (block.size() >= kBlockBytes) write();
-    ++done;
     if (progress && done % progressStep == 0 && !progress(done, total)) return Outcome::Cancelled;
   }
   write();

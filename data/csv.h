@@ -20,7 +20,8 @@
 
 namespace data {
 class RowSource;
-}
+class CellSink;
+}  // namespace data
 
 namespace data::csv {
 
@@ -52,6 +53,9 @@ class RowStream {
   virtual qint64 rowCount() const = 0;  // for the progress; -1 when not known
   // The next row into row; false when there is none left.
   virtual bool next(std::vector<Value>& row) = 0;
+  // The next rows, at most most of them, handed to sink (data/database.h), as the writer reads
+  // them; how many were handed, 0 when there is none left. By default through next(row).
+  virtual qint64 nextRows(CellSink& sink, qint64 most);
 };
 
 // Told how far the writing is: rows written so far, of total (-1 when not known). It is called

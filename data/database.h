@@ -43,6 +43,24 @@ class Recordset;
 class RowSource;
 using RowList = std::vector<std::vector<Value>>;
 
+// A row handed over cell by cell as it is stored, for writing rows out in bulk (an export): a
+// cell that needs no conversion comes without a Value made of it. A text of plain ASCII comes as
+// its bytes (a date stored as a valid YYYY-MM-DD too, as its ten characters), a number as a
+// number, no value as null(); every other cell as the Value the row would give.
+class CellSink {
+ public:
+  virtual void null() = 0;
+  virtual void number(double number) = 0;
+  virtual void ascii(const char* text, qsizetype size) = 0;
+  virtual void value(const Value& value) = 0;
+  virtual void endRow() = 0;
+  // The Value the row gives, handed as the cells above would hand it.
+  void cell(const Value& value);
+
+ protected:
+  ~CellSink() = default;
+};
+
 class Connection {
  public:
   Connection();
@@ -138,6 +156,8 @@ class RowReader {
   QString columnName(int column) const;
   // The next row into row; false when there is none left.
   bool next(std::vector<Value>& row);
+  // The next row handed to sink, cell by cell, its end told; false when there is none left.
+  bool next(CellSink& sink);
 
   struct Impl;
 
@@ -254,6 +274,9 @@ class RowSource {
   virtual RowList rows(qint64 first, qint64 count) const;
   // The values of one column of those rows, as value() gives them.
   virtual std::vector<Value> columnValues(qint64 first, qint64 count, int column) const;
+  // The same rows as rows() gives them, handed to sink cell by cell, each row's end told: for
+  // writing them out. Returns how many rows were handed.
+  virtual qint64 cells(qint64 first, qint64 count, CellSink& sink) const;
 };
 
 }  // namespace data

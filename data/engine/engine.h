@@ -91,6 +91,9 @@ class RowStream {
   virtual const QStringList& names() const = 0;
   // The next row into row; false when there is none left.
   virtual bool next(std::vector<Value>& row) = 0;
+  // The next row handed to sink (data/database.h); false when there is none left. By default
+  // through next(row).
+  virtual bool next(CellSink& sink);
   // The connection is closing: nothing more is read.
   virtual void end() noexcept = 0;
 };

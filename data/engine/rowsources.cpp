@@ -57,6 +57,30 @@ std::vector<Value> RowSource::columnValues(qint64 first, qint64 count, int colum
   return list;
 }
 
+void CellSink::cell(const Value& value) {
+  if (value.isNull()) return null();
+  if (value.isNumber()) return number(value.number());
+  this->value(value);
+}
+
+qint64 RowSource::cells(qint64 first, qint64 count, CellSink& sink) const {
+  const RowList list = rows(first, count);
+  for (const std::vector<Value>& row : list) {
+    for (int column = 0; column < columnCount(); ++column)
+      sink.cell(size_t(column) < row.size() ? row[size_t(column)] : Value());
+    sink.endRow();
+  }
+  return qint64(list.size());
+}
+
+bool engine::RowStream::next(CellSink& sink) {
+  std::vector<Value> row;
+  if (!next(row)) return false;
+  for (const Value& value : row) sink.cell(value);
+  sink.endRow();
+  return true;
+}
+
 RowList RowSource::rows(qint64 first, qint64 count) const {
   RowList list;
   for (qint64 at = std::max<qint64>(first, 0); at < first + count && at < rowCount(); ++at)

@@ -26,4 +26,10 @@ ExportRows::ExportRows(Connection& connection, const TableDef& table) : moment_(
                       sql.orderBy({}, sql.keyColumn(name)));
 }
 
+qint64 ExportRows::nextRows(CellSink& sink, qint64 most) {
+  qint64 handed = 0;
+  while (handed < most && rows_->next(sink)) ++handed;
+  return handed;
+}
+
 }  // namespace data::tables

@@ -23,6 +23,7 @@ class ExportRows : public csv::RowStream {
   QStringList columnNames() const override { return names_; }
   qint64 rowCount() const override { return count_; }
   bool next(std::vector<Value>& row) override { return rows_->next(row); }
+  qint64 nextRows(CellSink& sink, qint64 most) override;
 
  private:
   ReadSnapshot moment_;

@@ -11,6 +11,7 @@
 #include "data/csv.h"
 #include "data/database.h"
 #include "data/store/lines.h"
+#include "data/store/tables.h"
 #include "tests/data/expect_error.h"
 #include "tests/support/programfolder.h"
 #include "tests/support/regional.h"
@@ -108,6 +109,47 @@ class CsvTest : public QObject {
                        "75\r\n"));
     QVERIFY(bytes.endsWith(",\"Line\nfeed only\",,0.1,3,0.3\r\n"));
     QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
+  }
+
+  // However a cell is stored (a valid date, an invalid or odd one, a number or a text in the
+  // wrong column, text beyond ASCII, a blob), the table's export and the grid's write the very
+  // field its value gives: the bulk read of a file's rows takes no short cut that changes one.
+  void everyStoredFormIsWrittenAsItsValue() {
+    testsupport::ProgramFolder folder;
+    // As a shop's file from before its columns checked their values.
+    folder.exec("drop table expense");
+    folder.exec("create table expense (edate DATE, detail TEXT, amount REAL)");
+    const char* const rows[] = {
+        "'2024-01-02', 'Tea, with \"milk\"', 12.5",
+        "'2019-02-30', 'Rent' || char(13, 10) || 'March', 'abc'",
+        "'0000-01-01', '', 7",
+        "'2019-1-5xy', 'Größe ₹ ब्रश', '3,5'",
+        "'2024-01-02 ', 5, null",
+        "12.5, x'41', 1e300",
+        "7, null, -0.0",
+        "null, 'plain', 0.1",
+        "'१२३४-०१-०२', 'Tea', 1",
+        "'2024-01-03', cast(x'c328' as text), 2",  // bytes that are not UTF-8
+    };
+    for (const char* values : rows)
+      folder.exec(QStringLiteral("insert into expense (edate, detail, amount) values (%1)")
+                      .arg(QLatin1String(values)));
+    data::Connection connection;
+    connection.open(data::screenConnectionText());
+    data::Recordset table;
+    table.openTable({QStringLiteral("expense")}, connection);
+    const auto source = table.rowSource();
+    QByteArray expected = csv::record(QStringList{"edate", "detail", "amount"});
+    for (const std::vector<Value>& row : source->rows(0, source->rowCount()))
+      expected += csv::record(row);
+
+    const QString grid = folder.path() + "/grid.csv";
+    QCOMPARE(csv::writeFile(grid, *source), csv::Outcome::Written);
+    QCOMPARE(readAll(grid), expected);
+    const QString exported = folder.path() + "/export.csv";
+    data::tables::ExportRows all(connection, *data::findTable("expense"));
+    QCOMPARE(csv::writeFile(exported, all), csv::Outcome::Written);
+    QCOMPARE(readAll(exported), expected);
   }
 
   void valuesAreTheSameInEveryLocale_data() {

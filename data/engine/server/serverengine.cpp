@@ -37,6 +37,7 @@ class ServerRowStream final : public engine::RowStream {
     for (int i = 0; i < rows_.columnCount(); ++i) names_ << rows_.columnName(i);
   }
   const QStringList& names() const override { return names_; }
+  using engine::RowStream::next;  // cells through the values
   bool next(std::vector<Value>& row) override { return rows_.next(row); }
   void end() noexcept override { rows_.end(); }
 

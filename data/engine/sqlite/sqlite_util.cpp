@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <utility>
 
+#include "data/database.h"
 #include "data/engine/errors.h"
 #include "data/folder.h"
 
@@ -375,6 +376,41 @@ Value Statement::value(int column, ColumnType type) const {
     if (date.isValid()) return Value(date);
   }
   return Value(QString::fromUtf8(bytes, size));
+}
+
+void Statement::handCell(int column, ColumnType type, CellSink& sink) const {
+  switch (sqlite3_column_type(stmt_, column)) {
+    case SQLITE_NULL:
+      return sink.null();
+    case SQLITE_INTEGER:
+      return sink.number(double(sqlite3_column_int64(stmt_, column)));
+    case SQLITE_FLOAT:
+      return sink.number(sqlite3_column_double(stmt_, column));
+    default:
+      break;
+  }
+  const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+  const int size = sqlite3_column_bytes(stmt_, column);
+  // A date column's valid YYYY-MM-DD is a date to value(), written out as the same ten
+  // characters; any other form of a date is left to value().
+  if (type == ColumnType::Date && size == 10) {
+    int parts[3] = {0, 0, 0};
+    bool digits = bytes[4] == '-' && bytes[7] == '-';
+    for (int i = 0, part = 0; i < 10 && digits; ++i) {
+      if (i == 4 || i == 7) {
+        ++part;
+        continue;
+      }
+      digits = bytes[i] >= '0' && bytes[i] <= '9';
+      parts[part] = parts[part] * 10 + (bytes[i] - '0');
+    }
+    if (digits && QDate::isValid(parts[0], parts[1], parts[2])) return sink.ascii(bytes, size);
+    return sink.value(value(column, type));
+  }
+  for (int i = 0; i < size; ++i)
+    if (static_cast<unsigned char>(bytes[i]) >= 0x80)
+      return sink.value(Value(QString::fromUtf8(bytes, size)));
+  sink.ascii(bytes, size);
 }
 
 }  // namespace data::sqlite

@@ -13,6 +13,10 @@
 #include "data/schema.h"
 #include "data/value.h"
 
+namespace data {
+class CellSink;
+}
+
 namespace data::sqlite {
 
 // The EngineError for a failed SQLite call on the database file at path.
@@ -108,6 +112,8 @@ class Statement {
   QString columnName(int column) const;
   ColumnType columnType(int column) const;  // from the column's declared type
   Value value(int column, ColumnType type) const;
+  // The same cell handed to sink, without a Value where none is needed (data/database.h).
+  void handCell(int column, ColumnType type, CellSink& sink) const;
 
  private:
   void prepare(const QByteArray& utf8);

@@ -73,6 +73,13 @@ class SqliteRowStream final : public engine::RowStream {
       row[i] = statement_.value(int(i), columns_.types[i]);
     return true;
   }
+  bool next(CellSink& sink) override {
+    if (!statement_.step()) return false;
+    for (size_t i = 0; i < columns_.types.size(); ++i)
+      statement_.handCell(int(i), columns_.types[i], sink);
+    sink.endRow();
+    return true;
+  }
   void end() noexcept override { statement_.finalize(); }
 
  private:

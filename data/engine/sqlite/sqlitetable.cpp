@@ -10,6 +10,13 @@ namespace data::sqlite {
 
 namespace {
 
+// Resets a statement when it goes out of scope.
+struct Resetting {
+  explicit Resetting(Statement& statement) : statement(statement) {}
+  ~Resetting() { statement.reset(); }
+  Statement& statement;
+};
+
 // A grid's rows fetched by their keys when asked for: keys that follow one another are read in
 // one walk along the table.
 class KeysetSource final : public engine::ConnectedSource {
@@ -28,6 +35,7 @@ class KeysetSource final : public engine::ConnectedSource {
   std::vector<Value> row(qint64 row) const override;
   RowList rows(qint64 first, qint64 count) const override;
   std::vector<Value> columnValues(qint64 first, qint64 count, int column) const override;
+  qint64 cells(qint64 first, qint64 count, CellSink& sink) const override;
 
  private:
   void ended() override {
@@ -37,13 +45,15 @@ class KeysetSource final : public engine::ConnectedSource {
     order_.clear();
   }
 
+  // Walks the rows at positions first .. first + count - 1 in order and hands each over with
+  // the statement standing on it, its columns from skip on, or with none for a row that has gone
+  // or cannot be read: keys that follow one another are read in one walk along the table, others
+  // one by one.
+  using Hand = std::function<void(qint64 row, const Statement* statement, int skip)>;
+  void walk(qint64 first, qint64 count, const Hand& hand) const;
   using Take = std::function<void(qint64 row, std::vector<Value>&& values)>;
-  // Reads the rows at positions first .. first + count - 1 and hands each to take, in order:
-  // keys that follow one another are read in one walk along the table, others one by one. A row
-  // that has gone, or cannot be read, is handed over empty. With a column (>= 0) each row is
-  // only that column's value.
+  // The same rows as values; with a column (>= 0) each row is only that column's value.
   void read(qint64 first, qint64 count, const Take& take, int column = -1) const;
-  std::vector<Value> fetchOne(qint64 key, int column) const;
   std::vector<Value> emptyRow(int column) const {
     return column < 0 ? nullRow() : std::vector<Value>(1);
   }
@@ -73,46 +83,61 @@ void KeysetSource::fill(const Statement& statement, int skip, int column,
     values[size_t(i)] = statement.value(i + skip, types_[size_t(i)]);
 }
 
-std::vector<Value> KeysetSource::fetchOne(qint64 key, int column) const {
-  std::vector<Value> values = emptyRow(column);
-  try {
-    fetch_.bindKey(1, key);
-    if (fetch_.step()) fill(fetch_, 0, column, values);
-    fetch_.reset();
-  } catch (const EngineError&) {
-    fetch_.reset();
-    return emptyRow(column);  // a row that cannot be read shows empty, like a row that has gone
-  }
-  return values;
-}
-
-void KeysetSource::read(qint64 first, qint64 count, const Take& take, int column) const {
+void KeysetSource::walk(qint64 first, qint64 count, const Hand& hand) const {
+  // A row that cannot be read shows empty, like a row that has gone; what hand() throws goes on.
+  const auto stepped = [](Statement& statement) {
+    try {
+      return statement.step();
+    } catch (const EngineError&) {
+      return false;
+    }
+  };
   const qint64 end = std::min(first + count, rowCount());
   for (qint64 at = std::max<qint64>(first, 0); at < end;) {
     const qint64 run = keys_->ascendingRun(at, end - at);
     const qint64 low = keys_->at(at);
     if (run == 1) {
-      take(at++, fetchOne(low, column));
+      const Resetting reset(fetch_);
+      fetch_.bindKey(1, low);
+      hand(at++, stepped(fetch_) ? &fetch_ : nullptr, 0);
       continue;
     }
+    const Resetting reset(range_);
+    range_.bindKey(1, low);
+    range_.bindKey(2, low + (run - 1));
     qint64 next = 0;  // the place in the run of the row expected next
-    try {
-      range_.bindKey(1, low);
-      range_.bindKey(2, low + (run - 1));
-      while (range_.step()) {
-        const qint64 offset = sqlite3_column_int64(range_.get(), 0) - low;
-        while (next < offset) take(at + next++, emptyRow(column));  // deleted since it was keyed
-        std::vector<Value> values = emptyRow(column);
-        fill(range_, 1, column, values);
-        take(at + next++, std::move(values));
-      }
-    } catch (const EngineError&) {
-      // The rest of the run shows empty, as rows that cannot be read do.
+    while (stepped(range_)) {
+      const qint64 offset = sqlite3_column_int64(range_.get(), 0) - low;
+      while (next < offset) hand(at + next++, nullptr, 1);  // deleted since it was keyed
+      hand(at + next++, &range_, 1);
     }
-    range_.reset();
-    while (next < run) take(at + next++, emptyRow(column));
+    // The rest of the run shows empty, as rows that cannot be read do.
+    while (next < run) hand(at + next++, nullptr, 1);
     at += run;
   }
+}
+
+void KeysetSource::read(qint64 first, qint64 count, const Take& take, int column) const {
+  walk(first, count, [&](qint64 row, const Statement* statement, int skip) {
+    std::vector<Value> values = emptyRow(column);
+    if (statement) fill(*statement, skip, column, values);
+    take(row, std::move(values));
+  });
+}
+
+qint64 KeysetSource::cells(qint64 first, qint64 count, CellSink& sink) const {
+  qint64 rows = 0;
+  walk(first, count, [&](qint64, const Statement* statement, int skip) {
+    for (int column = 0; column < columnCount(); ++column) {
+      if (statement)
+        statement->handCell(column + skip, types_[size_t(column)], sink);
+      else
+        sink.null();
+    }
+    sink.endRow();
+    ++rows;
+  });
+  return rows;
 }
 
 void KeysetSource::remember(qint64 row, std::vector<Value>&& values) const {
