@@ -156,6 +156,37 @@ int changePassword(const Invocation& call) {
   return kDone;
 }
 
+// How each rule folds the dotted and the dotless i, as the tool tells it.
+std::string ruleShown(data::CaseRule rule) {
+  return rule == data::CaseRule::Turkic
+             ? "the Turkish rule (Turkish and Azerbaijani: I with \u0131, \u0130 with i)"
+             : "the general rule (I with i; \u0130 and \u0131 apart)";
+}
+
+int caseRule(const Invocation& call) {
+  if (call.arguments.isEmpty()) {
+    std::cout << "The shop's texts compare without regard to case by "
+              << ruleShown(data::upkeep::caseRule(call.folder)) << ".\n";
+    return kDone;
+  }
+  const QString wanted = call.arguments.first().toLower();
+  data::CaseRule rule;
+  if (wanted == QLatin1String("general"))
+    rule = data::CaseRule::General;
+  else if (wanted == QLatin1String("turkish") || wanted == QLatin1String("azerbaijani"))
+    rule = data::CaseRule::Turkic;
+  else {
+    std::cerr << "tarvello-admin: the rule is general, turkish or azerbaijani, not "
+              << call.arguments.first().toStdString()
+              << ".\nRun 'tarvello-admin case-rule --help' for its usage.\n";
+    return kUsage;
+  }
+  data::upkeep::setCaseRule(call.folder, rule);
+  std::cout << "The shop's texts compare without regard to case by " << ruleShown(rule)
+            << " from now on, on every till.\n";
+  return kDone;
+}
+
 int usage(const QString& text) {
   std::cerr << "tarvello-admin: " << text.toStdString() << "\n"
             << translate("tarvello-admin", "Run 'tarvello-admin backup --help' for its usage.")
@@ -399,6 +430,8 @@ const char* const kToolHelp =
     "  import-items FILE.csv     add the items of a CSV file to itemmaster\n"
     "  export TABLE FILE.csv [--regional] [--force]\n"
     "                            write a table into a CSV file\n"
+    "  case-rule [general|turkish]\n"
+    "                            how the shop's texts compare without regard to case\n"
     "  language [LANGUAGE]       the language of the shop's screens: en, de, fr, es, hi, ar\n"
     "\n"
     "FOLDER is the program's folder, where database.mdb lies; without one it is the folder\n"
@@ -508,6 +541,18 @@ const std::vector<Command>& commands() {
        "LC_NUMERIC, LANG): numbers with its decimal separator, semicolons between the fields\n"
        "where that separator is a comma (commas elsewhere), and a UTF-8 byte order mark.\n",
        exportTable},
+      {"case-rule", 0, 1, false,
+       "Usage: tarvello-admin case-rule [general|turkish|azerbaijani] [--folder FOLDER]\n"
+       "Without an argument, says how the shop compares the texts it finds items by (group,\n"
+       "name, size, serial number) without regard to case: every letter of every alphabet\n"
+       "folded by Unicode's case folding (Stra\u00dfe is STRASSE, \u039f\u0394\u039f\u03a3 is "
+       "\u03bf\u03b4\u03bf\u03c2), with the dotted\n"
+       "and dotless i by the general rule (I with i; \u0130 and \u0131 apart) or by the Turkish\n"
+       "and Azerbaijani rule (I with \u0131, \u0130 with i). A new shop has the general rule.\n"
+       "With a rule, the shop compares by it from now on, on every till of a server shop too:\n"
+       "the item master's indexes are built again. Refused, with nothing changed, while the\n"
+       "program has the database file open, and where serial numbers would be held twice.\n",
+       caseRule},
       {"language", 0, 1, false,
        "Usage: tarvello-admin language [LANGUAGE] [--folder FOLDER]\n"
        "Chooses the language of the shop's screens: en (English, the program's own), de\n"

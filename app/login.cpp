@@ -85,6 +85,7 @@ bool Login::accepts(const QString& name, const QString& password) const {
   connection.open(data::loginConnectionText());
   // Row by row, in the order the engine gives them; case and blanks count.
   const bool found = data::users::accepts(connection, name, password);
+  if (found) connection.foldTextsOfOlderShop();
   connection.close();
   return found;
 }

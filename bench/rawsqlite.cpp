@@ -35,6 +35,8 @@ Db::Db(const QString& path) {
     throw data::sqlite::errorFor(nullptr, rc, path);
   }
   sqlite3_busy_timeout(db_, 5000);
+  // The shop's item indexes fold its texts; SQLite alone would not know how.
+  data::sqlite::registerFoldCollations(db_);
   exec("PRAGMA synchronous=FULL");
 }
 
@@ -201,9 +203,10 @@ LineSaver::LineSaver(const Db& db)
     : db_(db),
       begin_(db, "BEGIN IMMEDIATE"),
       commit_(db, "COMMIT"),
+      // The texts compared folded, as the shop's index holds them.
       lookup_(db,
-              "select rowid, qty from itemmaster where groupname = ? and itemsize = ? and "
-              "itemname = ?"),
+              "select rowid, qty from itemmaster where groupname = ? collate casefold and "
+              "itemsize = ? collate casefold and itemname = ? collate casefold"),
       update_(db, "update itemmaster set qty = ? where rowid = ?"),
       sale_(db, (QByteArray("insert into sale") + kLineColumns).constData()),
       bill_(db, (QByteArray("insert into Bill") + kLineColumns).constData()) {}
@@ -264,7 +267,7 @@ void LineSaver::save(LineBoxes& boxes, const QString& dateText, bool alsoBill) {
 
 QStringList groups(std::unique_ptr<Db>& db, const QString& path) {
   db = std::make_unique<Db>(path);
-  Stmt statement(*db, "select  groupname  from itemmaster group By groupname ");
+  Stmt statement(*db, "select  groupname  from itemmaster group By groupname collate casefold");
   QStringList names;
   while (statement.step()) names << statement.text(0);
   return names;

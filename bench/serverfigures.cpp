@@ -14,6 +14,7 @@
 #include "bench/drive.h"
 #include "browse/saledetails.h"
 #include "data/convert.h"
+#include "data/engine/server/serverfold.h"
 #include "data/error.h"
 #include "data/folder.h"
 #include "data/upkeep/serversetup.h"
@@ -179,8 +180,10 @@ void saveFigure(const QString& uri, const ShopFolder& folder, int repetitions, R
   const Side raw = timed([&] {
     pq.exec(begin.constData());
     const auto found = pq.run(
-        "select row_key, qty from itemmaster where groupname = $1 and itemsize = $2 and "
-        "itemname = $3",
+        "select row_key, qty from itemmaster where tarvello_fold(groupname) collate ucs_basic = "
+        "tarvello_fold($1) collate ucs_basic and tarvello_fold(itemsize) collate ucs_basic = "
+        "tarvello_fold($2) collate ucs_basic and tarvello_fold(itemname) collate ucs_basic = "
+        "tarvello_fold($3) collate ucs_basic",
         {item.group.toUtf8(), item.size.toUtf8(), item.name.toUtf8()});
     if (!found.empty())
       pq.run("update itemmaster set qty = $1 where row_key = $2",
@@ -212,13 +215,15 @@ void groupFigure(const QString& uri, const ShopFolder& folder, int repetitions, 
   };
   const Side raw = [&] {
     std::unique_ptr<Pq> pq;
-    return Sample{timeMs([&] {
-                    pq = std::make_unique<Pq>(uri);
-                    pq->run(
-                        "select groupname from itemmaster group by groupname order by groupname "
-                        "nulls first");
-                  }),
-                  0};
+    return Sample{
+        timeMs([&] {
+          pq = std::make_unique<Pq>(uri);
+          // The same statement as the screen's: one seek a group.
+          pq->run(data::server::groupsSql(QStringLiteral("itemmaster"), QStringLiteral("groupname"))
+                      .toUtf8()
+                      .constData());
+        }),
+        0};
   };
   measurePairs(f, repetitions, ours, raw);
   report.add(f);

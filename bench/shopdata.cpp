@@ -165,6 +165,7 @@ ShopFolder::ShopFolder(const ShopSize& size, const QString& parent)
                                                   SQLITE_OPEN_READWRITE, nullptr);
                    try {
                      check(db, rc, file);
+                     data::sqlite::registerFoldCollations(db);
                      // Filling is not a shop's work: no journal and no waiting for the disk, then
                      // back to the journal the program ships with.
                      run(db, "PRAGMA journal_mode=DELETE", file);

@@ -42,6 +42,31 @@ bool Connection::inTransaction() const {
   return session_->inSave();
 }
 
+CaseRule Connection::caseRule() const {
+  session_->requireOpen();
+  return session_->engine->caseRule();
+}
+
+void Connection::setCaseRule(CaseRule rule) {
+  Transaction save(*this);
+  session_->aboutToWrite(nullptr);
+  session_->engine->foldTexts(rule, false);
+  save.commit();
+}
+
+void Connection::foldTextsOfOlderShop() {
+  if (!session_->isOpen() || session_->engine->textsFolded()) return;
+  try {
+    Transaction save(*this);
+    session_->aboutToWrite(nullptr);
+    session_->engine->foldTexts(session_->engine->caseRule(), true);
+    save.commit();
+  } catch (const EngineError&) {
+    // Another program saving just then, a file that cannot be written, or a server user without
+    // the right to make indexes: a later start tries again.
+  }
+}
+
 void Connection::setBusyTimeout(int milliseconds) {
   session_->busyTimeoutMs = milliseconds;
   if (session_->isOpen()) session_->engine->setBusyTimeout(milliseconds);

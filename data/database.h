@@ -26,6 +26,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/casefold.h"
 #include "data/error.h"
 #include "data/folder.h"
 #include "data/shopsettings.h"
@@ -86,6 +87,23 @@ class Connection {
   bool onServer() const { return engineKind() == EngineKind::Server; }
   // How the open engine spells what differs between the engines, for a statement built in code.
   const engine::Dialect& dialect() const;
+
+  // How the shop folds the texts it compares without regard to case (data/casefold.h): the same
+  // on every till and in every index of the shop. Texts are compared so through
+  // dialect().textEquals(column).
+  CaseRule caseRule() const;
+  // The shop's texts fold by the rule from now on: the item master's indexes are built again by
+  // it (on a server the shop's folding function is made anew too). Inside a Transaction, or in
+  // one of its own. Serial numbers the rule finds held twice refuse it (TypeMismatch, naming
+  // them) and nothing changes. Another program with the file open at the same time would still
+  // fold by the old rule: the set-up tool refuses to change it then.
+  void setCaseRule(CaseRule rule);
+  // A shop made before, whose item indexes fold ASCII letters only (a server shop: without a
+  // folding of its own), folds them by its rule from now on: once, in one save, at the program's
+  // start after a login. Another program saving just then, or a server user who may not make
+  // indexes, leaves it for a later start; until then the file finds its texts folded all the
+  // same, only without the help of an index, and the server compares them as before.
+  void foldTextsOfOlderShop();
 
   // Runs a statement that returns no rows: a parameterised delete or update, "Delete From Bill".
   // Returns how many rows it changed. A statement that changes rows runs only inside a
@@ -177,11 +195,12 @@ struct TableRead {
   QString statement() const;
 };
 
-// The values of one column, one row per value as grouping by it gives them: what
-// Recordset::openGroups reads.
+// The values of one column, one row for each value (texts folded by the shop's rule,
+// data/casefold.h), as grouping by it gives them: what Recordset::openGroups reads. Each value is
+// spelled as the row added first spells it; a value without one comes first, then the rest in
+// order (texts in the order of their foldings' characters).
 struct GroupRead {
-  QString statement;  // the statement as the screens have always run it
-  QString table;      // its table and column, for seeking through an index of the column
+  QString table;
   QString column;
 };
 
@@ -207,8 +226,8 @@ class Recordset {
   void openTable(const TableRead& read, Connection& connection, const Params& params = {});
   // Any statement that returns rows (sums, grouping), read whole at open; read-only.
   void openWhole(const QString& sql, Connection& connection, const Params& params = {});
-  // The statement's rows, found by one seek per value where an index of the column serves, else
-  // read whole; read-only. The same rows in the same order either way.
+  // The groups, found by one seek per value where an index of the column serves, else read
+  // whole; read-only. The same rows in the same order either way.
   void openGroups(const GroupRead& read, Connection& connection);
   // Ends the result set; a pending change is dropped, with nothing written.
   void close();

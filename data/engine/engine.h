@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/casefold.h"
 #include "data/database.h"
 #include "data/schema.h"
 #include "data/shopsettings.h"
@@ -67,6 +68,10 @@ class Dialect {
   // <column> = <mark>, ... where <key> = <mark>" with the key's value last.
   QString insertInto(const QString& table, const QStringList& columns) const;
   QString updateByKey(const QString& table, const QStringList& columns, const QString& key) const;
+  // The condition that a text column equals the next "?" value without regard to case, folded
+  // by the shop's rule (data/casefold.h), as an index of the shop serves it: on the file in the
+  // collation of the shop's item indexes, on a server through the shop's folding function.
+  virtual QString textEquals(const QString& column) const = 0;
 };
 
 // One statement prepared on the engine, for Connection::execute and Recordset::openWhole.
@@ -132,6 +137,18 @@ class Engine {
   virtual std::unique_ptr<TableRows> openTable(const TableRead& read, const Params& params) = 0;
   // The values of one column as grouping by it gives them (Recordset::openGroups).
   virtual WholeResult readGroups(const GroupRead& read) = 0;
+
+  // How the shop folds the texts it compares without regard to case, and whether its indexes
+  // (on a server, its folding function too) are built by that folding: a shop made before is
+  // not, until foldTexts.
+  virtual CaseRule caseRule() const = 0;
+  virtual bool textsFolded() const = 0;
+  // Inside a save: the shop's texts fold by the rule from now on, its item indexes (on a server
+  // its folding function too) built again by it. Serial numbers the rule finds held twice refuse
+  // it (TypeMismatch, naming them). For an older shop (olderShop) it folds by the shop's own
+  // rule, only where no other program has done so meanwhile, and builds such an index without
+  // uniqueness instead.
+  virtual void foldTexts(CaseRule rule, bool olderShop) = 0;
 
   // Rises whenever rows may have changed through this connection: a row read before a change
   // is read again after it.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/convert.h"
+#include "data/engine/engine.h"
 #include "data/store/rows.h"
 
 namespace data::items {
@@ -11,6 +12,17 @@ namespace data::items {
 namespace {
 
 const QString kItemmaster = QStringLiteral("itemmaster");
+// The texts the shop finds an item by, compared without regard to case.
+const QString kGroupname = QStringLiteral("groupname");
+const QString kItemname = QStringLiteral("itemname");
+const QString kSerialNo = QStringLiteral("serial_no");
+
+// The condition that each column equals its "?" value, folded by the shop's rule.
+QString sameText(const Connection& connection, const QStringList& columns) {
+  QStringList conditions;
+  for (const QString& column : columns) conditions << connection.dialect().textEquals(column);
+  return conditions.join(QLatin1String(" and "));
+}
 
 // The texts of one column of a read, in its order; a row without a value gives nothing.
 QStringList texts(Recordset& rows, const QString& column) {
@@ -24,15 +36,13 @@ QStringList texts(Recordset& rows, const QString& column) {
 
 QStringList groups(Connection& connection) {
   Recordset rows;
-  rows.openGroups({QStringLiteral("select  groupname  from itemmaster group By groupname "),
-                   kItemmaster, QStringLiteral("groupname")},
-                  connection);
+  rows.openGroups({kItemmaster, kGroupname}, connection);
   return texts(rows, QStringLiteral("groupname"));
 }
 
 QStringList namesOfGroup(Connection& connection, const QString& group) {
   Recordset rows;
-  rows.openTable({kItemmaster, QStringLiteral("itemname"), QStringLiteral("groupname = ?")},
+  rows.openTable({kItemmaster, QStringLiteral("itemname"), sameText(connection, {kGroupname})},
                  connection, {group});
   return texts(rows, QStringLiteral("itemname"));
 }
@@ -40,7 +50,7 @@ QStringList namesOfGroup(Connection& connection, const QString& group) {
 QStringList sizesOf(Connection& connection, const QString& group, const QString& itemName) {
   Recordset rows;
   rows.openTable(
-      {kItemmaster, QStringLiteral("itemSize"), QStringLiteral("groupname = ? and itemname = ?")},
+      {kItemmaster, QStringLiteral("itemSize"), sameText(connection, {kGroupname, kItemname})},
       connection, {group, itemName});
   return texts(rows, QStringLiteral("itemSize"));
 }
@@ -56,7 +66,7 @@ double stockNumber(const Value& stock) {
 
 StockRow::StockRow(Connection& connection, const ItemKey& item) {
   rows_.openTable({kItemmaster, QStringLiteral("qty"),
-                   QStringLiteral("groupname = ? and itemsize = ? and itemname = ?")},
+                   sameText(connection, {kGroupname, QStringLiteral("itemsize"), kItemname})},
                   connection, {item.group, item.size, item.itemName});
 }
 
@@ -165,7 +175,7 @@ std::optional<ItemValues> update(Connection& connection, const QString& serialNo
                                  const ItemValues& values, const ItemValues& asShown) {
   Transaction save(connection);
   Recordset item;
-  item.openTable({kItemmaster, QStringLiteral("*"), QStringLiteral("serial_no = ?")}, connection,
+  item.openTable({kItemmaster, QStringLiteral("*"), sameText(connection, {kSerialNo})}, connection,
                  {serialNo});
   std::optional<ItemValues> first;
   for (; !item.eof(); item.moveNext()) {
@@ -183,7 +193,8 @@ std::optional<ItemValues> update(Connection& connection, const QString& serialNo
   item.close();
   connection.execute(
       QStringLiteral("update itemmaster set itemname = ?, groupname = ?, whitestd = ?, redstd = "
-                     "?, spstd = ?, Deluxstd = ?, qty = ? where serial_no = ?"),
+                     "?, spstd = ?, Deluxstd = ?, qty = ? where ") +
+          sameText(connection, {kSerialNo}),
       {values.itemName, values.groupName, values.whiteStd, values.redStd, values.spStd,
        values.deluxStd, values.qty, serialNo});
   save.commit();
@@ -192,8 +203,9 @@ std::optional<ItemValues> update(Connection& connection, const QString& serialNo
 
 int remove(Connection& connection, const QString& serialNo) {
   Transaction save(connection);
-  const int removed =
-      connection.execute(QStringLiteral("delete from itemmaster where serial_no = ?"), {serialNo});
+  const int removed = connection.execute(
+      QStringLiteral("delete from itemmaster where ") + sameText(connection, {kSerialNo}),
+      {serialNo});
   save.commit();
   return removed;
 }
@@ -215,7 +227,7 @@ void openShort(Recordset& rows, Connection& connection, double threshold) {
 void openShortInGroup(Recordset& rows, Connection& connection, const QString& group,
                       double threshold) {
   rows.openTable({QStringLiteral("itemMaster"), QStringLiteral("*"),
-                  QStringLiteral("groupname = ? and qty < ?")},
+                  sameText(connection, {kGroupname}) + QStringLiteral(" and qty < ?")},
                  connection, {group, threshold});
 }
 

@@ -9,6 +9,7 @@
 
 #include "data/convert.h"
 #include "data/engine/sqlite/firstlook.h"
+#include "data/engine/sqlite/foldedindexes.h"
 #include "data/engine/sqlite/sqlite_util.h"
 #include "data/error.h"
 #include "data/folder.h"
@@ -180,28 +181,7 @@ QStringList integrityProblems(sqlite3* db, const QString& path, Thoroughness tho
 }
 
 QStringList duplicateSerials(sqlite3* db, const QString& path) {
-  constexpr int kShown = 20;
-  const QString table = data::sqlite::quotedName(tableNamed(db, path, data::table::itemmaster));
-  data::sqlite::Statement statement(
-      db,
-      QStringLiteral("select serial_no, count(*) from %1 where serial_no is not null "
-                     "group by serial_no having count(*) > 1 order by min(rowid)")
-          .arg(table),
-      path);
-  QStringList found;
-  int more = 0;
-  while (statement.step()) {
-    if (found.size() == kShown) {
-      ++more;
-      continue;
-    }
-    const auto serial = data::textForm(statement.value(0, data::ColumnType::Text));
-    found << QStringLiteral("%1 (%2 items)")
-                 .arg(serial.value_or(QString()))
-                 .arg(qint64(statement.value(1, data::ColumnType::Number).number()));
-  }
-  if (more > 0) found << QStringLiteral("and %1 more.").arg(more);
-  return found;
+  return data::sqlite::repeatedSerials(db, path, data::sqlite::foldingOf(db, path).rule);
 }
 
 QString databaseFileOf(const QString& folder) {

@@ -24,9 +24,10 @@ QStringList schemaProblems(sqlite3* db, const QString& path, QStringList* harmle
 enum class Thoroughness { Quick, Full };
 QStringList integrityProblems(sqlite3* db, const QString& path, Thoroughness thoroughness);
 
-// The serial numbers that more than one item holds, each as "2 (3 items)", at most the first 20
-// and then how many more. The item browser changes and deletes such items together. Shops made
-// before serial_no was unique may hold them; the program never gives one out twice.
+// The serial numbers that more than one item holds (folded by the shop's rule, as the item
+// browser finds them), each as "2 (3 items)", at most the first 20 and then how many more. The
+// item browser changes and deletes such items together. Shops made before serial_no was unique
+// may hold them; the program never gives one out twice.
 QStringList duplicateSerials(sqlite3* db, const QString& path);
 
 }  // namespace data::upkeep

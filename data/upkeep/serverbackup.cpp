@@ -5,6 +5,7 @@
 #include "data/database.h"
 #include "data/engine/engine.h"
 #include "data/engine/server/serverlink.h"
+#include "data/engine/sqlite/foldedindexes.h"
 #include "data/engine/sqlite/sqlite_util.h"
 #include "data/error.h"
 #include "data/folder.h"
@@ -49,7 +50,8 @@ Outcome copyServerShopInto(const QString& folder, const QString& path, const Pro
   shop.open(data::connectionTextOf(folder));
   SqliteFile to(path, SqliteFile::Mode::Create);
   to.run("BEGIN");
-  for (const QString& statement : fileSchemaSql()) to.run(statement.toUtf8().constData());
+  for (const QString& statement : fileSchemaSql(shop.caseRule()))
+    to.run(statement.toUtf8().constData());
   const data::ReadSnapshot moment(shop);
   const qint64 total = rowsOf(shop);
   qint64 done = 0;
@@ -122,6 +124,10 @@ Outcome restoreServerShop(const QString& folder, SqliteFile& source, const Progr
       if (++done % 2000 == 0 && progress && !progress(done, total)) return Outcome::Cancelled;
     }
   }
+  // The shop restored compares its texts as the backup's did.
+  if (const data::CaseRule rule = data::sqlite::foldingOf(source.get(), source.path()).rule;
+      rule != shop.caseRule())
+    shop.setCaseRule(rule);
   save.commit();
   if (progress) progress(done, total);
   return Outcome::Done;

@@ -11,7 +11,9 @@
 #include <optional>
 
 #include "data/database.h"
+#include "data/engine/server/serverfold.h"
 #include "data/engine/server/serverlink.h"
+#include "data/engine/sqlite/foldedindexes.h"
 #include "data/engine/sqlite/sqlite_util.h"
 #include "data/error.h"
 #include "data/folder.h"
@@ -68,9 +70,10 @@ QString billViewSql(const data::TableDef& bill) {
 
 // The tables as unquoted lower-case names, so every spelling of a name finds them. The bill is
 // kept per till: bill_lines holds every till's lines, and "Bill" shows each till its own.
-QString schemaSql() {
+QString schemaSql(data::CaseRule rule) {
   QStringList statements;
   statements << QStringLiteral("create extension if not exists citext");
+  statements << server::foldFunctionSql(rule);
   const QString key = QStringLiteral("%1 bigint generated always as identity primary key")
                           .arg(QLatin1String(server::kKeyColumn));
   for (const data::TableDef& table : data::schema()) {
@@ -83,15 +86,10 @@ QString schemaSql() {
     columns << key;
     statements
         << QStringLiteral("create table %1 (%2)").arg(name, columns.join(QLatin1String(", ")));
-    for (const data::IndexDef& index : table.indexes) {
-      QStringList parts;
-      for (const QString& column : QString::fromLatin1(index.columns).split(QLatin1Char(',')))
-        parts << server::serverName(column.trimmed());
-      statements << QStringLiteral("create %1index %2 on %3 (%4)")
-                        .arg(index.unique ? QStringLiteral("unique ") : QString(),
-                             server::serverName(QLatin1String(index.name)), name,
-                             parts.join(QLatin1String(", ")));
-    }
+    for (const data::IndexDef& index : table.indexes)
+      statements << server::foldedIndexSql(table, index, name);
+    if (qstrcmp(table.name, data::table::itemmaster) == 0)
+      statements << server::groupsIndexSql(name);
     if (isBill(table)) {
       statements << QStringLiteral("create index bill_lines_till on %1 (till)").arg(kBillLines);
       statements << QStringLiteral("create view %1 as %2")
@@ -435,13 +433,13 @@ EngineError notCopied(const data::TableDef& table, const QString& what) {
 
 }  // namespace
 
-void createServerShop(const QString& uri) {
+void createServerShop(const QString& uri, data::CaseRule rule) {
   auto link = connected(uri);
   link->script(QStringLiteral("begin"));
   try {
     takeSetupLock(*link);
     refuseExistingShop(*link);
-    link->script(schemaSql());
+    link->script(schemaSql(rule));
     link->script(QStringLiteral("commit"));
   } catch (...) {
     link->script(QStringLiteral("rollback"));
@@ -533,7 +531,7 @@ Outcome migrateToServer(const QString& folder, const QString& uri, const Progres
   try {
     takeSetupLock(*link);
     refuseExistingShop(*link);
-    link->script(schemaSql());
+    link->script(schemaSql(data::sqlite::foldingOf(file.get(), path).rule));
     qint64 done = 0;
     for (const data::TableDef& table : data::schema()) {
       QStringList columns;

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "data/casefold.h"
 #include "data/upkeep/progress.h"
 
 namespace data::server {
@@ -14,9 +15,10 @@ class Link;
 
 namespace data::upkeep {
 
-// Makes the six tables on the server the URI names, in one transaction. Refuses (throws
-// data::EngineError) when the server already holds any of them.
-void createServerShop(const QString& uri);
+// Makes the six tables on the server the URI names, in one transaction, the item master's texts
+// folded by the rule (data/casefold.h). Refuses (throws data::EngineError) when the server
+// already holds any of them.
+void createServerShop(const QString& uri, data::CaseRule rule = data::CaseRule::General);
 // Throws unless the server holds a shop the program can work on (serverShopProblems).
 void requireServerShop(const QString& uri);
 // What keeps the shop the link reaches from serving the program, one sentence each: a missing

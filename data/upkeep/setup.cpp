@@ -15,6 +15,7 @@
 #include "data/folder.h"
 #include "data/schema.h"
 #include "data/store/users.h"
+#include "data/upkeep/sqlitefile.h"
 
 namespace data::upkeep {
 
@@ -44,7 +45,7 @@ QString columnSql(const data::TableDef& table, const data::ColumnDef& column) {
 
 }  // namespace
 
-QStringList fileSchemaSql() {
+QStringList fileSchemaSql(data::CaseRule rule) {
   QStringList statements;
   for (const data::TableDef& table : data::schema()) {
     QStringList columns;
@@ -52,16 +53,8 @@ QStringList fileSchemaSql() {
     statements << QStringLiteral("CREATE TABLE %1 (%2)")
                       .arg(data::sqlite::quotedName(QLatin1String(table.name)),
                            columns.join(QLatin1String(", ")));
-    for (const data::IndexDef& index : table.indexes) {
-      QStringList parts;
-      for (const QString& column : QString::fromLatin1(index.columns).split(QLatin1Char(',')))
-        parts << QLatin1Char('"') + column.trimmed() + QLatin1Char('"');
-      statements << QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-                        .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(),
-                             data::sqlite::quotedName(QLatin1String(index.name)),
-                             data::sqlite::quotedName(QLatin1String(table.name)),
-                             parts.join(QLatin1String(", ")));
-    }
+    for (const data::IndexDef& index : table.indexes)
+      statements << data::sqlite::indexSql(table, index, rule);
   }
   return statements;
 }
@@ -207,6 +200,24 @@ QStringList users(const QString& folder) {
   data::Connection connection;
   openDatabase(connection, folder);
   return data::users::names(connection);
+}
+
+data::CaseRule caseRule(const QString& folder) {
+  data::Connection connection;
+  openDatabase(connection, folder);
+  return connection.caseRule();
+}
+
+void setCaseRule(const QString& folder, data::CaseRule rule) {
+  data::Connection connection;
+  openDatabase(connection, folder);
+  if (!connection.onServer() && openByAnotherProgram(connection.path()))
+    throw EngineError(data::err::Busy,
+                      QStringLiteral("The database %1 is in use by the program; close the "
+                                     "program (every screen that works on this file) and try "
+                                     "again. Nothing was changed.")
+                          .arg(shownPath(connection.path())));
+  connection.setCaseRule(rule);
 }
 
 }  // namespace data::upkeep

@@ -16,6 +16,7 @@
 
 #include "admin/datedbackups.h"
 #include "data/database.h"
+#include "data/engine/sqlite/sqlite_util.h"
 #include "data/store/lines.h"
 #include "data/upkeep/backup.h"
 #include "data/upkeep/check.h"
@@ -53,6 +54,7 @@ void addSales(const QString& folder, int count, const QString& customer = "Asha"
 qint64 rowsIn(const QString& path, const QString& table = "sale") {
   sqlite3* db = nullptr;
   sqlite3_open_v2(QFile::encodeName(path), &db, SQLITE_OPEN_READONLY, nullptr);
+  data::sqlite::registerFoldCollations(db);
   sqlite3_stmt* statement = nullptr;
   qint64 rows = -1;
   if (sqlite3_prepare_v2(db, ("select count(*) from " + table).toUtf8(), -1, &statement, nullptr) ==
@@ -67,6 +69,7 @@ qint64 rowsIn(const QString& path, const QString& table = "sale") {
 QString firstCustomer(const QString& path) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(QFile::encodeName(path), &db, SQLITE_OPEN_READONLY, nullptr);
+  data::sqlite::registerFoldCollations(db);
   sqlite3_stmt* statement = nullptr;
   QString name;
   if (sqlite3_prepare_v2(db, "select cname from sale order by rowid limit 1", -1, &statement,
@@ -82,6 +85,7 @@ int rawExec(const QString& path, const char* sql) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(QFile::encodeName(path), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                   nullptr);
+  data::sqlite::registerFoldCollations(db);
   const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
   sqlite3_close(db);
   return rc;
@@ -108,6 +112,7 @@ void fillAndDamage(const QString& path) {
   QCOMPARE(rawExec(path, "PRAGMA journal_mode=DELETE"), SQLITE_OK);
   sqlite3* db = nullptr;
   sqlite3_open(QFile::encodeName(path), &db);
+  data::sqlite::registerFoldCollations(db);
   sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
   for (int i = 0; i < 2000; ++i)
     sqlite3_exec(db, "insert into sale (cname, caddress) values ('Asha', 'Station Road')", nullptr,

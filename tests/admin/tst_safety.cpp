@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include "data/database.h"
+#include "data/engine/sqlite/sqlite_util.h"
 #include "data/upkeep/check.h"
 #include "data/upkeep/setup.h"
 #include "tests/admin/toolrun.h"
@@ -34,6 +35,7 @@ int rawExec(const QString& path, const QByteArray& sql) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(QFile::encodeName(path), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                   nullptr);
+  data::sqlite::registerFoldCollations(db);
   char* message = nullptr;
   const int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, &message);
   if (rc != SQLITE_OK) qWarning("%s", message);

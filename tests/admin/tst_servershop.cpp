@@ -686,6 +686,40 @@ class ServerShopTest : public QObject {
     QVERIFY(QFile::copy(serverTill.filePath(kept.first()), fromKept.filePath("database.mdb")));
     QCOMPARE(shopRows(fromKept.path()), serverRows);
   }
+
+  // The shop's rule for the dotted and dotless i goes where the shop goes: onto the server it
+  // moves to, into a backup of the server shop, and back onto a server in a restore.
+  void theCaseRuleGoesWithTheShop() {
+    QTemporaryDir fileShop, serverTill, restored;
+    data::upkeep::createDatabase(fileShop.path());
+    addRows(fileShop.path());
+    const auto rule = [](const QString& folder) {
+      return runTool({"case-rule", "--folder", folder}).out;
+    };
+    QCOMPARE(runTool({"case-rule", "turkish", "--folder", fileShop.path()}).exitCode, 0);
+    const auto shop = database();
+    ToolRun run = runTool({"migrate", "--to-server", shop->uri(), "--folder", fileShop.path()});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QVERIFY2(rule(fileShop.path()).contains("the Turkish rule"), qPrintable(rule(fileShop.path())));
+
+    const QString backup = fileShop.filePath("server.mdb");
+    QCOMPARE(runTool({"backup", backup, "--folder", fileShop.path()}).exitCode, 0);
+    run = runTool({"restore", backup, "--folder", restored.path()});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QVERIFY(rule(restored.path()).contains("the Turkish rule"));
+
+    const auto other = database();
+    QCOMPARE(runTool({"init", "--server", other->uri(), "--folder", serverTill.path()}).exitCode,
+             0);
+    QCOMPARE(runTool({"case-rule", "turkish", "--folder", serverTill.path()}).exitCode, 0);
+    QTemporaryDir general;
+    data::upkeep::createDatabase(general.path());
+    const QString generalBackup = general.filePath("general.mdb");
+    QCOMPARE(runTool({"backup", generalBackup, "--folder", general.path()}).exitCode, 0);
+    run = runTool({"restore", generalBackup, "--folder", serverTill.path()});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QVERIFY(rule(serverTill.path()).contains("the general rule"));
+  }
 };
 
 QTEST_MAIN(ServerShopTest)

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "data/database.h"
+#include "data/engine/sqlite/sqlite_util.h"
 #include "data/password.h"
 #include "data/schema.h"
 #include "data/upkeep/setup.h"
@@ -26,6 +27,7 @@ namespace {
 int rawExec(const QString& path, const QString& sql) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(QFile::encodeName(path), &db, SQLITE_OPEN_READWRITE, nullptr);
+  data::sqlite::registerFoldCollations(db);
   const int rc = sqlite3_exec(db, sql.toUtf8(), nullptr, nullptr, nullptr);
   sqlite3_close(db);
   return rc;
@@ -34,6 +36,7 @@ int rawExec(const QString& path, const QString& sql) {
 QStringList rawColumn(const QString& path, const QString& sql) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(QFile::encodeName(path), &db, SQLITE_OPEN_READONLY, nullptr);
+  data::sqlite::registerFoldCollations(db);
   sqlite3_stmt* statement = nullptr;
   sqlite3_prepare_v2(db, sql.toUtf8(), -1, &statement, nullptr);
   QStringList values;
@@ -140,6 +143,46 @@ class SetupTest : public QObject {
     QCOMPARE(folder.scalar("select count(*) from itemmaster where groupname = 'pAINT'"),
              data::Value(1.0));
     QCOMPARE(folder.scalar("select count(*) from userlog where Name = 'bob'"), data::Value(0.0));
+  }
+
+  // The shop's rule for the dotted and dotless i, told and set by the tool; refused while the
+  // program has the file open (its screens would go on by the old rule), and where serial
+  // numbers would be held twice.
+  void caseRule() {
+    testsupport::ProgramFolder folder;
+    folder.exec("insert into itemmaster (serial_no, groupname) values ('i-1', 'kış')");
+    const QStringList at{"--folder", folder.path()};
+    ToolRun run = runTool(QStringList{"case-rule"} + at);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains("the general rule"), qPrintable(run.out));
+    {
+      data::Connection screen;
+      screen.open(data::screenConnectionText());
+      data::Recordset items;
+      items.openTable({"itemmaster"}, screen);
+      run = runTool(QStringList{"case-rule", "turkish"} + at);
+      QCOMPARE(run.exitCode, 1);
+      QVERIFY2(run.err.contains("in use by the program") && run.err.contains("Nothing was changed"),
+               qPrintable(run.err));
+    }
+    folder.exec("insert into itemmaster (serial_no, groupname) values ('İ-1', 'kış')");
+    run = runTool(QStringList{"case-rule", "turkish"} + at);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("i-1 (2 items)"), qPrintable(run.err));
+    folder.exec("delete from itemmaster where serial_no = 'İ-1'");
+
+    run = runTool(QStringList{"case-rule", "Azerbaijani"} + at);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QVERIFY2(run.out.contains("the Turkish rule") && run.out.contains("on every till"),
+             qPrintable(run.out));
+    QCOMPARE(folder.scalar("select count(*) from itemmaster where groupname = 'KIŞ' collate "
+                           "casefold_turkish"),
+             data::Value(1.0));
+    QVERIFY(runTool(QStringList{"case-rule"} + at).out.contains("the Turkish rule"));
+    QCOMPARE(runTool(QStringList{"check"} + at).exitCode, 0);
+    run = runTool(QStringList{"case-rule", "french"} + at);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(runTool(QStringList{"case-rule"} + at).out.contains("the Turkish rule"));
   }
 
   void refusesAnExistingFileOrAMissingFolder_data() {

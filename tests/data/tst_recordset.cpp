@@ -22,8 +22,7 @@ namespace err = data::err;
 namespace {
 
 const data::TableRead kItems{"itemmaster", "*", "", "serial_no"};
-const data::GroupRead kGroups{"select  groupname  from itemmaster group By groupname ",
-                              "itemmaster", "groupname"};
+const data::GroupRead kGroups{"itemmaster", "groupname"};
 
 void addItem(testsupport::ProgramFolder& folder, const QString& serial, const QString& group,
              const QString& name, double qty) {
@@ -455,46 +454,41 @@ class RecordsetTest : public QObject {
     QCOMPARE(grid->value(0, 0), Value(14.25));
   }
 
-  // The groups of an indexed column are sought through its index: the same rows, in the same
-  // order, as the grouping statement gives when the engine runs it row by row, ordered as the
-  // file orders groups.
-  void groupsAsGroupingGivesThem_data() {
-    QTest::addColumn<QString>("statement");
+  // The groups of a column, through its index where one leads with it and read whole where none
+  // does: one for each value (texts folded by the shop's rule), spelled as the row added first
+  // spells it, a group without a value first, then in the order of the foldings.
+  void groupsOfAColumn_data() {
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("column");
-    QTest::newRow("indexed") << "select  groupname  from itemmaster group By groupname "
-                             << "itemmaster"
-                             << "groupname";
-    QTest::newRow("not indexed") << "select itemname from itemmaster group by itemname"
-                                 << "itemmaster"
-                                 << "itemname";
-    QTest::newRow("date") << "select sDate from sale group by sDate"
-                          << "sale"
-                          << "sDate";
+    QTest::addColumn<QList<Value>>("groups");
+    QTest::newRow("indexed") << "itemmaster"
+                             << "groupname"
+                             << QList<Value>{Value(), "", "Paint", "Tools", "\u00d6l"};
+    QTest::newRow("not indexed") << "itemmaster"
+                                 << "itemname" << QList<Value>{"Brush", "No group", "Paint",
+                                                               "Rag",   "Roller",   "\u00d6lfarbe"};
+    QTest::newRow("date") << "sale"
+                          << "sDate" << QList<Value>{Value(), QDate(2026, 1, 5), QDate(2026, 3, 1)};
   }
-  void groupsAsGroupingGivesThem() {
-    QFETCH(QString, statement);
+  void groupsOfAColumn() {
     QFETCH(QString, table);
     QFETCH(QString, column);
+    QFETCH(QList<Value>, groups);
     fillItems();
     addItem(*folder, "4", "PAINT", "Paint", 9);
     addItem(*folder, "5", "paint", "Roller", 1);
     addItem(*folder, "6", "", "Rag", 1);
-    folder->exec("insert into itemmaster (serial_no, itemname) values ('7', 'No group')");
+    addItem(*folder, "7", "\u00d6l", "\u00d6lfarbe", 1);
+    addItem(*folder, "8", "\u00d6L", "\u00d6LFARBE", 1);
+    folder->exec("insert into itemmaster (serial_no, itemname) values ('9', 'No group')");
     folder->exec("insert into sale (sDate) values ('2026-03-01'), ('2026-01-05'), (null)");
     folder->exec("insert into sale (sDate) values ('2026-01-05')");
 
-    QList<Value> direct;
-    Recordset plain;
-    const QString ordered = statement + connection->dialect().orderBy({{column}}, QString());
-    for (plain.openWhole(ordered, *connection); !plain.eof(); plain.moveNext())
-      direct << plain.field(0);
-    Recordset groups;
-    groups.openGroups({statement, table, column}, *connection);
-    QList<Value> read;
-    for (; !groups.eof(); groups.moveNext()) read << groups.field(0);
-    QCOMPARE(read, direct);
-    QVERIFY(direct.size() >= 3);
+    Recordset read;
+    read.openGroups({table, column}, *connection);
+    QList<Value> found;
+    for (; !read.eof(); read.moveNext()) found << read.field(0);
+    QCOMPARE(found, groups);
   }
 
   void rowDeletedSinceItWasKeyed() {
@@ -572,9 +566,7 @@ class RecordsetTest : public QObject {
     auto items = std::make_unique<Recordset>();
     auto groups = std::make_unique<Recordset>();
     items->openTable(kItems, *connection);
-    groups->openGroups(
-        {"select groupname from itemmaster group by groupname", "itemmaster", "groupname"},
-        *connection);
+    groups->openGroups(kGroups, *connection);
     const auto grid = items->rowSource();
     const auto groupGrid = groups->rowSource();
     QCOMPARE(grid->value(0, 1), Value("Brush"));

@@ -13,6 +13,7 @@
 
 #include "app/login.h"
 #include "browse/screens.h"
+#include "data/engine/sqlite/sqlite_util.h"
 #include "data/upkeep/setup.h"
 #include "entry/screens.h"
 #include "tests/reliability/screens.h"
@@ -25,6 +26,7 @@ namespace {
 void damage(const QString& databasePath, const QString& statements) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(QFile::encodeName(databasePath).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  data::sqlite::registerFoldCollations(db);
   char* message = nullptr;
   if (sqlite3_exec(db, statements.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK)
     qFatal("cannot take away: %s", message);

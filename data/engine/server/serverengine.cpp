@@ -1,5 +1,6 @@
 #include "data/engine/server/serverengine.h"
 
+#include "data/engine/server/serverfold.h"
 #include "data/engine/server/servertable.h"
 
 namespace data::server {
@@ -120,6 +121,9 @@ ServerEngine::ServerEngine(const ShopSettings& shop, int busyTimeoutMs) : link_(
   link_.setTill(shop.till());
   link_.setReadOnlyOutsideSaves(true);
   link_.connect();
+  const std::optional<CaseRule> rule = caseRuleOf(link_);
+  caseRule_ = rule.value_or(CaseRule::General);
+  textsFolded_ = rule.has_value();
 }
 
 std::unique_ptr<engine::Statement> ServerEngine::prepare(const QString& sql) {
@@ -136,10 +140,36 @@ std::unique_ptr<engine::TableRows> ServerEngine::openTable(const TableRead& read
   return std::make_unique<ServerTableRows>(*this, read, params);
 }
 
+QString ServerDialect::textEquals(const QString& column) const {
+  if (!engine_.textsFolded()) return column + QStringLiteral(" = ?");
+  return folded(column) + QStringLiteral(" = ") + folded(QStringLiteral("?"));
+}
+
 engine::WholeResult ServerEngine::readGroups(const GroupRead& read) {
-  // Grouping gives its groups in order on the file; the server is told.
+  bool text = true;
+  if (const TableDef* table = findTable(read.table.toLatin1().constData()))
+    for (const ColumnDef& column : table->columns)
+      if (read.column.compare(QLatin1String(column.name), Qt::CaseInsensitive) == 0)
+        text = column.type == ColumnType::Text;
+  if (text && textsFolded_) return wholeResult(link_.run(groupsSql(read.table, read.column)));
+  // Grouping gives its groups in order on the file, each as its row added first spells it.
+  const QString c = serverName(read.column);
   return wholeResult(
-      link_.run(dialect_.statement(read.statement) + dialect_.orderBy({{read.column}}, QString())));
+      link_.run(QStringLiteral("select distinct on (%1) %1 from %2 order by %1 nulls first, %3")
+                    .arg(c, serverName(read.table), QLatin1String(kKeyColumn))));
+}
+
+void ServerEngine::foldTexts(CaseRule rule, bool olderShop) {
+  // Another till may have done it while this one waited for the save's lock.
+  if (olderShop)
+    if (const std::optional<CaseRule> done = caseRuleOf(link_)) {
+      caseRule_ = *done;
+      textsFolded_ = true;
+      return;
+    }
+  server::foldTexts(link_, rule, olderShop);
+  caseRule_ = rule;
+  textsFolded_ = true;
 }
 
 void ServerEngine::close() noexcept {

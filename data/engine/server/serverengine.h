@@ -13,8 +13,11 @@ namespace data::server {
 
 // The server's spelling: names in lower case and double quotes (as unquoted names fold), "$1"
 // for values, row_key for the key, the order of rows without a value said outright.
+class ServerEngine;
+
 class ServerDialect final : public engine::Dialect {
  public:
+  explicit ServerDialect(const ServerEngine& engine) : engine_(engine) {}
   QString name(const QString& name) const override { return serverName(name); }
   QString keyColumn(const QString&) const override { return QLatin1String(kKeyColumn); }
   QString parameter(int index) const override { return QLatin1Char('$') + QString::number(index); }
@@ -22,6 +25,12 @@ class ServerDialect final : public engine::Dialect {
   // "?" marks become $1, $2 ... and rowid the key column, outside quotes; names in double
   // quotes go to lower case.
   QString statement(const QString& text) const override;
+  // Through the shop's folding function (data/engine/server/serverfold.h); a shop made before,
+  // which has none yet, compares as it always did.
+  QString textEquals(const QString& column) const override;
+
+ private:
+  const ServerEngine& engine_;
 };
 
 class ServerEngine final : public engine::Engine {
@@ -47,6 +56,9 @@ class ServerEngine final : public engine::Engine {
   std::unique_ptr<engine::TableRows> openTable(const TableRead& read,
                                                const Params& params) override;
   engine::WholeResult readGroups(const GroupRead& read) override;
+  CaseRule caseRule() const override { return caseRule_; }
+  bool textsFolded() const override { return textsFolded_; }
+  void foldTexts(CaseRule rule, bool olderShop) override;
   quint64 writeCount() const override { return link_.writes(); }
   void close() noexcept override;
 
@@ -54,7 +66,9 @@ class ServerEngine final : public engine::Engine {
 
  private:
   Link link_;
-  ServerDialect dialect_;
+  CaseRule caseRule_ = CaseRule::General;
+  bool textsFolded_ = false;
+  ServerDialect dialect_{*this};
 };
 
 // The visible columns of a result (not the key column), named as the file spells them (those of

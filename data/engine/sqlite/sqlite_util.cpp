@@ -42,6 +42,11 @@ QDate isoDate(const char* bytes) {
 // What the authorizer saw while the statement being prepared on this thread was prepared.
 thread_local bool preparedChangesRows = false;
 
+int compareCaseFolded(void* rule, int aBytes, const void* a, int bBytes, const void* b) {
+  return compareFolded(static_cast<const char*>(a), aBytes, static_cast<const char*>(b), bBytes,
+                       *static_cast<const CaseRule*>(rule));
+}
+
 int noteRowChanges(void*, int action, const char* table, const char*, const char*, const char*) {
   if ((action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE) && table &&
       qstrnicmp(table, "sqlite_", 7) != 0)
@@ -153,6 +158,7 @@ sqlite3* openFile(const QString& path, OpenMode mode, int busyTimeoutMs, const Q
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, busyTimeoutMs);
   sqlite3_set_authorizer(db, noteRowChanges, nullptr);
+  registerFoldCollations(db);
   try {
     harden(db, path);
   } catch (...) {
@@ -176,6 +182,34 @@ void harden(sqlite3* db, const QString& path) {
 
 void run(sqlite3* db, const char* sql, const QString& path) {
   check(db, sqlite3_exec(db, sql, nullptr, nullptr, nullptr), path);
+}
+
+void registerFoldCollations(sqlite3* db) {
+  static constexpr CaseRule kRules[] = {CaseRule::General, CaseRule::Turkic};
+  for (const CaseRule& rule : kRules)
+    sqlite3_create_collation_v2(db, foldCollation(rule).toUtf8().constData(), SQLITE_UTF8,
+                                const_cast<CaseRule*>(&rule), compareCaseFolded, nullptr);
+}
+
+QString foldCollation(CaseRule rule) {
+  return rule == CaseRule::Turkic ? QStringLiteral("CASEFOLD_TURKISH") : QStringLiteral("CASEFOLD");
+}
+
+QString indexSql(const TableDef& table, const IndexDef& index, CaseRule rule) {
+  QStringList parts;
+  for (const QString& name : QString::fromLatin1(index.columns).split(QLatin1Char(','))) {
+    const QString column = name.trimmed();
+    QString part = quotedName(column);
+    for (const ColumnDef& def : table.columns)
+      if (column.compare(QLatin1String(def.name), Qt::CaseInsensitive) == 0 &&
+          def.type == ColumnType::Text)
+        part += QStringLiteral(" COLLATE ") + foldCollation(rule);
+    parts << part;
+  }
+  return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+      .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(),
+           quotedName(QLatin1String(index.name)), quotedName(QLatin1String(table.name)),
+           parts.join(QLatin1String(", ")));
 }
 
 QString quotedName(const QString& name) {

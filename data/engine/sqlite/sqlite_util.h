@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/casefold.h"
 #include "data/error.h"
 #include "data/schema.h"
 #include "data/value.h"
@@ -46,6 +47,19 @@ enum class OpenMode {
 // needs no lock and no shared-memory file beside it, which such a medium could not hold.
 sqlite3* openFile(const QString& path, OpenMode mode, int busyTimeoutMs = 5000,
                   const QString& uri = QString());
+
+// The collation an index of the shop's texts is built with under a rule of case folding
+// (data/casefold.h): CASEFOLD or CASEFOLD_TURKISH. Every connection openFile makes knows both; a
+// program that does not (the sqlite3 shell) refuses to use or change such an index rather than
+// answering or writing by another folding.
+QString foldCollation(CaseRule rule);
+// Makes both collations known to a connection opened otherwise (the tests' and the benchmark's
+// own, which look at the file as another program would).
+void registerFoldCollations(sqlite3* db);
+
+// The statement that makes one of the set-up tool's indexes, its text columns in the rule's
+// collation.
+QString indexSql(const TableDef& table, const IndexDef& index, CaseRule rule);
 
 // Runs statements that take no values and return no rows (BEGIN, COMMIT, PRAGMA ...).
 void run(sqlite3* db, const char* sql, const QString& path);

@@ -4,6 +4,7 @@
 
 #include "data/engine/errors.h"
 #include "data/engine/sqlite/firstlook.h"
+#include "data/engine/sqlite/foldedindexes.h"
 #include "data/engine/sqlite/groupscan.h"
 #include "data/engine/sqlite/sqlitetable.h"
 #include "data/folder.h"
@@ -129,6 +130,10 @@ QString SqliteDialect::orderBy(const std::vector<engine::OrderTerm>& terms,
   return QStringLiteral(" order by ") + parts.join(QLatin1String(", "));
 }
 
+QString SqliteDialect::textEquals(const QString& column) const {
+  return column + QStringLiteral(" = ? collate ") + foldCollation(engine_.caseRule());
+}
+
 SqliteEngine::SqliteEngine(const QString& path, int busyTimeoutMs) : path_(path) {
   // A file refused here is left as it was: nothing has had a chance to write to it.
   firstLook(path);
@@ -145,6 +150,9 @@ SqliteEngine::SqliteEngine(const QString& path, int busyTimeoutMs) : path_(path)
                .compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
     pageSize_ = firstText(db_, "PRAGMA page_size", path).toInt();
     checkpointPages_ = firstText(db_, "PRAGMA wal_autocheckpoint", path).toInt();
+    const FileFolding folding = foldingOf(db_, path);
+    caseRule_ = folding.rule;
+    textsFolded_ = folding.unfolded.isEmpty();
   } catch (...) {
     sqlite3_close_v2(db_);
     db_ = nullptr;
@@ -238,14 +246,59 @@ std::unique_ptr<engine::TableRows> SqliteEngine::openTable(const TableRead& read
   return std::make_unique<SqliteTableRows>(*this, read, params);
 }
 
+namespace {
+
+bool isTextColumn(const GroupRead& read) {
+  if (const TableDef* table = findTable(read.table.toLatin1().constData()))
+    for (const ColumnDef& column : table->columns)
+      if (read.column.compare(QLatin1String(column.name), Qt::CaseInsensitive) == 0)
+        return column.type == ColumnType::Text;
+  return true;
+}
+
+}  // namespace
+
 engine::WholeResult SqliteEngine::readGroups(const GroupRead& read) {
-  Statement statement = this->statement(read.statement);
+  // A text column is grouped by the shop's folding, any other by its own collation.
+  QString collation = foldCollation(caseRule_);
+  const char* own = nullptr;
+  if (!isTextColumn(read))
+    collation = sqlite3_table_column_metadata(db_, "main", read.table.toUtf8().constData(),
+                                              read.column.toUtf8().constData(), nullptr, &own,
+                                              nullptr, nullptr, nullptr) == SQLITE_OK &&
+                        own
+                    ? QString::fromUtf8(own)
+                    : QStringLiteral("BINARY");
+  const QString c = quotedName(read.column), t = quotedName(read.table);
+  const QString by = c + QStringLiteral(" collate ") + collation;
+  const QString key = dialect_.keyColumn(read.table);
+  Statement statement =
+      this->statement(QStringLiteral("select %1 from %2 where %3 in (select min(%3) from %2 group "
+                                     "by %4) order by %4")
+                          .arg(c, t, key, by));
   engine::WholeResult result{columnsOf(statement), {}};
   // The groups of an indexed column are sought one by one; the columns stay the statement's.
-  if (const auto seek = groupSeekStatement(db_, path_, read.table, read.column))
+  if (const auto seek = groupSeekStatement(db_, path_, read.table, read.column, collation, key))
     statement = this->statement(*seek);
   result.rows = allRows(statement, result.columns);
   return result;
+}
+
+void SqliteEngine::foldTexts(CaseRule rule, bool olderShop) {
+  // Statements kept name the collation of the rule before.
+  statements_.clear();
+  if (olderShop) {
+    const FileFolding folding = foldingOf(db_, path_);
+    if (!folding.unfolded.isEmpty()) foldIndexes(db_, path_, folding.rule, folding.unfolded, true);
+  } else {
+    foldIndexes(db_, path_, rule);
+    // A file without the item indexes keeps its rule in new ones.
+    if (foldingOf(db_, path_).rule != rule)
+      foldIndexes(db_, path_, rule,
+                  {QStringLiteral("itemmaster_item"), QStringLiteral("itemmaster_group_qty")});
+  }
+  caseRule_ = foldingOf(db_, path_).rule;
+  textsFolded_ = true;
 }
 
 quint64 SqliteEngine::writeCount() const {

@@ -28,6 +28,8 @@ class SqliteDialect final : public engine::Dialect {
   // their keys.
   QString orderBy(const std::vector<engine::OrderTerm>& terms, const QString& key) const override;
   QString statement(const QString& text) const override { return text; }
+  // "column = ? collate CASEFOLD" (or CASEFOLD_TURKISH): the collation of the shop's item indexes.
+  QString textEquals(const QString& column) const override;
 
  private:
   SqliteEngine& engine_;
@@ -59,6 +61,9 @@ class SqliteEngine final : public engine::Engine {
   std::unique_ptr<engine::TableRows> openTable(const TableRead& read,
                                                const Params& params) override;
   engine::WholeResult readGroups(const GroupRead& read) override;
+  CaseRule caseRule() const override { return caseRule_; }
+  bool textsFolded() const override { return textsFolded_; }
+  void foldTexts(CaseRule rule, bool olderShop) override;
   quint64 writeCount() const override;
   void close() noexcept override;
 
@@ -79,6 +84,8 @@ class SqliteEngine final : public engine::Engine {
   bool wal_ = false;               // the journal is a write-ahead log
   int pageSize_ = 0;
   int checkpointPages_ = 0;  // how many pages the log takes before SQLite folds it back
+  CaseRule caseRule_ = CaseRule::General;
+  bool textsFolded_ = true;
   StatementCache statements_;
   SqliteDialect dialect_{*this};
 };

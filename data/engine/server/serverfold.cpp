@@ -1,0 +1,146 @@
+#include "data/engine/server/serverfold.h"
+
+#include "data/engine/server/serverlink.h"
+
+namespace data::server {
+
+namespace {
+
+// The collation of the server's ICU whose lowercase mapping the rule takes.
+QLatin1String lowerCollation(CaseRule rule) {
+  return rule == CaseRule::Turkic ? QLatin1String("tr-x-icu") : QLatin1String("und-x-icu");
+}
+
+const TableDef& itemMaster() {
+  return *findTable(table::itemmaster);
+}
+
+}  // namespace
+
+QString folded(const QString& expression) {
+  return QStringLiteral("tarvello_fold(%1) collate ucs_basic").arg(expression);
+}
+
+QString foldFunctionSql(CaseRule rule) {
+  // What the server's lowercase mapping leaves is folded further only where it holds one of the
+  // characters that fold otherwise (nearly never): one character into another by translate, into
+  // several by replace.
+  const QString lowered = QStringLiteral("lower($1 collate \"%1\")").arg(lowerCollation(rule));
+  QString any, from, to;
+  std::vector<std::pair<QString, QString>> many;
+  for (const auto& [character, folding] : foldsOfLowerCase()) {
+    any += character;
+    if (folding.size() == character.size()) {
+      from += character;
+      to += folding;
+    } else {
+      many.emplace_back(character, folding);
+    }
+  }
+  QString folded = QStringLiteral("translate(%1, '%2', '%3')").arg(lowered, from, to);
+  for (const auto& [character, folding] : many)
+    folded = QStringLiteral("replace(%1, '%2', '%3')").arg(folded, character, folding);
+  // One expression without a query of its own, so that the server writes it into each statement
+  // and index in place of the call instead of calling a function for every row.
+  return QStringLiteral(
+             "create or replace function tarvello_fold(text) returns text language sql immutable "
+             "parallel safe as $fold$ select case when %1 ~ '[%2]' then %3 else %1 end $fold$")
+      .arg(lowered, any, folded);
+}
+
+QString foldedIndexSql(const TableDef& table, const IndexDef& index, const QString& tableName) {
+  QStringList parts;
+  for (const QString& name : QString::fromLatin1(index.columns).split(QLatin1Char(','))) {
+    const QString column = serverName(name.trimmed());
+    bool text = false;
+    for (const ColumnDef& def : table.columns)
+      text = text || (name.trimmed().compare(QLatin1String(def.name), Qt::CaseInsensitive) == 0 &&
+                      def.type == ColumnType::Text);
+    parts << (text ? QLatin1Char('(') + folded(column) + QLatin1Char(')') : column);
+  }
+  return QStringLiteral("create %1index %2 on %3 (%4)")
+      .arg(index.unique ? QStringLiteral("unique ") : QString(),
+           serverName(QLatin1String(index.name)), tableName, parts.join(QLatin1String(", ")));
+}
+
+QString groupsIndexSql(const QString& tableName) {
+  return QStringLiteral("create index itemmaster_group_first on %1 ((%2), %3)")
+      .arg(tableName, folded(serverName(QStringLiteral("groupname"))), QLatin1String(kKeyColumn));
+}
+
+QString groupsSql(const QString& table, const QString& column) {
+  const QString c = serverName(column), t = serverName(table);
+  const QString f = folded(c);
+  const QLatin1String key(kKeyColumn);
+  // The first value of each group is sought past the one before (a statement that begins with
+  // select, as reads do).
+  const QString seek = QStringLiteral(
+                           "with recursive seek(g, n) as ((select %1, 1 from %2 where %1 is not "
+                           "null order by %1 limit 1) union all select (select %1 from %2 where %1 "
+                           "> seek.g order by %1 limit 1), n + 1 from seek where seek.g is not "
+                           "null) select g, n from seek")
+                           .arg(f, t);
+  return QStringLiteral(
+             "select %1 from (select null as %1, 0 as n where exists (select 1 from %2 where %3 is "
+             "null) union all select (select %1 from %2 where %3 = sought.g order by %4 limit 1), "
+             "n from (%5) sought where sought.g is not null) found order by n")
+      .arg(c, t, f, key, seek);
+}
+
+std::optional<CaseRule> caseRuleOf(Link& link) {
+  // The function's own text names the lowercase mapping it takes.
+  const Result found =
+      link.run(QStringLiteral("select pg_get_functiondef(to_regprocedure('tarvello_fold(text)'))"));
+  const Value definition = found.value(0, 0, ColumnType::Text);
+  if (!definition.isText()) return std::nullopt;
+  return definition.text().contains(lowerCollation(CaseRule::Turkic)) ? CaseRule::Turkic
+                                                                      : CaseRule::General;
+}
+
+namespace {
+
+// The serial numbers more than one item holds, as the shop's function folds them.
+QStringList repeatedSerials(Link& link) {
+  const Result found = link.run(
+      QStringLiteral("select min(serial_no), count(*) from itemmaster where serial_no is not "
+                     "null group by %1 having count(*) > 1 order by min(row_key) limit 21")
+          .arg(folded(QStringLiteral("serial_no"))));
+  QStringList serials;
+  for (int row = 0; row < std::min(found.rowCount(), 20); ++row)
+    serials << QStringLiteral("%1 (%2 items)")
+                   .arg(found.value(row, 0, ColumnType::Text).text())
+                   .arg(qint64(found.value(row, 1, ColumnType::Number).number()));
+  if (found.rowCount() > 20) serials << QStringLiteral("and more");
+  return serials;
+}
+
+// The function for the rule and the item master's indexes on its folding, inside a save. Serial
+// numbers the rule finds held twice refuse it, unless allowRepeats: then their index is built
+// without uniqueness.
+void buildFolding(Link& link, CaseRule rule, bool allowRepeats) {
+  link.script(foldFunctionSql(rule));
+  const QString itemmaster = serverName(QLatin1String(table::itemmaster));
+  link.script(QStringLiteral("drop index if exists itemmaster_group_first"));
+  link.script(groupsIndexSql(itemmaster));
+  for (IndexDef index : itemMaster().indexes) {
+    link.script(QStringLiteral("drop index if exists ") + serverName(QLatin1String(index.name)));
+    if (index.unique)
+      if (const QStringList repeated = repeatedSerials(link); !repeated.isEmpty()) {
+        if (!allowRepeats)
+          throw EngineError(err::TypeMismatch,
+                            QStringLiteral("Folded by the %1 rule, these serial numbers are held "
+                                           "by more than one item: %2. Nothing was changed.")
+                                .arg(caseRuleName(rule), repeated.join(QLatin1String(", "))));
+        index.unique = false;
+      }
+    link.script(foldedIndexSql(itemMaster(), index, itemmaster));
+  }
+}
+
+}  // namespace
+
+void foldTexts(Link& link, CaseRule rule, bool allowRepeats) {
+  buildFolding(link, rule, allowRepeats);
+}
+
+}  // namespace data::server
