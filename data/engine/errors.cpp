@@ -46,4 +46,11 @@ EngineError mismatch(const QString& text, const char* kind, const QString& colum
                          .arg(text, QLatin1String(kind), column));
 }
 
+EngineError serialsRepeatedBy(const QString& rule, const QStringList& repeated) {
+  return EngineError(err::TypeMismatch,
+                     QStringLiteral("Folded by the %1 rule, these serial numbers are held by more "
+                                    "than one item: %2. Nothing was changed.")
+                         .arg(rule, repeated.join(QLatin1String(", "))));
+}
+
 }  // namespace data::engine

@@ -2,6 +2,7 @@
 // The engine errors that the cursor core and every engine give in the same words.
 
 #include <QString>
+#include <QStringList>
 
 #include "data/error.h"
 
@@ -23,6 +24,8 @@ EngineError noSuchColumn(const QString& column);
 EngineError wrongValueCount(int takes, int given);
 // More than one statement in a text handed over as one.
 EngineError oneStatementOnly();
+// A rule of case folding the shop cannot take: it finds the serial numbers held twice.
+EngineError serialsRepeatedBy(const QString& rule, const QStringList& repeated);
 // A text that its column cannot hold ("number", "date").
 EngineError mismatch(const QString& text, const char* kind, const QString& column);
 

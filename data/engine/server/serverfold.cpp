@@ -1,5 +1,6 @@
 #include "data/engine/server/serverfold.h"
 
+#include "data/engine/errors.h"
 #include "data/engine/server/serverlink.h"
 
 namespace data::server {
@@ -99,25 +100,27 @@ std::optional<CaseRule> caseRuleOf(Link& link) {
 
 namespace {
 
-// The serial numbers more than one item holds, as the shop's function folds them.
+// The serial numbers more than one item holds, as the shop's function folds them: the first 20
+// in the order they were added, and how many more.
 QStringList repeatedSerials(Link& link) {
+  constexpr int kShown = 20;
   const Result found = link.run(
       QStringLiteral("select min(serial_no), count(*) from itemmaster where serial_no is not "
-                     "null group by %1 having count(*) > 1 order by min(row_key) limit 21")
+                     "null group by %1 having count(*) > 1 order by min(row_key)")
           .arg(folded(QStringLiteral("serial_no"))));
   QStringList serials;
-  for (int row = 0; row < std::min(found.rowCount(), 20); ++row)
+  for (int row = 0; row < std::min(found.rowCount(), kShown); ++row)
     serials << QStringLiteral("%1 (%2 items)")
                    .arg(found.value(row, 0, ColumnType::Text).text())
                    .arg(qint64(found.value(row, 1, ColumnType::Number).number()));
-  if (found.rowCount() > 20) serials << QStringLiteral("and more");
+  if (found.rowCount() > kShown)
+    serials << QStringLiteral("and %1 more.").arg(found.rowCount() - kShown);
   return serials;
 }
 
-// The function for the rule and the item master's indexes on its folding, inside a save. Serial
-// numbers the rule finds held twice refuse it, unless allowRepeats: then their index is built
-// without uniqueness.
-void buildFolding(Link& link, CaseRule rule, bool allowRepeats) {
+}  // namespace
+
+void foldTexts(Link& link, CaseRule rule, bool allowRepeats) {
   link.script(foldFunctionSql(rule));
   const QString itemmaster = serverName(QLatin1String(table::itemmaster));
   link.script(QStringLiteral("drop index if exists itemmaster_group_first"));
@@ -126,21 +129,11 @@ void buildFolding(Link& link, CaseRule rule, bool allowRepeats) {
     link.script(QStringLiteral("drop index if exists ") + serverName(QLatin1String(index.name)));
     if (index.unique)
       if (const QStringList repeated = repeatedSerials(link); !repeated.isEmpty()) {
-        if (!allowRepeats)
-          throw EngineError(err::TypeMismatch,
-                            QStringLiteral("Folded by the %1 rule, these serial numbers are held "
-                                           "by more than one item: %2. Nothing was changed.")
-                                .arg(caseRuleName(rule), repeated.join(QLatin1String(", "))));
+        if (!allowRepeats) throw engine::serialsRepeatedBy(caseRuleName(rule), repeated);
         index.unique = false;
       }
     link.script(foldedIndexSql(itemMaster(), index, itemmaster));
   }
-}
-
-}  // namespace
-
-void foldTexts(Link& link, CaseRule rule, bool allowRepeats) {
-  buildFolding(link, rule, allowRepeats);
 }
 
 }  // namespace data::server

@@ -1,6 +1,7 @@
 #include "data/engine/sqlite/foldedindexes.h"
 
 #include "data/convert.h"
+#include "data/engine/errors.h"
 #include "data/engine/sqlite/sqlite_util.h"
 #include "data/schema.h"
 
@@ -93,11 +94,7 @@ void foldIndexes(sqlite3* db, const QString& path, CaseRule rule, const QStringL
     if ((sqlite3_errcode(db) & 0xff) != SQLITE_CONSTRAINT || !index.unique)
       check(db, sqlite3_errcode(db), path);
     if (!allowRepeats)
-      throw EngineError(
-          err::TypeMismatch,
-          QStringLiteral("Folded by the %1 rule, these serial numbers are held by "
-                         "more than one item: %2. Nothing was changed.")
-              .arg(caseRuleName(rule), repeatedSerials(db, path, rule).join(QLatin1String(", "))));
+      throw engine::serialsRepeatedBy(caseRuleName(rule), repeatedSerials(db, path, rule));
     IndexDef repeating = index;
     repeating.unique = false;
     run(db, indexSql(itemMaster(), repeating, rule).toUtf8().constData(), path);
