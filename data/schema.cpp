@@ -36,7 +36,10 @@ const std::vector<TableDef>& schema() {
         {"qty", N}},
        {{"itemmaster_serial_no", "serial_no", true},
         {"itemmaster_item", "groupname, itemname, itemSize"},
-        {"itemmaster_group_qty", "groupname, qty"}}},
+        {"itemmaster_group_qty", "groupname, qty"},
+        // The groups in order, each group's rows in the order they were added: the pickers'
+        // group list seeks through it, one seek a group.
+        {"itemmaster_group_first", "groupname"}}},
       {table::purchase,
        {{"pDate", D},
         {"dealername", T},

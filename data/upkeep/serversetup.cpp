@@ -88,8 +88,6 @@ QString schemaSql(data::CaseRule rule) {
         << QStringLiteral("create table %1 (%2)").arg(name, columns.join(QLatin1String(", ")));
     for (const data::IndexDef& index : table.indexes)
       statements << server::foldedIndexSql(table, index, name);
-    if (qstrcmp(table.name, data::table::itemmaster) == 0)
-      statements << server::groupsIndexSql(name);
     if (isBill(table)) {
       statements << QStringLiteral("create index bill_lines_till on %1 (till)").arg(kBillLines);
       statements << QStringLiteral("create view %1 as %2")

@@ -461,19 +461,28 @@ class RecordsetTest : public QObject {
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("column");
     QTest::addColumn<QList<Value>>("groups");
+    QTest::addColumn<QString>("dropped");  // an index taken away first
     QTest::newRow("indexed") << "itemmaster"
                              << "groupname"
-                             << QList<Value>{Value(), "", "Paint", "Tools", "\u00d6l"};
+                             << QList<Value>{Value(), "", "Paint", "Tools", "\u00d6l"} << "";
+    QTest::newRow("indexed with other columns")
+        << "itemmaster"
+        << "groupname" << QList<Value>{Value(), "", "Paint", "Tools", "\u00d6l"}
+        << "itemmaster_group_first";
     QTest::newRow("not indexed") << "itemmaster"
                                  << "itemname" << QList<Value>{"Brush", "No group", "Paint",
-                                                               "Rag",   "Roller",   "\u00d6lfarbe"};
+                                                               "Rag",   "Roller",   "\u00d6lfarbe"}
+                                 << "";
     QTest::newRow("date") << "sale"
-                          << "sDate" << QList<Value>{Value(), QDate(2026, 1, 5), QDate(2026, 3, 1)};
+                          << "sDate" << QList<Value>{Value(), QDate(2026, 1, 5), QDate(2026, 3, 1)}
+                          << "";
   }
   void groupsOfAColumn() {
     QFETCH(QString, table);
     QFETCH(QString, column);
     QFETCH(QList<Value>, groups);
+    QFETCH(QString, dropped);
+    if (!dropped.isEmpty()) folder->exec("drop index " + dropped);
     fillItems();
     addItem(*folder, "4", "PAINT", "Paint", 9);
     addItem(*folder, "5", "paint", "Roller", 1);

@@ -59,14 +59,12 @@ QString foldedIndexSql(const TableDef& table, const IndexDef& index, const QStri
                       def.type == ColumnType::Text);
     parts << (text ? QLatin1Char('(') + folded(column) + QLatin1Char(')') : column);
   }
+  // As every index of the file does, each ends in the rows' key: rows of equal values in the
+  // order they were added (a unique one needs none).
+  if (!index.unique) parts << QLatin1String(kKeyColumn);
   return QStringLiteral("create %1index %2 on %3 (%4)")
       .arg(index.unique ? QStringLiteral("unique ") : QString(),
            serverName(QLatin1String(index.name)), tableName, parts.join(QLatin1String(", ")));
-}
-
-QString groupsIndexSql(const QString& tableName) {
-  return QStringLiteral("create index itemmaster_group_first on %1 ((%2), %3)")
-      .arg(tableName, folded(serverName(QStringLiteral("groupname"))), QLatin1String(kKeyColumn));
 }
 
 QString groupsSql(const QString& table, const QString& column) {
@@ -123,8 +121,6 @@ QStringList repeatedSerials(Link& link) {
 void foldTexts(Link& link, CaseRule rule, bool allowRepeats) {
   link.script(foldFunctionSql(rule));
   const QString itemmaster = serverName(QLatin1String(table::itemmaster));
-  link.script(QStringLiteral("drop index if exists itemmaster_group_first"));
-  link.script(groupsIndexSql(itemmaster));
   for (IndexDef index : itemMaster().indexes) {
     link.script(QStringLiteral("drop index if exists ") + serverName(QLatin1String(index.name)));
     if (index.unique)

@@ -24,12 +24,8 @@ QString folded(const QString& expression);
 QString foldFunctionSql(CaseRule rule);
 
 // The statement that makes one of the set-up tool's indexes on the server's table: its text
-// columns folded.
+// columns folded, and (but for a unique one) the rows' key last.
 QString foldedIndexSql(const TableDef& table, const IndexDef& index, const QString& tableName);
-
-// The server's own index of the item groups in the order they are listed, each group's rows in
-// the order they were added: what groupsSql seeks through.
-QString groupsIndexSql(const QString& tableName);
 
 // The groups of a text column, folded by the shop's function: one for each, spelled as its row
 // added first spells it, a group without a value first, then in the order of the foldings'
