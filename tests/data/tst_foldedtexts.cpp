@@ -265,8 +265,9 @@ class FoldedTextsTest : public QObject {
       folder->exec("create index itemmaster_item on itemmaster (groupname, itemname, itemsize)");
       folder->exec("create index itemmaster_group_qty on itemmaster (groupname, qty)");
     } else {
-      folder->exec("drop index itemmaster_item");
-      folder->exec("drop index itemmaster_group_qty");
+      for (const char* index :
+           {"itemmaster_item", "itemmaster_group_qty", "itemmaster_group_first"})
+        folder->exec(QString("drop index ") + index);
       folder->exec(
           "create index itemmaster_item on itemmaster (groupname collate nocase, "
           "itemname collate nocase, itemSize collate nocase)");
@@ -285,6 +286,11 @@ class FoldedTextsTest : public QObject {
         plan(*after, "select * from itemmaster where " + after->dialect().textEquals("groupname"),
              {"x"});
     QVERIFY2(found.contains(after->onServer() ? "Index Scan" : "USING INDEX"), qPrintable(found));
+    const QString indexes = folder->onServer()
+                                ? "select count(*) from pg_indexes where tablename = 'itemmaster'"
+                                : "select count(*) from sqlite_master where type = 'index' and "
+                                  "tbl_name = 'itemmaster'";
+    QCOMPARE(folder->scalar(indexes).number(), folder->onServer() ? 5.0 : 4.0);
     // Once done, a later start changes nothing.
     connected()->foldTextsOfOlderShop();
     QCOMPARE(items::namesOfGroup(*after, "boya"), QStringList{"Straße"});

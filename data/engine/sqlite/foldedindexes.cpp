@@ -77,6 +77,8 @@ FileFolding foldingOf(sqlite3* db, const QString& path) {
         folded = false;
     }
     if (!collations.isEmpty() && !folded) folding.unfolded << QString::fromLatin1(index.name);
+    if (collations.isEmpty() && !index.unique && !present(db, path, index))
+      folding.missing << QString::fromLatin1(index.name);
   }
   folding.rule = turkish ? CaseRule::Turkic : CaseRule::General;
   return folding;

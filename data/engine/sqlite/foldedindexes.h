@@ -15,8 +15,10 @@ namespace data::sqlite {
 struct FileFolding {
   CaseRule rule = CaseRule::General;
   // The set-up tool's indexes of the item master that fold by no rule of this program yet (a
-  // shop made before folds its letters in ASCII only).
+  // shop made before folds its letters in ASCII only), and those it lacks (but for the index of
+  // unique serial numbers, which a shop made before may lack).
   QStringList unfolded;
+  QStringList missing;
 };
 
 // What the file's item indexes fold by: Turkish where any of them does, else general.

@@ -152,7 +152,7 @@ SqliteEngine::SqliteEngine(const QString& path, int busyTimeoutMs) : path_(path)
     checkpointPages_ = firstText(db_, "PRAGMA wal_autocheckpoint", path).toInt();
     const FileFolding folding = foldingOf(db_, path);
     caseRule_ = folding.rule;
-    textsFolded_ = folding.unfolded.isEmpty();
+    textsFolded_ = folding.unfolded.isEmpty() && folding.missing.isEmpty();
   } catch (...) {
     sqlite3_close_v2(db_);
     db_ = nullptr;
@@ -289,13 +289,13 @@ void SqliteEngine::foldTexts(CaseRule rule, bool olderShop) {
   statements_.clear();
   if (olderShop) {
     const FileFolding folding = foldingOf(db_, path_);
-    if (!folding.unfolded.isEmpty()) foldIndexes(db_, path_, folding.rule, folding.unfolded, true);
+    if (!folding.unfolded.isEmpty() || !folding.missing.isEmpty())
+      foldIndexes(db_, path_, folding.rule, folding.unfolded + folding.missing, true);
   } else {
     foldIndexes(db_, path_, rule);
-    // A file without the item indexes keeps its rule in new ones.
-    if (foldingOf(db_, path_).rule != rule)
-      foldIndexes(db_, path_, rule,
-                  {QStringLiteral("itemmaster_item"), QStringLiteral("itemmaster_group_qty")});
+    // Those it lacks are made too: the rule lives in them.
+    if (const QStringList missing = foldingOf(db_, path_).missing; !missing.isEmpty())
+      foldIndexes(db_, path_, rule, missing);
   }
   caseRule_ = foldingOf(db_, path_).rule;
   textsFolded_ = true;
