@@ -16,6 +16,8 @@ const QString kItemmaster = QStringLiteral("itemmaster");
 const QString kGroupname = QStringLiteral("groupname");
 const QString kItemname = QStringLiteral("itemname");
 const QString kSerialNo = QStringLiteral("serial_no");
+// An item's stock is looked up by its group, size and name, in the order of ItemKey's values.
+const QStringList kStockKey = {kGroupname, QStringLiteral("itemsize"), kItemname};
 
 // The condition that each column equals its "?" value, folded by the shop's rule.
 QString sameText(const Connection& connection, const QStringList& columns) {
@@ -65,9 +67,8 @@ double stockNumber(const Value& stock) {
 }  // namespace
 
 StockRow::StockRow(Connection& connection, const ItemKey& item) {
-  rows_.openTable({kItemmaster, QStringLiteral("qty"),
-                   sameText(connection, {kGroupname, QStringLiteral("itemsize"), kItemname})},
-                  connection, {item.group, item.size, item.itemName});
+  rows_.openTable({kItemmaster, QStringLiteral("qty"), sameText(connection, kStockKey)}, connection,
+                  {item.group, item.size, item.itemName});
 }
 
 double StockRow::qty() const {
@@ -86,18 +87,16 @@ double Stock::qty() const {
 Stock stockOf(Connection& connection, const ItemKey& item) {
   Recordset first;
   // The row's key under a name of its own: a shop's server shows no key column by its name.
-  first.openWhole(QStringLiteral("select rowid as stock_row, qty from itemmaster where "
-                                 "groupname = ? and itemsize = ? and itemname = ? order by rowid "
-                                 "limit 1"),
+  first.openWhole(QStringLiteral("select rowid as stock_row, qty from itemmaster where ") +
+                      sameText(connection, kStockKey) + QStringLiteral(" order by rowid limit 1"),
                   connection, {item.group, item.size, item.itemName});
   if (first.eof()) return {};
   return {true, qint64(first.field(0).number()), first.field(1)};
 }
 
 bool setStockAsRead(Connection& connection, const ItemKey& item, const Stock& read, double qty) {
-  const QString where = QStringLiteral(
-      "update itemmaster set qty = ? where rowid = ? and groupname = ? and itemsize = ? and "
-      "itemname = ? and qty ");
+  const QString where = QStringLiteral("update itemmaster set qty = ? where rowid = ? and ") +
+                        sameText(connection, kStockKey) + QStringLiteral(" and qty ");
   if (read.stored.isNull())
     return connection.execute(where + QStringLiteral("is null"),
                               {qty, double(read.row), item.group, item.size, item.itemName}) == 1;
