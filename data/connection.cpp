@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+
 #include "data/engine/errors.h"
 #include "data/engine/open.h"
 #include "data/engine/session.h"
@@ -119,16 +121,18 @@ void Transaction::commit() {
   done_ = true;
   Session* s = session_.get();
   if (!s->isOpen() || s->generation != generation_)
-    throw EngineError(err::NotOpen,
-                      QStringLiteral("The connection closed before the save was complete; nothing "
-                                     "was stored."));
+    throw EngineError(
+        err::NotOpen,
+        QCoreApplication::translate("Engine",
+                                    "The connection closed before the save was complete; nothing "
+                                    "was stored."));
   --s->transactionDepth;
   if (!outermost_) return;
   if (s->innerFailed) {
     s->aboutToWrite(nullptr);
     s->engine->rollback();
-    throw EngineError(err::Failed,
-                      QStringLiteral("A part of the save failed; nothing was stored."));
+    throw EngineError(err::Failed, QCoreApplication::translate(
+                                       "Engine", "A part of the save failed; nothing was stored."));
   }
   s->engine->commit();
 }
@@ -137,7 +141,8 @@ ReadSnapshot::ReadSnapshot(Connection& connection) : session_(connection.session
   Session* s = session_.get();
   s->requireOpen();
   if (s->inSave())
-    throw EngineError(err::Failed, QStringLiteral("A read of one moment cannot begin in a save."));
+    throw EngineError(err::Failed, QCoreApplication::translate(
+                                       "Engine", "A read of one moment cannot begin in a save."));
   s->engine->beginRead();
   generation_ = s->generation;
 }

@@ -1,5 +1,6 @@
 #include "data/convert.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
 
@@ -110,7 +111,9 @@ double checkedNumberFromText(const QString& text) {
   const double number = numberFromText(text);
   if (!std::isfinite(number)) {
     const QString shown = text.size() > 40 ? text.left(37) + QStringLiteral("...") : text;
-    throw EngineError(err::Overflow, QStringLiteral("The number %1 is too large.").arg(shown));
+    throw EngineError(
+        err::Overflow,
+        QCoreApplication::translate("Engine", "The number %1 is too large.").arg(shown));
   }
   return number;
 }

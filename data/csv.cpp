@@ -1,5 +1,6 @@
 #include "data/csv.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -238,9 +239,11 @@ EngineError writeError(const QString& path, const QFileDevice& file) {
   if (file.error() == QFileDevice::ResourceError)
     return EngineError(
         err::DiskFull,
-        QStringLiteral("The disk is full: the file %1 could not be written.").arg(shownPath(path)));
-  return EngineError(err::Failed, QStringLiteral("The file %1 could not be written (%2).")
-                                      .arg(shownPath(path), file.errorString()));
+        QCoreApplication::translate("Engine", "The disk is full: the file %1 could not be written.")
+            .arg(shownPath(path)));
+  return EngineError(err::Failed,
+                     QCoreApplication::translate("Engine", "The file %1 could not be written (%2).")
+                         .arg(shownPath(path), file.errorString()));
 }
 
 }  // namespace
@@ -293,8 +296,9 @@ Outcome writeFile(const QString& path, RowStream& rows, const Progress& progress
                   const Writing& writing) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly))
-    throw EngineError(err::Failed, QStringLiteral("The file %1 cannot be written (%2).")
-                                       .arg(shownPath(path), file.errorString()));
+    throw EngineError(err::Failed,
+                      QCoreApplication::translate("Engine", "The file %1 cannot be written (%2).")
+                          .arg(shownPath(path), file.errorString()));
   giveToFolder(int(file.handle()), QFileInfo(path).absolutePath());
   // Records are gathered and written a block at a time.
   constexpr size_t kBlockBytes = 256 * 1024;
@@ -366,7 +370,9 @@ bool Reader::next(QStringList& fields) {
   recordLine_ = nextLine_++;
 
   auto fault = [&](const QString& what) {
-    return EngineError(err::Failed, QStringLiteral("Line %1: %2.").arg(nextLine_ - 1).arg(what));
+    return EngineError(
+        err::Failed,
+        QCoreApplication::translate("Engine", "Line %1: %2.").arg(nextLine_ - 1).arg(what));
   };
   QByteArray field;
   auto endField = [&] {
@@ -391,9 +397,9 @@ bool Reader::next(QStringList& fields) {
       line = input_.readLine();
       i = 0;
       if (line.isEmpty())
-        throw EngineError(
-            err::Failed,
-            QStringLiteral("Line %1: a quoted field is never closed.").arg(recordLine_));
+        throw EngineError(err::Failed, QCoreApplication::translate(
+                                           "Engine", "Line %1: a quoted field is never closed.")
+                                           .arg(recordLine_));
       ++nextLine_;
       continue;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Errors of the database engine: every one carries a number and a text.
 
+#include <QCoreApplication>
 #include <QString>
 #include <stdexcept>
 
@@ -38,7 +39,9 @@ class EngineError : public std::runtime_error {
   int number() const { return number_; }
   const QString& text() const { return text_; }
   // The form a message box shows: "Error 3021: No current record".
-  QString message() const { return QStringLiteral("Error %1: %2").arg(number_).arg(text_); }
+  QString message() const {
+    return QCoreApplication::translate("Engine", "Error %1: %2").arg(number_).arg(text_);
+  }
 
  private:
   int number_;

@@ -37,9 +37,11 @@ QString onlyEntry(const QDir& dir, const QString& name) {
   if (matching.size() > 1)
     throw EngineError(
         err::AmbiguousFile,
-        QStringLiteral("The folder %1 holds more than one database file: %2. Only one of them "
-                       "is the shop's database; move the others out of the folder (keep them "
-                       "until you are sure), then try again. Nothing was opened or changed.")
+        QCoreApplication::translate(
+            "Engine",
+            "The folder %1 holds more than one database file: %2. Only one of them "
+            "is the shop's database; move the others out of the folder (keep them "
+            "until you are sure), then try again. Nothing was opened or changed.")
             .arg(QDir::toNativeSeparators(dir.absolutePath()), matching.join(QLatin1String(", "))));
   return matching.value(0);
 }
@@ -110,8 +112,9 @@ QString dataSource(const QString& connectionText) {
       source = part.mid(equals + 1).trimmed();
   }
   if (source.isEmpty())
-    throw EngineError(err::BadConnectionText,
-                      QStringLiteral("The connection text names no database file."));
+    throw EngineError(
+        err::BadConnectionText,
+        QCoreApplication::translate("Engine", "The connection text names no database file."));
   source.replace(QLatin1Char('\\'), QLatin1Char('/'));
   return source;
 }
@@ -214,42 +217,45 @@ Place placeOf(const QString& path, bool followLast = true) {
 QString notAFile(const QString& path) {
   struct stat info {};
   if (::stat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode)) return {};
-  if (S_ISDIR(info.st_mode)) return QStringLiteral("a folder");
-  if (S_ISFIFO(info.st_mode)) return QStringLiteral("a named pipe (FIFO)");
-  if (S_ISSOCK(info.st_mode)) return QStringLiteral("a socket");
-  return QStringLiteral("a device");
+  if (S_ISDIR(info.st_mode)) return QCoreApplication::translate("Engine", "a folder");
+  if (S_ISFIFO(info.st_mode)) return QCoreApplication::translate("Engine", "a named pipe (FIFO)");
+  if (S_ISSOCK(info.st_mode)) return QCoreApplication::translate("Engine", "a socket");
+  return QCoreApplication::translate("Engine", "a device");
 }
 
 void requirePlainFile(const QString& path, const QString& what, const QString& outcome) {
   const QString kind = notAFile(path);
   if (!kind.isEmpty())
-    throw EngineError(
-        err::NotADatabase,
-        QStringLiteral("%1 %2 is %3, not a file; %4").arg(what, shownPath(path), kind, outcome));
+    throw EngineError(err::NotADatabase,
+                      QCoreApplication::translate("Engine", "%1 %2 is %3, not a file; %4")
+                          .arg(what, shownPath(path), kind, outcome));
 }
 
 void giveToFolder(int fd, const QString& folder) {
   struct stat owner {};
   if (::stat(QFile::encodeName(folder).constData(), &owner) != 0)
-    throw EngineError(err::Failed, QStringLiteral("The folder %1 cannot be looked at (%2).")
-                                       .arg(QDir::toNativeSeparators(folder),
-                                            QString::fromLocal8Bit(strerror(errno))));
+    throw EngineError(
+        err::Failed,
+        QCoreApplication::translate("Engine", "The folder %1 cannot be looked at (%2).")
+            .arg(QDir::toNativeSeparators(folder), QString::fromLocal8Bit(strerror(errno))));
   // Root gives the file away; anyone else can only give it the folder's group, where they
   // belong to it.
   if (::geteuid() == 0) {
     if (::fchown(fd, owner.st_uid, owner.st_gid) != 0)
       throw EngineError(
           err::Failed,
-          QStringLiteral("A file in %1 could not be given to its owner (%2).")
+          QCoreApplication::translate("Engine",
+                                      "A file in %1 could not be given to its owner (%2).")
               .arg(QDir::toNativeSeparators(folder), QString::fromLocal8Bit(strerror(errno))));
   } else if (::fchown(fd, uid_t(-1), owner.st_gid) != 0) {
     // Not one of the folder's group: the file stays the user's own group's.
   }
   const mode_t mode = (owner.st_mode & S_IWGRP) ? 0660 : 0600;
   if (::fchmod(fd, mode) != 0)
-    throw EngineError(err::Failed, QStringLiteral("A file in %1 could not be protected (%2).")
-                                       .arg(QDir::toNativeSeparators(folder),
-                                            QString::fromLocal8Bit(strerror(errno))));
+    throw EngineError(
+        err::Failed,
+        QCoreApplication::translate("Engine", "A file in %1 could not be protected (%2).")
+            .arg(QDir::toNativeSeparators(folder), QString::fromLocal8Bit(strerror(errno))));
 }
 
 void refuseDatabaseTarget(const QString& target, const QString& database) {
@@ -280,13 +286,16 @@ void refuseDatabaseTarget(const QString& target, const QString& database) {
       while (as.size() > 1 && as.endsWith(QLatin1Char('/'))) as.chop(1);
       throw EngineError(
           err::Failed,
-          QStringLiteral("%1 is the shop's database %2 or one of its journal files%3; nothing "
-                         "was written. Name another file.")
+          QCoreApplication::translate(
+              "Engine",
+              "%1 is the shop's database %2 or one of its journal files%3; nothing "
+              "was written. Name another file.")
               .arg(QDir::toNativeSeparators(target),
                    QDir::toNativeSeparators(QFileInfo(database).absoluteFilePath()),
-                   written.shown() == as ? QString()
-                                         : QStringLiteral(" (through a link to %1)")
-                                               .arg(QDir::toNativeSeparators(written.shown()))));
+                   written.shown() == as
+                       ? QString()
+                       : QCoreApplication::translate("Engine", " (through a link to %1)")
+                             .arg(QDir::toNativeSeparators(written.shown()))));
     }
   }
 }
@@ -383,30 +392,37 @@ std::optional<EngineError> accessRefused(const QString& path, bool write) {
       !inGroupNow(info.st_gid)) {
     const QString advice =
         inGroupListed(info.st_gid)
-            ? QStringLiteral(
+            ? QCoreApplication::translate(
+                  "Engine",
                   "This account has joined the group since it logged in: log out and "
                   "log in again, then try again.")
-            : QStringLiteral(
+            : QCoreApplication::translate(
+                  "Engine",
                   "Ask whoever looks after this machine to add you (sudo adduser %1 "
                   "%2), then log out and log in again.")
                   .arg(userName(::getuid()), group);
-    return EngineError(err::NoAccess,
-                       QStringLiteral("%1 cannot be opened: you are not in the group %2 (or you "
-                                      "joined it and have not logged in again since), and only "
-                                      "its members may open it. %3")
-                           .arg(shown, group, advice));
+    return EngineError(
+        err::NoAccess,
+        QCoreApplication::translate("Engine",
+                                    "%1 cannot be opened: you are not in the group %2 (or you "
+                                    "joined it and have not logged in again since), and only "
+                                    "its members may open it. %3")
+            .arg(shown, group, advice));
   }
   const bool writing = closed->need & W_OK;
-  QString doing =
-      writing ? QStringLiteral("read and write the file") : QStringLiteral("read the file");
+  QString doing = writing ? QCoreApplication::translate("Engine", "read and write the file")
+                          : QCoreApplication::translate("Engine", "read the file");
   if (S_ISDIR(info.st_mode))
-    doing = writing ? QStringLiteral("write in the folder") : QStringLiteral("enter the folder");
-  return EngineError(err::NoAccess,
-                     QStringLiteral("%1 cannot be opened: this user (%2) may not %3 %4, which "
-                                    "belongs to %5 and the group %6. Run this as its owner or as "
-                                    "root.")
-                         .arg(shown, userName(::getuid()), doing, shownPath(closed->path),
-                              userName(info.st_uid), group));
+    doing = writing ? QCoreApplication::translate("Engine", "write in the folder")
+                    : QCoreApplication::translate("Engine", "enter the folder");
+  return EngineError(
+      err::NoAccess,
+      QCoreApplication::translate("Engine",
+                                  "%1 cannot be opened: this user (%2) may not %3 %4, which "
+                                  "belongs to %5 and the group %6. Run this as its owner or as "
+                                  "root.")
+          .arg(shown, userName(::getuid()), doing, shownPath(closed->path), userName(info.st_uid),
+               group));
 }
 
 void throwIfOutOfReach(const QString& path, bool write) {

@@ -90,8 +90,9 @@ void choose(const QString& code) {
   if (wanted != QLatin1String(kEnglish)) {
     own = std::make_unique<QTranslator>();
     if (!own->load(QStringLiteral("tarvello_") + wanted, QLatin1String(kOwnTranslations)))
-      throw EngineError(
-          err::Failed, QStringLiteral("The program's translation into %1 is missing.").arg(wanted));
+      throw EngineError(err::Failed, QCoreApplication::translate(
+                                         "Engine", "The program's translation into %1 is missing.")
+                                         .arg(wanted));
     // Qt's own texts: a machine without Qt's translations (or one Qt has none for) shows them in
     // English, the program's texts still in the language chosen.
     qt = qtTexts(QLocale(wanted));

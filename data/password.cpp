@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <QCoreApplication>
 #include <mutex>
 #include <stdexcept>
 
@@ -17,7 +18,8 @@ void initSodium() {
   static std::once_flag once;
   std::call_once(once, [] {
     if (sodium_init() < 0)
-      throw EngineError(err::Failed, QStringLiteral("The password library cannot start."));
+      throw EngineError(
+          err::Failed, QCoreApplication::translate("Engine", "The password library cannot start."));
   });
 }
 
@@ -48,7 +50,8 @@ QString hashPassword(const QString& password) {
   const size_t mem = fastHashing ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
   if (crypto_pwhash_str_alg(hash, secret.data(), secret.size(), ops, mem,
                             crypto_pwhash_ALG_ARGON2ID13) != 0)
-    throw EngineError(err::Failed, QStringLiteral("Not enough memory to protect the password."));
+    throw EngineError(err::Failed, QCoreApplication::translate(
+                                       "Engine", "Not enough memory to protect the password."));
   return QString::fromLatin1(hash);
 }
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,8 +24,9 @@ namespace data {
 namespace {
 
 EngineError badSettings(const QString& path, const QString& why) {
-  return EngineError(err::BadConnectionText,
-                     QStringLiteral("The settings file %1 %2.").arg(shownPath(path), why));
+  return EngineError(
+      err::BadConnectionText,
+      QCoreApplication::translate("Engine", "The settings file %1 %2.").arg(shownPath(path), why));
 }
 
 QString userName(uid_t uid) {
@@ -43,20 +45,25 @@ void refuseOthersFile(const QString& path) {
       ::stat(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &folder) != 0)
     return;  // reading it says what is wrong
   if (file.st_mode & S_IWOTH)
-    throw badSettings(path, QStringLiteral("can be changed by every user of this machine, who "
-                                           "could send the tills to a server of their own; it "
-                                           "was not used. Let only its owner change it: chmod "
-                                           "640 %1")
-                                .arg(shownPath(path)));
+    throw badSettings(
+        path, QCoreApplication::translate("Engine",
+                                          "can be changed by every user of this machine, who "
+                                          "could send the tills to a server of their own; it "
+                                          "was not used. Let only its owner change it: chmod "
+                                          "640 %1")
+                  .arg(shownPath(path)));
   const bool memberOfSharedFolder =
       (folder.st_mode & S_IWGRP) && accountInGroup(file.st_uid, folder.st_gid);
   if (file.st_uid != folder.st_uid && file.st_uid != 0 && !memberOfSharedFolder)
     throw badSettings(
-        path, QStringLiteral("belongs to the user %1, not to %2, who owns its folder%3; it was "
-                             "not used. If it is the shop's, give it to %2: chown %2 %4; else "
-                             "remove it")
+        path, QCoreApplication::translate(
+                  "Engine",
+                  "belongs to the user %1, not to %2, who owns its folder%3; it was "
+                  "not used. If it is the shop's, give it to %2: chown %2 %4; else "
+                  "remove it")
                   .arg(userName(file.st_uid), userName(folder.st_uid),
-                       folder.st_uid == 0 ? QString() : QStringLiteral(", nor to root"),
+                       folder.st_uid == 0 ? QString()
+                                          : QCoreApplication::translate("Engine", ", nor to root"),
                        shownPath(path)));
 }
 
@@ -68,7 +75,8 @@ struct Lines {
 
 EngineError notWritten(const QString& path, const QString& why) {
   return EngineError(err::Failed,
-                     QStringLiteral("%1 could not be written: %2").arg(shownPath(path), why));
+                     QCoreApplication::translate("Engine", "%1 could not be written: %2")
+                         .arg(shownPath(path), why));
 }
 
 // The server, language and till lines of the settings file at path, empty where it has none.
@@ -82,9 +90,10 @@ Lines shopLines(const QString& path) {
   refuseOthersFile(path);
   if (!file.open(QIODevice::ReadOnly)) {
     throwIfOutOfReach(path);
-    throw badSettings(path, QStringLiteral("cannot be read"));
+    throw badSettings(path, QCoreApplication::translate("Engine", "cannot be read"));
   }
-  if (file.size() > 64 * 1024) throw badSettings(path, QStringLiteral("is too large"));
+  if (file.size() > 64 * 1024)
+    throw badSettings(path, QCoreApplication::translate("Engine", "is too large"));
   const QString text = QString::fromUtf8(file.readAll());
   QString section;
   QString uri;
@@ -99,7 +108,9 @@ Lines shopLines(const QString& path) {
       continue;
     }
     const qsizetype equals = line.indexOf(QLatin1Char('='));
-    if (equals < 0) throw badSettings(path, QStringLiteral("holds a line that is not KEY = VALUE"));
+    if (equals < 0)
+      throw badSettings(
+          path, QCoreApplication::translate("Engine", "holds a line that is not KEY = VALUE"));
     const QString key = line.left(equals).trimmed().toLower();
     if (section == QLatin1String("shop") && key == QLatin1String("server"))
       uri = line.mid(equals + 1).trimmed();
@@ -111,13 +122,16 @@ Lines shopLines(const QString& path) {
   if (uri.isEmpty()) return {{}, language, {}};
   if (uriHoldsPassword(uri) && (file.permissions() & (QFile::ReadGroup | QFile::ReadOther |
                                                       QFile::WriteGroup | QFile::WriteOther)) != 0)
-    throw badSettings(path, QStringLiteral("holds a password and other users of this machine can "
-                                           "read it; take the password out (libpq's password file "
-                                           "holds it) or let only its owner read the file"));
+    throw badSettings(
+        path, QCoreApplication::translate("Engine",
+                                          "holds a password and other users of this machine can "
+                                          "read it; take the password out (libpq's password file "
+                                          "holds it) or let only its owner read the file"));
   QString why;
   if (!validUri(uri, &why))
-    throw badSettings(path,
-                      QStringLiteral("names a server in a form that cannot be read (%1)").arg(why));
+    throw badSettings(path, QCoreApplication::translate(
+                                "Engine", "names a server in a form that cannot be read (%1)")
+                                .arg(why));
   return {uri, language, till};
 }
 
@@ -147,13 +161,14 @@ ShopSettings ShopSettings::of(const QString& folder) {
   const ShopSettings settings = read(folder, settingsFileOf(folder));
   if (!settings.onServer())
     if (const auto moving = stoppedMove(folder))
-      throw EngineError(
-          err::BadConnectionText,
-          QStringLiteral("The move of the shop to %1 was stopped before it ended (%2 is left "
-                         "from it); nothing was opened, so that no till saves where the shop no "
-                         "longer is. Run 'tarvello-admin migrate --to-server URI' again on this "
-                         "till with the same server: it ends the move, or makes it anew.")
-              .arg(shownUri(moving->serverUri()), shownPath(moving->file())));
+      throw EngineError(err::BadConnectionText,
+                        QCoreApplication::translate(
+                            "Engine",
+                            "The move of the shop to %1 was stopped before it ended (%2 is left "
+                            "from it); nothing was opened, so that no till saves where the shop no "
+                            "longer is. Run 'tarvello-admin migrate --to-server URI' again on this "
+                            "till with the same server: it ends the move, or makes it anew.")
+                            .arg(shownUri(moving->serverUri()), shownPath(moving->file())));
   return settings;
 }
 

@@ -120,6 +120,349 @@
     </message>
 </context>
 <context>
+    <name>Engine</name>
+    <message>
+        <source>The connection closed before the save was complete; nothing was stored.</source>
+        <translation>أُغلق الاتصال قبل اكتمال الحفظ؛ لم يُحفظ شيء.</translation>
+    </message>
+    <message>
+        <source>A part of the save failed; nothing was stored.</source>
+        <translation>فشل جزء من الحفظ؛ لم يُحفظ شيء.</translation>
+    </message>
+    <message>
+        <source>A read of one moment cannot begin in a save.</source>
+        <translation>لا يمكن أن تبدأ قراءة لحظة واحدة أثناء الحفظ.</translation>
+    </message>
+    <message>
+        <source>The number %1 is too large.</source>
+        <translation>الرقم %1 كبير جدًا.</translation>
+    </message>
+    <message>
+        <source>The disk is full: the file %1 could not be written.</source>
+        <translation>القرص ممتلئ: تعذرت كتابة الملف %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written (%2).</source>
+        <translation>تعذرت كتابة الملف %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written (%2).</source>
+        <translation>لا يمكن كتابة الملف %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <translation>السطر %1: %2.</translation>
+    </message>
+    <message>
+        <source>Line %1: a quoted field is never closed.</source>
+        <translation>السطر %1: حقل بين علامتي اقتباس لا يُغلق أبدًا.</translation>
+    </message>
+    <message>
+        <source>No current record</source>
+        <translation>لا يوجد سجل حالي</translation>
+    </message>
+    <message>
+        <source>The result set is not open.</source>
+        <translation>مجموعة النتائج غير مفتوحة.</translation>
+    </message>
+    <message>
+        <source>The connection to the database is closed.</source>
+        <translation>الاتصال بقاعدة البيانات مغلق.</translation>
+    </message>
+    <message>
+        <source>Rows of the database change only inside a save; nothing was written.</source>
+        <translation>لا تتغير صفوف قاعدة البيانات إلا أثناء الحفظ؛ لم يُكتب شيء.</translation>
+    </message>
+    <message>
+        <source>The rows of this result cannot be changed.</source>
+        <translation>لا يمكن تغيير صفوف هذه النتيجة.</translation>
+    </message>
+    <message>
+        <source>There is no column %1 in this result.</source>
+        <translation>لا يوجد عمود %1 في هذه النتيجة.</translation>
+    </message>
+    <message>
+        <source>The statement takes %1 values but was given %2.</source>
+        <translation>تأخذ العبارة %1 قيم لكنها أُعطيت %2.</translation>
+    </message>
+    <message>
+        <source>Only one statement can be run at a time.</source>
+        <translation>لا يمكن تشغيل إلا عبارة واحدة في كل مرة.</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; cannot be stored in the %2 column %3.</source>
+        <translation>لا يمكن حفظ النص &quot;%1&quot; في العمود %3 (%2).</translation>
+    </message>
+    <message>
+        <source>The server gave the number &quot;%1&quot; in the column %2, which the program cannot read.</source>
+        <translation>أعطى الخادم في العمود %2 الرقم &quot;%1&quot;، ولا يستطيع البرنامج قراءته.</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s server cannot be reached (%1): %2 Nothing was read or saved.</source>
+        <translation>تعذر الوصول إلى خادم المتجر (%1): %2 لم يُقرأ أو يُحفظ شيء.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost during this save; nothing of it was stored.</source>
+        <translation>انقطع الاتصال بـ %1 أثناء هذا الحفظ؛ لم يُحفظ منه شيء.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost while the save was being stored: it was stored whole or not at all. Look at the list before you save it again.</source>
+        <translation>انقطع الاتصال بـ %1 أثناء تخزين الحفظ: حُفظ كاملًا أو لم يُحفظ أصلًا. راجع القائمة قبل أن تحفظ مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost; nothing of this save was stored. Save again when the server is back.</source>
+        <translation>انقطع الاتصال بـ %1؛ لم يُحفظ شيء من هذا الحفظ. احفظ مرة أخرى عند عودة الخادم.</translation>
+    </message>
+    <message>
+        <source>The database is in use by another program; try again when it is free.</source>
+        <translation>قاعدة البيانات مستخدمة من برنامج آخر؛ حاول مرة أخرى حين تصبح متاحة.</translation>
+    </message>
+    <message>
+        <source>The database has no table (%1).</source>
+        <translation>ينقص قاعدة البيانات جدول (%1).</translation>
+    </message>
+    <message>
+        <source>The database has no column (%1).</source>
+        <translation>ينقص قاعدة البيانات عمود (%1).</translation>
+    </message>
+    <message>
+        <source>A value does not fit its column (%1).</source>
+        <translation>قيمة لا تناسب عمودها (%1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s disk is full (%1). Nothing was saved.</source>
+        <translation>قرص الخادم ممتلئ (%1). لم يُحفظ شيء.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (%2). Nothing was saved.</source>
+        <translation>لا يمكن كتابة %1 (%2). لم يُحفظ شيء.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost (%2); nothing of this save was stored.</source>
+        <translation>انقطع الاتصال بـ %1 (%2)؛ لم يُحفظ شيء من هذا الحفظ.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database this program can open.</source>
+        <translation>الملف %1 ليس قاعدة بيانات يستطيع هذا البرنامج فتحها.</translation>
+    </message>
+    <message>
+        <source>The database file %1 was not found.</source>
+        <translation>لم يُعثر على ملف قاعدة البيانات %1.</translation>
+    </message>
+    <message>
+        <source>The database file %1 cannot be read.</source>
+        <translation>لا يمكن قراءة ملف قاعدة البيانات %1.</translation>
+    </message>
+    <message>
+        <source>The journal %1-wal beside the database %1 does not belong to it: %2. Nothing was changed. Move %1-wal out of the folder (keep it) and start again; if the database then lacks recent work, restore a backup.</source>
+        <translation>السجل %1-wal بجوار قاعدة البيانات %1 لا يخصها: %2. لم يتغير شيء. انقل %1-wal خارج المجلد (واحتفظ به) وابدأ من جديد؛ وإن نقص قاعدة البيانات بعدها عمل حديث فاستعد نسخة احتياطية.</translation>
+    </message>
+    <message>
+        <source>The database file %1 cannot be written: the file or its folder is read-only. Nothing was saved.</source>
+        <translation>لا يمكن الكتابة في ملف قاعدة البيانات %1: الملف أو مجلده للقراءة فقط. لم يُحفظ شيء.</translation>
+    </message>
+    <message>
+        <source>The disk is full: the database file %1 could not be written. Nothing was saved.</source>
+        <translation>القرص ممتلئ: تعذرت الكتابة في ملف قاعدة البيانات %1. لم يُحفظ شيء.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database this program can open, or it is damaged.</source>
+        <translation>الملف %1 ليس قاعدة بيانات يستطيع هذا البرنامج فتحها، أو أنه تالف.</translation>
+    </message>
+    <message>
+        <source>The database file %1 cannot be opened for writing: its folder is read-only.</source>
+        <translation>لا يمكن فتح ملف قاعدة البيانات %1 للكتابة: مجلده للقراءة فقط.</translation>
+    </message>
+    <message>
+        <source>The database file %1 cannot be opened.</source>
+        <translation>لا يمكن فتح ملف قاعدة البيانات %1.</translation>
+    </message>
+    <message>
+        <source>The database file %1 could not be read or written (%2).</source>
+        <translation>تعذرت قراءة ملف قاعدة البيانات %1 أو الكتابة فيه (%2).</translation>
+    </message>
+    <message>
+        <source>The database has no table %1.</source>
+        <translation>ليس في قاعدة البيانات جدول %1.</translation>
+    </message>
+    <message>
+        <source>The database has no column %1.</source>
+        <translation>ليس في قاعدة البيانات عمود %1.</translation>
+    </message>
+    <message>
+        <source>The engine&apos;s safe settings could not be made.</source>
+        <translation>تعذر ضبط الإعدادات الآمنة لقاعدة البيانات.</translation>
+    </message>
+    <message>
+        <source>The statement is empty.</source>
+        <translation>العبارة فارغة.</translation>
+    </message>
+    <message>
+        <source>A row reader only reads.</source>
+        <translation>قارئ الصفوف يقرأ فقط.</translation>
+    </message>
+    <message>
+        <source>The table %1 has columns named rowid, _rowid_ and oid; its rows cannot be told apart. Restore a backup (tarvello-admin restore FILE).</source>
+        <translation>للجدول %1 أعمدة باسم rowid و_rowid_ وoid؛ لا يمكن التمييز بين صفوفه. استعد نسخة احتياطية (tarvello-admin restore FILE).</translation>
+    </message>
+    <message>
+        <source>The database file %1 is read-only; nothing can be saved.</source>
+        <translation>ملف قاعدة البيانات %1 للقراءة فقط؛ لا يمكن حفظ شيء.</translation>
+    </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>خطأ %1: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds more than one database file: %2. Only one of them is the shop&apos;s database; move the others out of the folder (keep them until you are sure), then try again. Nothing was opened or changed.</source>
+        <translation>في المجلد %1 أكثر من ملف قاعدة بيانات: %2. واحد منها فقط هو قاعدة بيانات المتجر؛ انقل الباقي خارج المجلد (واحتفظ بها حتى تتأكد)، ثم حاول مرة أخرى. لم يُفتح أو يتغير شيء.</translation>
+    </message>
+    <message>
+        <source>The connection text names no database file.</source>
+        <translation>نص الاتصال لا يسمّي أي ملف قاعدة بيانات.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is %3, not a file; %4</source>
+        <translation>%1 %2 هو %3، وليس ملفًا؛ %4</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be looked at (%2).</source>
+        <translation>لا يمكن الاطلاع على المجلد %1 (%2).</translation>
+    </message>
+    <message>
+        <source>A file in %1 could not be given to its owner (%2).</source>
+        <translation>تعذر تسليم ملف في %1 لمالكه (%2).</translation>
+    </message>
+    <message>
+        <source>A file in %1 could not be protected (%2).</source>
+        <translation>تعذرت حماية ملف في %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is the shop&apos;s database %2 or one of its journal files%3; nothing was written. Name another file.</source>
+        <translation>%1 هو قاعدة بيانات المتجر %2 أو أحد ملفات سجلها%3؛ لم يُكتب شيء. سمِّ ملفًا آخر.</translation>
+    </message>
+    <message>
+        <source> (through a link to %1)</source>
+        <translation> (عبر رابط إلى %1)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: you are not in the group %2 (or you joined it and have not logged in again since), and only its members may open it. %3</source>
+        <translation>لا يمكن فتح %1: لست في المجموعة %2 (أو انضممت إليها ولم تسجّل الدخول من جديد منذ ذلك)، ولا يفتحه إلا أعضاؤها. %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: this user (%2) may not %3 %4, which belongs to %5 and the group %6. Run this as its owner or as root.</source>
+        <translation>لا يمكن فتح %1: لا يحق لهذا المستخدم (%2) أن %3 %4، الذي يملكه %5 والمجموعة %6. شغّل هذا بصفة مالكه أو بصفة root.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s translation into %1 is missing.</source>
+        <translation>ترجمة البرنامج إلى %1 مفقودة.</translation>
+    </message>
+    <message>
+        <source>The password library cannot start.</source>
+        <translation>تعذر بدء مكتبة كلمات المرور.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to protect the password.</source>
+        <translation>الذاكرة غير كافية لحماية كلمة المرور.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 %2.</source>
+        <translation>ملف الإعدادات %1 %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>تعذرت كتابة %1: %2</translation>
+    </message>
+    <message>
+        <source>The move of the shop to %1 was stopped before it ended (%2 is left from it); nothing was opened, so that no till saves where the shop no longer is. Run &apos;tarvello-admin migrate --to-server URI&apos; again on this till with the same server: it ends the move, or makes it anew.</source>
+        <translation>توقف نقل المتجر إلى %1 قبل انتهائه (بقي منه %2)؛ لم يُفتح شيء، كي لا تحفظ أي نقطة بيع حيث لم يعد المتجر. شغّل &apos;tarvello-admin migrate --to-server URI&apos; مرة أخرى على هذه النقطة مع الخادم نفسه: فهو يُتم النقل أو يعيده من جديد.</translation>
+    </message>
+    <message>
+        <source>The database file</source>
+        <translation>ملف قاعدة البيانات</translation>
+    </message>
+    <message>
+        <source>nothing was read or changed. Move it out of the folder and put the shop&apos;s database there (tarvello-admin restore FILE).</source>
+        <translation>لم يُقرأ أو يتغير شيء. انقله خارج المجلد وضع فيه قاعدة بيانات المتجر (tarvello-admin restore FILE).</translation>
+    </message>
+    <message>
+        <source>with it the file cannot be read</source>
+        <translation>لا يمكن قراءة الملف معه</translation>
+    </message>
+    <message>
+        <source>it holds the tables of another database</source>
+        <translation>فيه جداول قاعدة بيانات أخرى</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>مجلد</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>أنبوب مسمّى (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>مقبس</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>جهاز</translation>
+    </message>
+    <message>
+        <source>This account has joined the group since it logged in: log out and log in again, then try again.</source>
+        <translation>انضم هذا الحساب إلى المجموعة بعد تسجيل دخوله: سجّل الخروج ثم الدخول من جديد، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Ask whoever looks after this machine to add you (sudo adduser %1 %2), then log out and log in again.</source>
+        <translation>اطلب ممن يدير هذا الجهاز أن يضيفك (sudo adduser %1 %2)، ثم سجّل الخروج والدخول من جديد.</translation>
+    </message>
+    <message>
+        <source>read and write the file</source>
+        <translation>يقرأ ويكتب</translation>
+    </message>
+    <message>
+        <source>read the file</source>
+        <translation>يقرأ</translation>
+    </message>
+    <message>
+        <source>write in the folder</source>
+        <translation>يكتب في</translation>
+    </message>
+    <message>
+        <source>enter the folder</source>
+        <translation>يدخل</translation>
+    </message>
+    <message>
+        <source>can be changed by every user of this machine, who could send the tills to a server of their own; it was not used. Let only its owner change it: chmod 640 %1</source>
+        <translation>يستطيع كل مستخدم لهذا الجهاز تغييره، فيوجّه نقاط البيع إلى خادم له؛ لم يُستخدم. اجعل تغييره لمالكه فقط: chmod 640 %1</translation>
+    </message>
+    <message>
+        <source>belongs to the user %1, not to %2, who owns its folder, nor to root; it was not used. If it is the shop&apos;s, give it to %2: chown %2 %3; else remove it</source>
+        <translation>يملكه المستخدم %1، لا %2 مالك مجلده، ولا root؛ لم يُستخدم. إن كان للمتجر فسلّمه إلى %2: chown %2 %3؛ وإلا فاحذفه</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>لا يمكن قراءته</translation>
+    </message>
+    <message>
+        <source>is too large</source>
+        <translation>كبير جدًا</translation>
+    </message>
+    <message>
+        <source>holds a line that is not KEY = VALUE</source>
+        <translation>فيه سطر ليس على صورة KEY = VALUE</translation>
+    </message>
+    <message>
+        <source>holds a password and other users of this machine can read it; take the password out (libpq&apos;s password file holds it) or let only its owner read the file</source>
+        <translation>فيه كلمة مرور ويستطيع مستخدمون آخرون لهذا الجهاز قراءته؛ أخرج كلمة المرور (يحفظها ملف كلمات مرور libpq) أو اجعل قراءة الملف لمالكه فقط</translation>
+    </message>
+    <message>
+        <source>names a server in a form that cannot be read (%1)</source>
+        <translation>يسمّي خادمًا بصيغة لا يمكن قراءتها (%1)</translation>
+    </message>
+</context>
+<context>
     <name>EntryScreens</name>
     <message>
         <source>The total of that price and quantity is too large</source>

@@ -120,6 +120,349 @@
     </message>
 </context>
 <context>
+    <name>Engine</name>
+    <message>
+        <source>The connection closed before the save was complete; nothing was stored.</source>
+        <translation>Die Verbindung wurde vor dem Ende des Speicherns geschlossen; nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>A part of the save failed; nothing was stored.</source>
+        <translation>Ein Teil des Speicherns schlug fehl; nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>A read of one moment cannot begin in a save.</source>
+        <translation>Ein Lesen eines Augenblicks kann nicht während des Speicherns beginnen.</translation>
+    </message>
+    <message>
+        <source>The number %1 is too large.</source>
+        <translation>Die Zahl %1 ist zu groß.</translation>
+    </message>
+    <message>
+        <source>The disk is full: the file %1 could not be written.</source>
+        <translation>Der Datenträger ist voll: die Datei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written (%2).</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written (%2).</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <translation>Zeile %1: %2.</translation>
+    </message>
+    <message>
+        <source>Line %1: a quoted field is never closed.</source>
+        <translation>Zeile %1: ein Feld in Anführungszeichen wird nie geschlossen.</translation>
+    </message>
+    <message>
+        <source>No current record</source>
+        <translation>Kein aktueller Datensatz</translation>
+    </message>
+    <message>
+        <source>The result set is not open.</source>
+        <translation>Die Ergebnismenge ist nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The connection to the database is closed.</source>
+        <translation>Die Verbindung zur Datenbank ist geschlossen.</translation>
+    </message>
+    <message>
+        <source>Rows of the database change only inside a save; nothing was written.</source>
+        <translation>Zeilen der Datenbank ändern sich nur beim Speichern; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>The rows of this result cannot be changed.</source>
+        <translation>Die Zeilen dieses Ergebnisses lassen sich nicht ändern.</translation>
+    </message>
+    <message>
+        <source>There is no column %1 in this result.</source>
+        <translation>Dieses Ergebnis hat keine Spalte %1.</translation>
+    </message>
+    <message>
+        <source>The statement takes %1 values but was given %2.</source>
+        <translation>Die Anweisung nimmt %1 Werte, bekam aber %2.</translation>
+    </message>
+    <message>
+        <source>Only one statement can be run at a time.</source>
+        <translation>Es kann nur eine Anweisung auf einmal laufen.</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; cannot be stored in the %2 column %3.</source>
+        <translation>Der Text &quot;%1&quot; kann nicht in der Spalte %3 (%2) gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The server gave the number &quot;%1&quot; in the column %2, which the program cannot read.</source>
+        <translation>Der Server lieferte in der Spalte %2 die Zahl &quot;%1&quot;, die das Programm nicht lesen kann.</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s server cannot be reached (%1): %2 Nothing was read or saved.</source>
+        <translation>Der Server des Geschäfts ist nicht erreichbar (%1): %2 Nichts wurde gelesen oder gespeichert.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost during this save; nothing of it was stored.</source>
+        <translation>Die Verbindung zu %1 brach während dieses Speicherns ab; nichts davon wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost while the save was being stored: it was stored whole or not at all. Look at the list before you save it again.</source>
+        <translation>Die Verbindung zu %1 brach ab, während gespeichert wurde: es wurde ganz oder gar nicht gespeichert. Sehen Sie in der Liste nach, bevor Sie erneut speichern.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost; nothing of this save was stored. Save again when the server is back.</source>
+        <translation>Die Verbindung zu %1 brach ab; nichts von diesem Speichern wurde gespeichert. Speichern Sie erneut, wenn der Server wieder da ist.</translation>
+    </message>
+    <message>
+        <source>The database is in use by another program; try again when it is free.</source>
+        <translation>Die Datenbank wird von einem anderen Programm benutzt; versuchen Sie es erneut, wenn sie frei ist.</translation>
+    </message>
+    <message>
+        <source>The database has no table (%1).</source>
+        <translation>Der Datenbank fehlt eine Tabelle (%1).</translation>
+    </message>
+    <message>
+        <source>The database has no column (%1).</source>
+        <translation>Der Datenbank fehlt eine Spalte (%1).</translation>
+    </message>
+    <message>
+        <source>A value does not fit its column (%1).</source>
+        <translation>Ein Wert passt nicht in seine Spalte (%1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s disk is full (%1). Nothing was saved.</source>
+        <translation>Der Datenträger des Servers ist voll (%1). Nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (%2). Nothing was saved.</source>
+        <translation>%1 kann nicht geschrieben werden (%2). Nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost (%2); nothing of this save was stored.</source>
+        <translation>Die Verbindung zu %1 brach ab (%2); nichts von diesem Speichern wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database this program can open.</source>
+        <translation>Die Datei %1 ist keine Datenbank, die dieses Programm öffnen kann.</translation>
+    </message>
+    <message>
+        <source>The database file %1 was not found.</source>
+        <translation>Die Datenbankdatei %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The database file %1 cannot be read.</source>
+        <translation>Die Datenbankdatei %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The journal %1-wal beside the database %1 does not belong to it: %2. Nothing was changed. Move %1-wal out of the folder (keep it) and start again; if the database then lacks recent work, restore a backup.</source>
+        <translation>Das Journal %1-wal neben der Datenbank %1 gehört nicht zu ihr: %2. Nichts wurde geändert. Verschieben Sie %1-wal aus dem Ordner (heben Sie es auf) und starten Sie erneut; fehlt der Datenbank dann neue Arbeit, spielen Sie eine Sicherung zurück.</translation>
+    </message>
+    <message>
+        <source>The database file %1 cannot be written: the file or its folder is read-only. Nothing was saved.</source>
+        <translation>Die Datenbankdatei %1 kann nicht geschrieben werden: die Datei oder ihr Ordner ist schreibgeschützt. Nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The disk is full: the database file %1 could not be written. Nothing was saved.</source>
+        <translation>Der Datenträger ist voll: die Datenbankdatei %1 konnte nicht geschrieben werden. Nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database this program can open, or it is damaged.</source>
+        <translation>Die Datei %1 ist keine Datenbank, die dieses Programm öffnen kann, oder sie ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The database file %1 cannot be opened for writing: its folder is read-only.</source>
+        <translation>Die Datenbankdatei %1 kann nicht zum Schreiben geöffnet werden: ihr Ordner ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The database file %1 cannot be opened.</source>
+        <translation>Die Datenbankdatei %1 kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The database file %1 could not be read or written (%2).</source>
+        <translation>Die Datenbankdatei %1 konnte nicht gelesen oder geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>The database has no table %1.</source>
+        <translation>Die Datenbank hat keine Tabelle %1.</translation>
+    </message>
+    <message>
+        <source>The database has no column %1.</source>
+        <translation>Die Datenbank hat keine Spalte %1.</translation>
+    </message>
+    <message>
+        <source>The engine&apos;s safe settings could not be made.</source>
+        <translation>Die sicheren Einstellungen der Datenbank konnten nicht gesetzt werden.</translation>
+    </message>
+    <message>
+        <source>The statement is empty.</source>
+        <translation>Die Anweisung ist leer.</translation>
+    </message>
+    <message>
+        <source>A row reader only reads.</source>
+        <translation>Ein Zeilenleser liest nur.</translation>
+    </message>
+    <message>
+        <source>The table %1 has columns named rowid, _rowid_ and oid; its rows cannot be told apart. Restore a backup (tarvello-admin restore FILE).</source>
+        <translation>Die Tabelle %1 hat Spalten namens rowid, _rowid_ und oid; ihre Zeilen lassen sich nicht unterscheiden. Spielen Sie eine Sicherung zurück (tarvello-admin restore FILE).</translation>
+    </message>
+    <message>
+        <source>The database file %1 is read-only; nothing can be saved.</source>
+        <translation>Die Datenbankdatei %1 ist schreibgeschützt; nichts kann gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Fehler %1: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds more than one database file: %2. Only one of them is the shop&apos;s database; move the others out of the folder (keep them until you are sure), then try again. Nothing was opened or changed.</source>
+        <translation>Der Ordner %1 enthält mehr als eine Datenbankdatei: %2. Nur eine davon ist die Datenbank des Geschäfts; verschieben Sie die anderen aus dem Ordner (heben Sie sie auf, bis Sie sicher sind) und versuchen Sie es erneut. Nichts wurde geöffnet oder geändert.</translation>
+    </message>
+    <message>
+        <source>The connection text names no database file.</source>
+        <translation>Der Verbindungstext nennt keine Datenbankdatei.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is %3, not a file; %4</source>
+        <translation>%1 %2 ist %3, keine Datei; %4</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be looked at (%2).</source>
+        <translation>Der Ordner %1 lässt sich nicht ansehen (%2).</translation>
+    </message>
+    <message>
+        <source>A file in %1 could not be given to its owner (%2).</source>
+        <translation>Eine Datei in %1 konnte nicht ihrem Besitzer gegeben werden (%2).</translation>
+    </message>
+    <message>
+        <source>A file in %1 could not be protected (%2).</source>
+        <translation>Eine Datei in %1 konnte nicht geschützt werden (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is the shop&apos;s database %2 or one of its journal files%3; nothing was written. Name another file.</source>
+        <translation>%1 ist die Datenbank %2 des Geschäfts oder eine ihrer Journaldateien%3; nichts wurde geschrieben. Nennen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source> (through a link to %1)</source>
+        <translation> (über einen Verweis auf %1)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: you are not in the group %2 (or you joined it and have not logged in again since), and only its members may open it. %3</source>
+        <translation>%1 kann nicht geöffnet werden: Sie sind nicht in der Gruppe %2 (oder sind ihr beigetreten und haben sich seitdem nicht neu angemeldet), und nur ihre Mitglieder dürfen es öffnen. %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: this user (%2) may not %3 %4, which belongs to %5 and the group %6. Run this as its owner or as root.</source>
+        <translation>%1 kann nicht geöffnet werden: dieser Benutzer (%2) darf %4 nicht %3; es gehört %5 und der Gruppe %6. Führen Sie dies als Besitzer oder als root aus.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s translation into %1 is missing.</source>
+        <translation>Die Übersetzung des Programms in %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>The password library cannot start.</source>
+        <translation>Die Kennwortbibliothek kann nicht starten.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to protect the password.</source>
+        <translation>Nicht genug Speicher, um das Kennwort zu schützen.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 %2.</source>
+        <translation>Die Einstellungsdatei %1 %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The move of the shop to %1 was stopped before it ended (%2 is left from it); nothing was opened, so that no till saves where the shop no longer is. Run &apos;tarvello-admin migrate --to-server URI&apos; again on this till with the same server: it ends the move, or makes it anew.</source>
+        <translation>Der Umzug des Geschäfts nach %1 wurde vor seinem Ende abgebrochen (%2 ist davon übrig); nichts wurde geöffnet, damit keine Kasse dort speichert, wo das Geschäft nicht mehr ist. Führen Sie &apos;tarvello-admin migrate --to-server URI&apos; an dieser Kasse mit demselben Server erneut aus: es beendet den Umzug oder macht ihn neu.</translation>
+    </message>
+    <message>
+        <source>The database file</source>
+        <translation>Die Datenbankdatei</translation>
+    </message>
+    <message>
+        <source>nothing was read or changed. Move it out of the folder and put the shop&apos;s database there (tarvello-admin restore FILE).</source>
+        <translation>nichts wurde gelesen oder geändert. Verschieben Sie es aus dem Ordner und legen Sie die Datenbank des Geschäfts dorthin (tarvello-admin restore FILE).</translation>
+    </message>
+    <message>
+        <source>with it the file cannot be read</source>
+        <translation>mit ihm lässt sich die Datei nicht lesen</translation>
+    </message>
+    <message>
+        <source>it holds the tables of another database</source>
+        <translation>es enthält die Tabellen einer anderen Datenbank</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>eine benannte Pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>This account has joined the group since it logged in: log out and log in again, then try again.</source>
+        <translation>Dieses Konto ist der Gruppe seit der Anmeldung beigetreten: melden Sie sich ab und wieder an, dann versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Ask whoever looks after this machine to add you (sudo adduser %1 %2), then log out and log in again.</source>
+        <translation>Bitten Sie den Betreuer dieses Rechners, Sie aufzunehmen (sudo adduser %1 %2), und melden Sie sich dann ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>read and write the file</source>
+        <translation>lesen und schreiben</translation>
+    </message>
+    <message>
+        <source>read the file</source>
+        <translation>lesen</translation>
+    </message>
+    <message>
+        <source>write in the folder</source>
+        <translation>beschreiben</translation>
+    </message>
+    <message>
+        <source>enter the folder</source>
+        <translation>betreten</translation>
+    </message>
+    <message>
+        <source>can be changed by every user of this machine, who could send the tills to a server of their own; it was not used. Let only its owner change it: chmod 640 %1</source>
+        <translation>kann von jedem Benutzer dieses Rechners geändert werden, der die Kassen so auf einen eigenen Server schicken könnte; sie wurde nicht benutzt. Lassen Sie nur ihren Besitzer sie ändern: chmod 640 %1</translation>
+    </message>
+    <message>
+        <source>belongs to the user %1, not to %2, who owns its folder, nor to root; it was not used. If it is the shop&apos;s, give it to %2: chown %2 %3; else remove it</source>
+        <translation>gehört dem Benutzer %1, nicht %2, dem ihr Ordner gehört, und nicht root; sie wurde nicht benutzt. Gehört sie zum Geschäft, geben Sie sie %2: chown %2 %3; sonst entfernen Sie sie</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>is too large</source>
+        <translation>ist zu groß</translation>
+    </message>
+    <message>
+        <source>holds a line that is not KEY = VALUE</source>
+        <translation>enthält eine Zeile, die nicht KEY = VALUE ist</translation>
+    </message>
+    <message>
+        <source>holds a password and other users of this machine can read it; take the password out (libpq&apos;s password file holds it) or let only its owner read the file</source>
+        <translation>enthält ein Kennwort, und andere Benutzer dieses Rechners können sie lesen; nehmen Sie das Kennwort heraus (die Kennwortdatei von libpq hält es) oder lassen Sie nur ihren Besitzer die Datei lesen</translation>
+    </message>
+    <message>
+        <source>names a server in a form that cannot be read (%1)</source>
+        <translation>nennt einen Server in einer Form, die sich nicht lesen lässt (%1)</translation>
+    </message>
+</context>
+<context>
     <name>EntryScreens</name>
     <message>
         <source>The total of that price and quantity is too large</source>

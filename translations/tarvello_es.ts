@@ -120,6 +120,349 @@
     </message>
 </context>
 <context>
+    <name>Engine</name>
+    <message>
+        <source>The connection closed before the save was complete; nothing was stored.</source>
+        <translation>La conexión se cerró antes de terminar de guardar; no se guardó nada.</translation>
+    </message>
+    <message>
+        <source>A part of the save failed; nothing was stored.</source>
+        <translation>Falló una parte del guardado; no se guardó nada.</translation>
+    </message>
+    <message>
+        <source>A read of one moment cannot begin in a save.</source>
+        <translation>Una lectura de un instante no puede empezar durante un guardado.</translation>
+    </message>
+    <message>
+        <source>The number %1 is too large.</source>
+        <translation>El número %1 es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>The disk is full: the file %1 could not be written.</source>
+        <translation>El disco está lleno: no se pudo escribir el archivo %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written (%2).</source>
+        <translation>No se pudo escribir el archivo %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written (%2).</source>
+        <translation>No se puede escribir el archivo %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <translation>Línea %1: %2.</translation>
+    </message>
+    <message>
+        <source>Line %1: a quoted field is never closed.</source>
+        <translation>Línea %1: un campo entre comillas nunca se cierra.</translation>
+    </message>
+    <message>
+        <source>No current record</source>
+        <translation>No hay registro actual</translation>
+    </message>
+    <message>
+        <source>The result set is not open.</source>
+        <translation>El conjunto de resultados no está abierto.</translation>
+    </message>
+    <message>
+        <source>The connection to the database is closed.</source>
+        <translation>La conexión con la base de datos está cerrada.</translation>
+    </message>
+    <message>
+        <source>Rows of the database change only inside a save; nothing was written.</source>
+        <translation>Las filas de la base de datos solo cambian al guardar; no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>The rows of this result cannot be changed.</source>
+        <translation>Las filas de este resultado no se pueden cambiar.</translation>
+    </message>
+    <message>
+        <source>There is no column %1 in this result.</source>
+        <translation>Este resultado no tiene la columna %1.</translation>
+    </message>
+    <message>
+        <source>The statement takes %1 values but was given %2.</source>
+        <translation>La sentencia admite %1 valores pero recibió %2.</translation>
+    </message>
+    <message>
+        <source>Only one statement can be run at a time.</source>
+        <translation>Solo se puede ejecutar una sentencia a la vez.</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; cannot be stored in the %2 column %3.</source>
+        <translation>El texto &quot;%1&quot; no se puede guardar en la columna %3 (%2).</translation>
+    </message>
+    <message>
+        <source>The server gave the number &quot;%1&quot; in the column %2, which the program cannot read.</source>
+        <translation>El servidor dio en la columna %2 el número &quot;%1&quot;, que el programa no puede leer.</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s server cannot be reached (%1): %2 Nothing was read or saved.</source>
+        <translation>No se puede llegar al servidor de la tienda (%1): %2 No se leyó ni guardó nada.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost during this save; nothing of it was stored.</source>
+        <translation>Se perdió la conexión con %1 durante este guardado; no se guardó nada de él.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost while the save was being stored: it was stored whole or not at all. Look at the list before you save it again.</source>
+        <translation>Se perdió la conexión con %1 mientras se guardaba: se guardó entero o nada. Mire la lista antes de guardar de nuevo.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost; nothing of this save was stored. Save again when the server is back.</source>
+        <translation>Se perdió la conexión con %1; no se guardó nada de este guardado. Guarde de nuevo cuando vuelva el servidor.</translation>
+    </message>
+    <message>
+        <source>The database is in use by another program; try again when it is free.</source>
+        <translation>Otro programa está usando la base de datos; inténtelo de nuevo cuando esté libre.</translation>
+    </message>
+    <message>
+        <source>The database has no table (%1).</source>
+        <translation>A la base de datos le falta una tabla (%1).</translation>
+    </message>
+    <message>
+        <source>The database has no column (%1).</source>
+        <translation>A la base de datos le falta una columna (%1).</translation>
+    </message>
+    <message>
+        <source>A value does not fit its column (%1).</source>
+        <translation>Un valor no cabe en su columna (%1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s disk is full (%1). Nothing was saved.</source>
+        <translation>El disco del servidor está lleno (%1). No se guardó nada.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (%2). Nothing was saved.</source>
+        <translation>No se puede escribir %1 (%2). No se guardó nada.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost (%2); nothing of this save was stored.</source>
+        <translation>Se perdió la conexión con %1 (%2); no se guardó nada de este guardado.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database this program can open.</source>
+        <translation>El archivo %1 no es una base de datos que este programa pueda abrir.</translation>
+    </message>
+    <message>
+        <source>The database file %1 was not found.</source>
+        <translation>No se encontró el archivo de base de datos %1.</translation>
+    </message>
+    <message>
+        <source>The database file %1 cannot be read.</source>
+        <translation>No se puede leer el archivo de base de datos %1.</translation>
+    </message>
+    <message>
+        <source>The journal %1-wal beside the database %1 does not belong to it: %2. Nothing was changed. Move %1-wal out of the folder (keep it) and start again; if the database then lacks recent work, restore a backup.</source>
+        <translation>El diario %1-wal junto a la base de datos %1 no es suyo: %2. No se cambió nada. Saque %1-wal de la carpeta (consérvelo) y empiece de nuevo; si luego falta trabajo reciente en la base de datos, restaure una copia.</translation>
+    </message>
+    <message>
+        <source>The database file %1 cannot be written: the file or its folder is read-only. Nothing was saved.</source>
+        <translation>No se puede escribir el archivo de base de datos %1: el archivo o su carpeta es de solo lectura. No se guardó nada.</translation>
+    </message>
+    <message>
+        <source>The disk is full: the database file %1 could not be written. Nothing was saved.</source>
+        <translation>El disco está lleno: no se pudo escribir el archivo de base de datos %1. No se guardó nada.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database this program can open, or it is damaged.</source>
+        <translation>El archivo %1 no es una base de datos que este programa pueda abrir, o está dañado.</translation>
+    </message>
+    <message>
+        <source>The database file %1 cannot be opened for writing: its folder is read-only.</source>
+        <translation>No se puede abrir para escribir el archivo de base de datos %1: su carpeta es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>The database file %1 cannot be opened.</source>
+        <translation>No se puede abrir el archivo de base de datos %1.</translation>
+    </message>
+    <message>
+        <source>The database file %1 could not be read or written (%2).</source>
+        <translation>No se pudo leer o escribir el archivo de base de datos %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The database has no table %1.</source>
+        <translation>La base de datos no tiene la tabla %1.</translation>
+    </message>
+    <message>
+        <source>The database has no column %1.</source>
+        <translation>La base de datos no tiene la columna %1.</translation>
+    </message>
+    <message>
+        <source>The engine&apos;s safe settings could not be made.</source>
+        <translation>No se pudieron fijar los ajustes seguros de la base de datos.</translation>
+    </message>
+    <message>
+        <source>The statement is empty.</source>
+        <translation>La sentencia está vacía.</translation>
+    </message>
+    <message>
+        <source>A row reader only reads.</source>
+        <translation>Un lector de filas solo lee.</translation>
+    </message>
+    <message>
+        <source>The table %1 has columns named rowid, _rowid_ and oid; its rows cannot be told apart. Restore a backup (tarvello-admin restore FILE).</source>
+        <translation>La tabla %1 tiene columnas llamadas rowid, _rowid_ y oid; sus filas no se pueden distinguir. Restaure una copia (tarvello-admin restore FILE).</translation>
+    </message>
+    <message>
+        <source>The database file %1 is read-only; nothing can be saved.</source>
+        <translation>El archivo de base de datos %1 es de solo lectura; no se puede guardar nada.</translation>
+    </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Error %1: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds more than one database file: %2. Only one of them is the shop&apos;s database; move the others out of the folder (keep them until you are sure), then try again. Nothing was opened or changed.</source>
+        <translation>La carpeta %1 tiene más de un archivo de base de datos: %2. Solo uno es la base de datos de la tienda; saque los demás de la carpeta (consérvelos hasta estar seguro) e inténtelo de nuevo. No se abrió ni cambió nada.</translation>
+    </message>
+    <message>
+        <source>The connection text names no database file.</source>
+        <translation>El texto de conexión no nombra ningún archivo de base de datos.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is %3, not a file; %4</source>
+        <translation>%1 %2 es %3, no un archivo; %4</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be looked at (%2).</source>
+        <translation>No se puede mirar la carpeta %1 (%2).</translation>
+    </message>
+    <message>
+        <source>A file in %1 could not be given to its owner (%2).</source>
+        <translation>No se pudo dar a su dueño un archivo de %1 (%2).</translation>
+    </message>
+    <message>
+        <source>A file in %1 could not be protected (%2).</source>
+        <translation>No se pudo proteger un archivo de %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is the shop&apos;s database %2 or one of its journal files%3; nothing was written. Name another file.</source>
+        <translation>%1 es la base de datos %2 de la tienda o uno de sus diarios%3; no se escribió nada. Indique otro archivo.</translation>
+    </message>
+    <message>
+        <source> (through a link to %1)</source>
+        <translation> (por un enlace a %1)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: you are not in the group %2 (or you joined it and have not logged in again since), and only its members may open it. %3</source>
+        <translation>No se puede abrir %1: no está en el grupo %2 (o entró en él y no ha vuelto a iniciar sesión desde entonces), y solo sus miembros pueden abrirlo. %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: this user (%2) may not %3 %4, which belongs to %5 and the group %6. Run this as its owner or as root.</source>
+        <translation>No se puede abrir %1: este usuario (%2) no puede %3 %4, que pertenece a %5 y al grupo %6. Ejecútelo como su dueño o como root.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s translation into %1 is missing.</source>
+        <translation>Falta la traducción del programa al %1.</translation>
+    </message>
+    <message>
+        <source>The password library cannot start.</source>
+        <translation>La biblioteca de contraseñas no puede arrancar.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to protect the password.</source>
+        <translation>No hay memoria suficiente para proteger la contraseña.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 %2.</source>
+        <translation>El archivo de ajustes %1 %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>The move of the shop to %1 was stopped before it ended (%2 is left from it); nothing was opened, so that no till saves where the shop no longer is. Run &apos;tarvello-admin migrate --to-server URI&apos; again on this till with the same server: it ends the move, or makes it anew.</source>
+        <translation>El traslado de la tienda a %1 se detuvo antes de terminar (queda %2 de él); no se abrió nada, para que ninguna caja guarde donde la tienda ya no está. Ejecute de nuevo &apos;tarvello-admin migrate --to-server URI&apos; en esta caja con el mismo servidor: termina el traslado o lo rehace.</translation>
+    </message>
+    <message>
+        <source>The database file</source>
+        <translation>El archivo de base de datos</translation>
+    </message>
+    <message>
+        <source>nothing was read or changed. Move it out of the folder and put the shop&apos;s database there (tarvello-admin restore FILE).</source>
+        <translation>no se leyó ni cambió nada. Sáquelo de la carpeta y ponga allí la base de datos de la tienda (tarvello-admin restore FILE).</translation>
+    </message>
+    <message>
+        <source>with it the file cannot be read</source>
+        <translation>con él no se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>it holds the tables of another database</source>
+        <translation>tiene las tablas de otra base de datos</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>una tubería con nombre (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>This account has joined the group since it logged in: log out and log in again, then try again.</source>
+        <translation>Esta cuenta entró en el grupo después de iniciar sesión: cierre la sesión, vuelva a iniciarla e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Ask whoever looks after this machine to add you (sudo adduser %1 %2), then log out and log in again.</source>
+        <translation>Pida a quien administra esta máquina que le añada (sudo adduser %1 %2); luego cierre la sesión y vuelva a iniciarla.</translation>
+    </message>
+    <message>
+        <source>read and write the file</source>
+        <translation>leer ni escribir</translation>
+    </message>
+    <message>
+        <source>read the file</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>write in the folder</source>
+        <translation>escribir en</translation>
+    </message>
+    <message>
+        <source>enter the folder</source>
+        <translation>entrar en</translation>
+    </message>
+    <message>
+        <source>can be changed by every user of this machine, who could send the tills to a server of their own; it was not used. Let only its owner change it: chmod 640 %1</source>
+        <translation>lo puede cambiar cualquier usuario de esta máquina, que podría mandar las cajas a un servidor propio; no se usó. Deje que solo su dueño lo cambie: chmod 640 %1</translation>
+    </message>
+    <message>
+        <source>belongs to the user %1, not to %2, who owns its folder, nor to root; it was not used. If it is the shop&apos;s, give it to %2: chown %2 %3; else remove it</source>
+        <translation>pertenece al usuario %1, no a %2, dueño de su carpeta, ni a root; no se usó. Si es de la tienda, déselo a %2: chown %2 %3; si no, elimínelo</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>is too large</source>
+        <translation>es demasiado grande</translation>
+    </message>
+    <message>
+        <source>holds a line that is not KEY = VALUE</source>
+        <translation>tiene una línea que no es KEY = VALUE</translation>
+    </message>
+    <message>
+        <source>holds a password and other users of this machine can read it; take the password out (libpq&apos;s password file holds it) or let only its owner read the file</source>
+        <translation>tiene una contraseña y otros usuarios de esta máquina pueden leerlo; quite la contraseña (la guarda el archivo de contraseñas de libpq) o deje que solo su dueño lea el archivo</translation>
+    </message>
+    <message>
+        <source>names a server in a form that cannot be read (%1)</source>
+        <translation>nombra un servidor de una forma que no se puede leer (%1)</translation>
+    </message>
+</context>
+<context>
     <name>EntryScreens</name>
     <message>
         <source>The total of that price and quantity is too large</source>

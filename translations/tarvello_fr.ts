@@ -120,6 +120,349 @@
     </message>
 </context>
 <context>
+    <name>Engine</name>
+    <message>
+        <source>The connection closed before the save was complete; nothing was stored.</source>
+        <translation>La connexion s&apos;est fermée avant la fin de l&apos;enregistrement ; rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>A part of the save failed; nothing was stored.</source>
+        <translation>Une partie de l&apos;enregistrement a échoué ; rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>A read of one moment cannot begin in a save.</source>
+        <translation>Une lecture d&apos;un instant ne peut pas commencer pendant un enregistrement.</translation>
+    </message>
+    <message>
+        <source>The number %1 is too large.</source>
+        <translation>Le nombre %1 est trop grand.</translation>
+    </message>
+    <message>
+        <source>The disk is full: the file %1 could not be written.</source>
+        <translation>Le disque est plein : le fichier %1 n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written (%2).</source>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit (%2).</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written (%2).</source>
+        <translation>Le fichier %1 ne peut pas être écrit (%2).</translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <translation>Ligne %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Line %1: a quoted field is never closed.</source>
+        <translation>Ligne %1 : un champ entre guillemets n&apos;est jamais fermé.</translation>
+    </message>
+    <message>
+        <source>No current record</source>
+        <translation>Aucun enregistrement en cours</translation>
+    </message>
+    <message>
+        <source>The result set is not open.</source>
+        <translation>Le jeu de résultats n&apos;est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>The connection to the database is closed.</source>
+        <translation>La connexion à la base est fermée.</translation>
+    </message>
+    <message>
+        <source>Rows of the database change only inside a save; nothing was written.</source>
+        <translation>Les lignes de la base ne changent que pendant un enregistrement ; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The rows of this result cannot be changed.</source>
+        <translation>Les lignes de ce résultat ne peuvent pas être modifiées.</translation>
+    </message>
+    <message>
+        <source>There is no column %1 in this result.</source>
+        <translation>Ce résultat n&apos;a pas de colonne %1.</translation>
+    </message>
+    <message>
+        <source>The statement takes %1 values but was given %2.</source>
+        <translation>L&apos;instruction prend %1 valeurs mais en a reçu %2.</translation>
+    </message>
+    <message>
+        <source>Only one statement can be run at a time.</source>
+        <translation>Une seule instruction peut être exécutée à la fois.</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; cannot be stored in the %2 column %3.</source>
+        <translation>Le texte &quot;%1&quot; ne peut pas être enregistré dans la colonne %3 (%2).</translation>
+    </message>
+    <message>
+        <source>The server gave the number &quot;%1&quot; in the column %2, which the program cannot read.</source>
+        <translation>Le serveur a donné dans la colonne %2 le nombre &quot;%1&quot;, que le programme ne sait pas lire.</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s server cannot be reached (%1): %2 Nothing was read or saved.</source>
+        <translation>Le serveur du magasin est injoignable (%1) : %2 Rien n&apos;a été lu ni enregistré.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost during this save; nothing of it was stored.</source>
+        <translation>La connexion à %1 a été perdue pendant cet enregistrement ; rien n&apos;en a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost while the save was being stored: it was stored whole or not at all. Look at the list before you save it again.</source>
+        <translation>La connexion à %1 a été perdue pendant l&apos;enregistrement : il a été enregistré en entier ou pas du tout. Regardez la liste avant d&apos;enregistrer à nouveau.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost; nothing of this save was stored. Save again when the server is back.</source>
+        <translation>La connexion à %1 a été perdue ; rien de cet enregistrement n&apos;a été enregistré. Enregistrez à nouveau quand le serveur sera revenu.</translation>
+    </message>
+    <message>
+        <source>The database is in use by another program; try again when it is free.</source>
+        <translation>La base est utilisée par un autre programme ; réessayez quand elle sera libre.</translation>
+    </message>
+    <message>
+        <source>The database has no table (%1).</source>
+        <translation>Il manque une table à la base (%1).</translation>
+    </message>
+    <message>
+        <source>The database has no column (%1).</source>
+        <translation>Il manque une colonne à la base (%1).</translation>
+    </message>
+    <message>
+        <source>A value does not fit its column (%1).</source>
+        <translation>Une valeur ne convient pas à sa colonne (%1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s disk is full (%1). Nothing was saved.</source>
+        <translation>Le disque du serveur est plein (%1). Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (%2). Nothing was saved.</source>
+        <translation>%1 ne peut pas être écrit (%2). Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost (%2); nothing of this save was stored.</source>
+        <translation>La connexion à %1 a été perdue (%2) ; rien de cet enregistrement n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database this program can open.</source>
+        <translation>Le fichier %1 n&apos;est pas une base que ce programme peut ouvrir.</translation>
+    </message>
+    <message>
+        <source>The database file %1 was not found.</source>
+        <translation>Le fichier de base %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>The database file %1 cannot be read.</source>
+        <translation>Le fichier de base %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The journal %1-wal beside the database %1 does not belong to it: %2. Nothing was changed. Move %1-wal out of the folder (keep it) and start again; if the database then lacks recent work, restore a backup.</source>
+        <translation>Le journal %1-wal à côté de la base %1 ne lui appartient pas : %2. Rien n&apos;a été modifié. Sortez %1-wal du dossier (gardez-le) et recommencez ; s&apos;il manque alors du travail récent à la base, restaurez une sauvegarde.</translation>
+    </message>
+    <message>
+        <source>The database file %1 cannot be written: the file or its folder is read-only. Nothing was saved.</source>
+        <translation>Le fichier de base %1 ne peut pas être écrit : le fichier ou son dossier est en lecture seule. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The disk is full: the database file %1 could not be written. Nothing was saved.</source>
+        <translation>Le disque est plein : le fichier de base %1 n&apos;a pas pu être écrit. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database this program can open, or it is damaged.</source>
+        <translation>Le fichier %1 n&apos;est pas une base que ce programme peut ouvrir, ou il est endommagé.</translation>
+    </message>
+    <message>
+        <source>The database file %1 cannot be opened for writing: its folder is read-only.</source>
+        <translation>Le fichier de base %1 ne peut pas être ouvert en écriture : son dossier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The database file %1 cannot be opened.</source>
+        <translation>Le fichier de base %1 ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>The database file %1 could not be read or written (%2).</source>
+        <translation>Le fichier de base %1 n&apos;a pas pu être lu ou écrit (%2).</translation>
+    </message>
+    <message>
+        <source>The database has no table %1.</source>
+        <translation>La base n&apos;a pas de table %1.</translation>
+    </message>
+    <message>
+        <source>The database has no column %1.</source>
+        <translation>La base n&apos;a pas de colonne %1.</translation>
+    </message>
+    <message>
+        <source>The engine&apos;s safe settings could not be made.</source>
+        <translation>Les réglages sûrs de la base n&apos;ont pas pu être faits.</translation>
+    </message>
+    <message>
+        <source>The statement is empty.</source>
+        <translation>L&apos;instruction est vide.</translation>
+    </message>
+    <message>
+        <source>A row reader only reads.</source>
+        <translation>Un lecteur de lignes ne fait que lire.</translation>
+    </message>
+    <message>
+        <source>The table %1 has columns named rowid, _rowid_ and oid; its rows cannot be told apart. Restore a backup (tarvello-admin restore FILE).</source>
+        <translation>La table %1 a des colonnes nommées rowid, _rowid_ et oid ; ses lignes ne peuvent pas être distinguées. Restaurez une sauvegarde (tarvello-admin restore FILE).</translation>
+    </message>
+    <message>
+        <source>The database file %1 is read-only; nothing can be saved.</source>
+        <translation>Le fichier de base %1 est en lecture seule ; rien ne peut être enregistré.</translation>
+    </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Erreur %1 : %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds more than one database file: %2. Only one of them is the shop&apos;s database; move the others out of the folder (keep them until you are sure), then try again. Nothing was opened or changed.</source>
+        <translation>Le dossier %1 contient plus d&apos;un fichier de base : %2. Un seul est la base du magasin ; sortez les autres du dossier (gardez-les jusqu&apos;à en être sûr), puis réessayez. Rien n&apos;a été ouvert ni modifié.</translation>
+    </message>
+    <message>
+        <source>The connection text names no database file.</source>
+        <translation>Le texte de connexion ne nomme aucun fichier de base.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is %3, not a file; %4</source>
+        <translation>%1 %2 est %3, pas un fichier ; %4</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be looked at (%2).</source>
+        <translation>Le dossier %1 ne peut pas être consulté (%2).</translation>
+    </message>
+    <message>
+        <source>A file in %1 could not be given to its owner (%2).</source>
+        <translation>Un fichier de %1 n&apos;a pas pu être donné à son propriétaire (%2).</translation>
+    </message>
+    <message>
+        <source>A file in %1 could not be protected (%2).</source>
+        <translation>Un fichier de %1 n&apos;a pas pu être protégé (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is the shop&apos;s database %2 or one of its journal files%3; nothing was written. Name another file.</source>
+        <translation>%1 est la base %2 du magasin ou l&apos;un de ses journaux%3 ; rien n&apos;a été écrit. Nommez un autre fichier.</translation>
+    </message>
+    <message>
+        <source> (through a link to %1)</source>
+        <translation> (par un lien vers %1)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: you are not in the group %2 (or you joined it and have not logged in again since), and only its members may open it. %3</source>
+        <translation>%1 ne peut pas être ouvert : vous n&apos;êtes pas dans le groupe %2 (ou vous l&apos;avez rejoint sans vous reconnecter depuis), et seuls ses membres peuvent l&apos;ouvrir. %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: this user (%2) may not %3 %4, which belongs to %5 and the group %6. Run this as its owner or as root.</source>
+        <translation>%1 ne peut pas être ouvert : cet utilisateur (%2) ne peut pas %3 %4, qui appartient à %5 et au groupe %6. Lancez ceci en tant que propriétaire ou root.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s translation into %1 is missing.</source>
+        <translation>La traduction du programme en %1 manque.</translation>
+    </message>
+    <message>
+        <source>The password library cannot start.</source>
+        <translation>La bibliothèque des mots de passe ne peut pas démarrer.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to protect the password.</source>
+        <translation>Pas assez de mémoire pour protéger le mot de passe.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 %2.</source>
+        <translation>Le fichier de réglages %1 %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 n&apos;a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <source>The move of the shop to %1 was stopped before it ended (%2 is left from it); nothing was opened, so that no till saves where the shop no longer is. Run &apos;tarvello-admin migrate --to-server URI&apos; again on this till with the same server: it ends the move, or makes it anew.</source>
+        <translation>Le transfert du magasin vers %1 a été interrompu avant sa fin (il en reste %2) ; rien n&apos;a été ouvert, pour qu&apos;aucune caisse n&apos;enregistre là où le magasin n&apos;est plus. Relancez &apos;tarvello-admin migrate --to-server URI&apos; sur cette caisse avec le même serveur : il termine le transfert, ou le refait.</translation>
+    </message>
+    <message>
+        <source>The database file</source>
+        <translation>Le fichier de base</translation>
+    </message>
+    <message>
+        <source>nothing was read or changed. Move it out of the folder and put the shop&apos;s database there (tarvello-admin restore FILE).</source>
+        <translation>rien n&apos;a été lu ni modifié. Sortez-le du dossier et mettez-y la base du magasin (tarvello-admin restore FILE).</translation>
+    </message>
+    <message>
+        <source>with it the file cannot be read</source>
+        <translation>avec lui le fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>it holds the tables of another database</source>
+        <translation>il contient les tables d&apos;une autre base</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>un tube nommé (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>une socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>This account has joined the group since it logged in: log out and log in again, then try again.</source>
+        <translation>Ce compte a rejoint le groupe depuis sa connexion : déconnectez-vous et reconnectez-vous, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Ask whoever looks after this machine to add you (sudo adduser %1 %2), then log out and log in again.</source>
+        <translation>Demandez à la personne qui gère cette machine de vous ajouter (sudo adduser %1 %2), puis déconnectez-vous et reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>read and write the file</source>
+        <translation>lire et écrire</translation>
+    </message>
+    <message>
+        <source>read the file</source>
+        <translation>lire</translation>
+    </message>
+    <message>
+        <source>write in the folder</source>
+        <translation>écrire dans</translation>
+    </message>
+    <message>
+        <source>enter the folder</source>
+        <translation>entrer dans</translation>
+    </message>
+    <message>
+        <source>can be changed by every user of this machine, who could send the tills to a server of their own; it was not used. Let only its owner change it: chmod 640 %1</source>
+        <translation>peut être modifié par chaque utilisateur de cette machine, qui pourrait envoyer les caisses vers son propre serveur ; il n&apos;a pas été utilisé. Que seul son propriétaire puisse le modifier : chmod 640 %1</translation>
+    </message>
+    <message>
+        <source>belongs to the user %1, not to %2, who owns its folder, nor to root; it was not used. If it is the shop&apos;s, give it to %2: chown %2 %3; else remove it</source>
+        <translation>appartient à l&apos;utilisateur %1, non à %2, propriétaire de son dossier, ni à root ; il n&apos;a pas été utilisé. S&apos;il est au magasin, donnez-le à %2 : chown %2 %3 ; sinon supprimez-le</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>is too large</source>
+        <translation>est trop grand</translation>
+    </message>
+    <message>
+        <source>holds a line that is not KEY = VALUE</source>
+        <translation>contient une ligne qui n&apos;est pas KEY = VALUE</translation>
+    </message>
+    <message>
+        <source>holds a password and other users of this machine can read it; take the password out (libpq&apos;s password file holds it) or let only its owner read the file</source>
+        <translation>contient un mot de passe et d&apos;autres utilisateurs de cette machine peuvent le lire ; retirez le mot de passe (le fichier de mots de passe de libpq le garde) ou que seul son propriétaire puisse lire le fichier</translation>
+    </message>
+    <message>
+        <source>names a server in a form that cannot be read (%1)</source>
+        <translation>nomme un serveur sous une forme illisible (%1)</translation>
+    </message>
+</context>
+<context>
     <name>EntryScreens</name>
     <message>
         <source>The total of that price and quantity is too large</source>

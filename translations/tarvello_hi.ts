@@ -120,6 +120,349 @@
     </message>
 </context>
 <context>
+    <name>Engine</name>
+    <message>
+        <source>The connection closed before the save was complete; nothing was stored.</source>
+        <translation>सहेजना पूरा होने से पहले कनेक्शन बंद हो गया; कुछ भी सहेजा नहीं गया।</translation>
+    </message>
+    <message>
+        <source>A part of the save failed; nothing was stored.</source>
+        <translation>सहेजने का एक भाग विफल रहा; कुछ भी सहेजा नहीं गया।</translation>
+    </message>
+    <message>
+        <source>A read of one moment cannot begin in a save.</source>
+        <translation>सहेजने के दौरान एक क्षण का पठन शुरू नहीं हो सकता।</translation>
+    </message>
+    <message>
+        <source>The number %1 is too large.</source>
+        <translation>संख्या %1 बहुत बड़ी है।</translation>
+    </message>
+    <message>
+        <source>The disk is full: the file %1 could not be written.</source>
+        <translation>डिस्क भरी है: फ़ाइल %1 लिखी नहीं जा सकी।</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written (%2).</source>
+        <translation>फ़ाइल %1 लिखी नहीं जा सकी (%2)।</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written (%2).</source>
+        <translation>फ़ाइल %1 लिखी नहीं जा सकती (%2)।</translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <translation>पंक्ति %1: %2।</translation>
+    </message>
+    <message>
+        <source>Line %1: a quoted field is never closed.</source>
+        <translation>पंक्ति %1: उद्धरण चिह्नों वाला एक फ़ील्ड कभी बंद नहीं होता।</translation>
+    </message>
+    <message>
+        <source>No current record</source>
+        <translation>कोई वर्तमान रिकॉर्ड नहीं</translation>
+    </message>
+    <message>
+        <source>The result set is not open.</source>
+        <translation>परिणाम सेट खुला नहीं है।</translation>
+    </message>
+    <message>
+        <source>The connection to the database is closed.</source>
+        <translation>डेटाबेस का कनेक्शन बंद है।</translation>
+    </message>
+    <message>
+        <source>Rows of the database change only inside a save; nothing was written.</source>
+        <translation>डेटाबेस की पंक्तियाँ केवल सहेजते समय बदलती हैं; कुछ भी नहीं लिखा गया।</translation>
+    </message>
+    <message>
+        <source>The rows of this result cannot be changed.</source>
+        <translation>इस परिणाम की पंक्तियाँ बदली नहीं जा सकतीं।</translation>
+    </message>
+    <message>
+        <source>There is no column %1 in this result.</source>
+        <translation>इस परिणाम में स्तंभ %1 नहीं है।</translation>
+    </message>
+    <message>
+        <source>The statement takes %1 values but was given %2.</source>
+        <translation>कथन %1 मान लेता है, पर उसे %2 दिए गए।</translation>
+    </message>
+    <message>
+        <source>Only one statement can be run at a time.</source>
+        <translation>एक समय में केवल एक कथन चल सकता है।</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; cannot be stored in the %2 column %3.</source>
+        <translation>पाठ &quot;%1&quot; को %2 स्तंभ %3 में नहीं रखा जा सकता।</translation>
+    </message>
+    <message>
+        <source>The server gave the number &quot;%1&quot; in the column %2, which the program cannot read.</source>
+        <translation>सर्वर ने स्तंभ %2 में संख्या &quot;%1&quot; दी, जिसे प्रोग्राम पढ़ नहीं सकता।</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s server cannot be reached (%1): %2 Nothing was read or saved.</source>
+        <translation>दुकान के सर्वर तक पहुँचा नहीं जा सकता (%1): %2 कुछ भी पढ़ा या सहेजा नहीं गया।</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost during this save; nothing of it was stored.</source>
+        <translation>इस सहेजने के दौरान %1 से कनेक्शन टूट गया; इसका कुछ भी नहीं सहेजा गया।</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost while the save was being stored: it was stored whole or not at all. Look at the list before you save it again.</source>
+        <translation>सहेजते समय %1 से कनेक्शन टूट गया: यह पूरा सहेजा गया या बिल्कुल नहीं। दोबारा सहेजने से पहले सूची देखें।</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost; nothing of this save was stored. Save again when the server is back.</source>
+        <translation>%1 से कनेक्शन टूट गया; इस सहेजने का कुछ भी नहीं सहेजा गया। सर्वर लौटने पर फिर सहेजें।</translation>
+    </message>
+    <message>
+        <source>The database is in use by another program; try again when it is free.</source>
+        <translation>डेटाबेस किसी दूसरे प्रोग्राम के उपयोग में है; खाली होने पर फिर कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>The database has no table (%1).</source>
+        <translation>डेटाबेस में एक तालिका नहीं है (%1)।</translation>
+    </message>
+    <message>
+        <source>The database has no column (%1).</source>
+        <translation>डेटाबेस में एक स्तंभ नहीं है (%1)।</translation>
+    </message>
+    <message>
+        <source>A value does not fit its column (%1).</source>
+        <translation>एक मान अपने स्तंभ में नहीं बैठता (%1)।</translation>
+    </message>
+    <message>
+        <source>The server&apos;s disk is full (%1). Nothing was saved.</source>
+        <translation>सर्वर की डिस्क भरी है (%1)। कुछ भी सहेजा नहीं गया।</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (%2). Nothing was saved.</source>
+        <translation>%1 लिखी नहीं जा सकती (%2)। कुछ भी सहेजा नहीं गया।</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost (%2); nothing of this save was stored.</source>
+        <translation>%1 से कनेक्शन टूट गया (%2); इस सहेजने का कुछ भी नहीं सहेजा गया।</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database this program can open.</source>
+        <translation>फ़ाइल %1 ऐसा डेटाबेस नहीं है जिसे यह प्रोग्राम खोल सके।</translation>
+    </message>
+    <message>
+        <source>The database file %1 was not found.</source>
+        <translation>डेटाबेस फ़ाइल %1 नहीं मिली।</translation>
+    </message>
+    <message>
+        <source>The database file %1 cannot be read.</source>
+        <translation>डेटाबेस फ़ाइल %1 पढ़ी नहीं जा सकती।</translation>
+    </message>
+    <message>
+        <source>The journal %1-wal beside the database %1 does not belong to it: %2. Nothing was changed. Move %1-wal out of the folder (keep it) and start again; if the database then lacks recent work, restore a backup.</source>
+        <translation>डेटाबेस %1 के पास की जर्नल %1-wal उसकी नहीं है: %2। कुछ भी नहीं बदला। %1-wal को फ़ोल्डर से बाहर ले जाएँ (उसे रखें) और फिर शुरू करें; यदि तब डेटाबेस में हाल का काम न हो, तो बैकअप पुनर्स्थापित करें।</translation>
+    </message>
+    <message>
+        <source>The database file %1 cannot be written: the file or its folder is read-only. Nothing was saved.</source>
+        <translation>डेटाबेस फ़ाइल %1 लिखी नहीं जा सकती: फ़ाइल या उसका फ़ोल्डर केवल-पठन है। कुछ भी सहेजा नहीं गया।</translation>
+    </message>
+    <message>
+        <source>The disk is full: the database file %1 could not be written. Nothing was saved.</source>
+        <translation>डिस्क भरी है: डेटाबेस फ़ाइल %1 लिखी नहीं जा सकी। कुछ भी सहेजा नहीं गया।</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database this program can open, or it is damaged.</source>
+        <translation>फ़ाइल %1 ऐसा डेटाबेस नहीं है जिसे यह प्रोग्राम खोल सके, या वह क्षतिग्रस्त है।</translation>
+    </message>
+    <message>
+        <source>The database file %1 cannot be opened for writing: its folder is read-only.</source>
+        <translation>डेटाबेस फ़ाइल %1 लिखने के लिए खोली नहीं जा सकती: उसका फ़ोल्डर केवल-पठन है।</translation>
+    </message>
+    <message>
+        <source>The database file %1 cannot be opened.</source>
+        <translation>डेटाबेस फ़ाइल %1 खोली नहीं जा सकती।</translation>
+    </message>
+    <message>
+        <source>The database file %1 could not be read or written (%2).</source>
+        <translation>डेटाबेस फ़ाइल %1 पढ़ी या लिखी नहीं जा सकी (%2)।</translation>
+    </message>
+    <message>
+        <source>The database has no table %1.</source>
+        <translation>डेटाबेस में तालिका %1 नहीं है।</translation>
+    </message>
+    <message>
+        <source>The database has no column %1.</source>
+        <translation>डेटाबेस में स्तंभ %1 नहीं है।</translation>
+    </message>
+    <message>
+        <source>The engine&apos;s safe settings could not be made.</source>
+        <translation>डेटाबेस की सुरक्षित सेटिंग्स नहीं बन सकीं।</translation>
+    </message>
+    <message>
+        <source>The statement is empty.</source>
+        <translation>कथन खाली है।</translation>
+    </message>
+    <message>
+        <source>A row reader only reads.</source>
+        <translation>पंक्ति पाठक केवल पढ़ता है।</translation>
+    </message>
+    <message>
+        <source>The table %1 has columns named rowid, _rowid_ and oid; its rows cannot be told apart. Restore a backup (tarvello-admin restore FILE).</source>
+        <translation>तालिका %1 में rowid, _rowid_ और oid नाम के स्तंभ हैं; उसकी पंक्तियों में भेद नहीं किया जा सकता। बैकअप पुनर्स्थापित करें (tarvello-admin restore FILE)।</translation>
+    </message>
+    <message>
+        <source>The database file %1 is read-only; nothing can be saved.</source>
+        <translation>डेटाबेस फ़ाइल %1 केवल-पठन है; कुछ भी सहेजा नहीं जा सकता।</translation>
+    </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>त्रुटि %1: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds more than one database file: %2. Only one of them is the shop&apos;s database; move the others out of the folder (keep them until you are sure), then try again. Nothing was opened or changed.</source>
+        <translation>फ़ोल्डर %1 में एक से अधिक डेटाबेस फ़ाइलें हैं: %2। इनमें से केवल एक दुकान का डेटाबेस है; बाकी को फ़ोल्डर से बाहर ले जाएँ (निश्चित होने तक रखें), फिर कोशिश करें। कुछ भी खोला या बदला नहीं गया।</translation>
+    </message>
+    <message>
+        <source>The connection text names no database file.</source>
+        <translation>कनेक्शन पाठ में कोई डेटाबेस फ़ाइल नहीं है।</translation>
+    </message>
+    <message>
+        <source>%1 %2 is %3, not a file; %4</source>
+        <translation>%1 %2 %3 है, फ़ाइल नहीं; %4</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be looked at (%2).</source>
+        <translation>फ़ोल्डर %1 देखा नहीं जा सकता (%2)।</translation>
+    </message>
+    <message>
+        <source>A file in %1 could not be given to its owner (%2).</source>
+        <translation>%1 की एक फ़ाइल उसके मालिक को नहीं दी जा सकी (%2)।</translation>
+    </message>
+    <message>
+        <source>A file in %1 could not be protected (%2).</source>
+        <translation>%1 की एक फ़ाइल सुरक्षित नहीं की जा सकी (%2)।</translation>
+    </message>
+    <message>
+        <source>%1 is the shop&apos;s database %2 or one of its journal files%3; nothing was written. Name another file.</source>
+        <translation>%1 दुकान का डेटाबेस %2 या उसकी कोई जर्नल फ़ाइल है%3; कुछ भी नहीं लिखा गया। कोई दूसरी फ़ाइल बताएँ।</translation>
+    </message>
+    <message>
+        <source> (through a link to %1)</source>
+        <translation> (%1 के लिंक द्वारा)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: you are not in the group %2 (or you joined it and have not logged in again since), and only its members may open it. %3</source>
+        <translation>%1 खोली नहीं जा सकती: आप समूह %2 में नहीं हैं (या उसमें जुड़कर तब से दोबारा लॉगिन नहीं किया), और केवल उसके सदस्य इसे खोल सकते हैं। %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: this user (%2) may not %3 %4, which belongs to %5 and the group %6. Run this as its owner or as root.</source>
+        <translation>%1 खोली नहीं जा सकती: यह उपयोगकर्ता (%2) %4 को %3 नहीं सकता, जो %5 और समूह %6 का है। इसे उसके मालिक या root के रूप में चलाएँ।</translation>
+    </message>
+    <message>
+        <source>The program&apos;s translation into %1 is missing.</source>
+        <translation>प्रोग्राम का %1 अनुवाद नहीं मिला।</translation>
+    </message>
+    <message>
+        <source>The password library cannot start.</source>
+        <translation>पासवर्ड लाइब्रेरी शुरू नहीं हो सकती।</translation>
+    </message>
+    <message>
+        <source>Not enough memory to protect the password.</source>
+        <translation>पासवर्ड की सुरक्षा के लिए पर्याप्त मेमोरी नहीं है।</translation>
+    </message>
+    <message>
+        <source>The settings file %1 %2.</source>
+        <translation>सेटिंग फ़ाइल %1 %2।</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 लिखी नहीं जा सकी: %2</translation>
+    </message>
+    <message>
+        <source>The move of the shop to %1 was stopped before it ended (%2 is left from it); nothing was opened, so that no till saves where the shop no longer is. Run &apos;tarvello-admin migrate --to-server URI&apos; again on this till with the same server: it ends the move, or makes it anew.</source>
+        <translation>%1 पर दुकान का स्थानांतरण पूरा होने से पहले रुक गया (उसका %2 बचा है); कुछ भी नहीं खोला गया, ताकि कोई काउंटर वहाँ न सहेजे जहाँ अब दुकान नहीं है। इस काउंटर पर उसी सर्वर के साथ &apos;tarvello-admin migrate --to-server URI&apos; फिर चलाएँ: यह स्थानांतरण पूरा करता है या नए सिरे से करता है।</translation>
+    </message>
+    <message>
+        <source>The database file</source>
+        <translation>डेटाबेस फ़ाइल</translation>
+    </message>
+    <message>
+        <source>nothing was read or changed. Move it out of the folder and put the shop&apos;s database there (tarvello-admin restore FILE).</source>
+        <translation>कुछ भी पढ़ा या बदला नहीं गया। इसे फ़ोल्डर से बाहर ले जाएँ और वहाँ दुकान का डेटाबेस रखें (tarvello-admin restore FILE)।</translation>
+    </message>
+    <message>
+        <source>with it the file cannot be read</source>
+        <translation>इसके साथ फ़ाइल पढ़ी नहीं जा सकती</translation>
+    </message>
+    <message>
+        <source>it holds the tables of another database</source>
+        <translation>इसमें किसी दूसरे डेटाबेस की तालिकाएँ हैं</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>एक फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>एक नामित पाइप (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>एक सॉकेट</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>एक डिवाइस</translation>
+    </message>
+    <message>
+        <source>This account has joined the group since it logged in: log out and log in again, then try again.</source>
+        <translation>यह खाता लॉगिन के बाद समूह में जुड़ा है: लॉग आउट करके फिर लॉगिन करें, फिर कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>Ask whoever looks after this machine to add you (sudo adduser %1 %2), then log out and log in again.</source>
+        <translation>इस मशीन की देखभाल करने वाले से आपको जोड़ने को कहें (sudo adduser %1 %2), फिर लॉग आउट करके दोबारा लॉगिन करें।</translation>
+    </message>
+    <message>
+        <source>read and write the file</source>
+        <translation>पढ़ और लिख</translation>
+    </message>
+    <message>
+        <source>read the file</source>
+        <translation>पढ़</translation>
+    </message>
+    <message>
+        <source>write in the folder</source>
+        <translation>लिख</translation>
+    </message>
+    <message>
+        <source>enter the folder</source>
+        <translation>खोल</translation>
+    </message>
+    <message>
+        <source>can be changed by every user of this machine, who could send the tills to a server of their own; it was not used. Let only its owner change it: chmod 640 %1</source>
+        <translation>इस मशीन का हर उपयोगकर्ता बदल सकता है, जो काउंटरों को अपने सर्वर पर भेज सकता है; इसका उपयोग नहीं किया गया। केवल इसके मालिक को बदलने दें: chmod 640 %1</translation>
+    </message>
+    <message>
+        <source>belongs to the user %1, not to %2, who owns its folder, nor to root; it was not used. If it is the shop&apos;s, give it to %2: chown %2 %3; else remove it</source>
+        <translation>उपयोगकर्ता %1 की है, %2 की नहीं जिसका इसका फ़ोल्डर है, और न root की; इसका उपयोग नहीं किया गया। यदि यह दुकान की है तो %2 को दें: chown %2 %3; नहीं तो हटा दें</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>पढ़ी नहीं जा सकती</translation>
+    </message>
+    <message>
+        <source>is too large</source>
+        <translation>बहुत बड़ी है</translation>
+    </message>
+    <message>
+        <source>holds a line that is not KEY = VALUE</source>
+        <translation>में एक पंक्ति है जो KEY = VALUE नहीं है</translation>
+    </message>
+    <message>
+        <source>holds a password and other users of this machine can read it; take the password out (libpq&apos;s password file holds it) or let only its owner read the file</source>
+        <translation>में पासवर्ड है और इस मशीन के दूसरे उपयोगकर्ता इसे पढ़ सकते हैं; पासवर्ड हटाएँ (libpq की पासवर्ड फ़ाइल उसे रखती है) या केवल इसके मालिक को फ़ाइल पढ़ने दें</translation>
+    </message>
+    <message>
+        <source>names a server in a form that cannot be read (%1)</source>
+        <translation>में सर्वर ऐसे रूप में है जो पढ़ा नहीं जा सकता (%1)</translation>
+    </message>
+</context>
+<context>
     <name>EntryScreens</name>
     <message>
         <source>The total of that price and quantity is too large</source>

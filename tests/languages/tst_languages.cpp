@@ -285,8 +285,11 @@ class LanguagesTest : public QObject {
     QStringList faults;
     for (const QString& language : kTranslated) {
       for (const Message& message : catalogue(language)) {
-        // The set-up tool's lines go to a terminal, which wraps them.
-        if (message.context == QLatin1String("tarvello-admin")) continue;
+        // The set-up tool's lines go to a terminal and the engine's errors to message boxes,
+        // which wrap them.
+        if (message.context == QLatin1String("tarvello-admin") ||
+            message.context == QLatin1String("Engine"))
+          continue;
         if (metrics.horizontalAdvance(filled(message.source)) > room) continue;
         const int wide = metrics.horizontalAdvance(filled(message.translation));
         if (wide > room)

@@ -3,6 +3,7 @@
 #include <libpq-fe.h>
 #include <poll.h>
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QUrl>
 #include <algorithm>
@@ -136,10 +137,12 @@ Value Result::value(int row, int column, ColumnType type) const {
       // The server writes a double's shortest exact text (extra_float_digits above 0).
       if (const auto number = numbertext::read(std::string_view(bytes, size_t(length))))
         return Value(*number);
-      throw EngineError(err::TypeMismatch,
-                        QStringLiteral("The server gave the number \"%1\" in the column %2, "
-                                       "which the program cannot read.")
-                            .arg(QString::fromUtf8(bytes, length), columnName(column)));
+      throw EngineError(
+          err::TypeMismatch,
+          QCoreApplication::translate("Engine",
+                                      "The server gave the number \"%1\" in the column %2, "
+                                      "which the program cannot read.")
+              .arg(QString::fromUtf8(bytes, length), columnName(column)));
     }
     case ColumnType::Date:
       if (length >= 10) {
@@ -230,10 +233,12 @@ void Link::connect() {
     const QString why = sentence(firstLine(PQerrorMessage(conn_)));
     PQfinish(conn_);
     conn_ = nullptr;
-    throw EngineError(err::ServerGone,
-                      QStringLiteral("The shop's server cannot be reached (%1): %2 Nothing was "
-                                     "read or saved.")
-                          .arg(shown_, why));
+    throw EngineError(
+        err::ServerGone,
+        QCoreApplication::translate("Engine",
+                                    "The shop's server cannot be reached (%1): %2 Nothing was "
+                                    "read or saved.")
+            .arg(shown_, why));
   }
   PQsetNoticeProcessor(
       conn_, [](void*, const char*) {}, nullptr);
@@ -346,10 +351,12 @@ bool Link::alive() {
 
 void Link::ensureConnected() {
   if (lost_)
-    throw EngineError(err::ServerGone,
-                      QStringLiteral("The connection to %1 was lost during this save; nothing of "
-                                     "it was stored.")
-                          .arg(shown_));
+    throw EngineError(
+        err::ServerGone,
+        QCoreApplication::translate("Engine",
+                                    "The connection to %1 was lost during this save; nothing of "
+                                    "it was stored.")
+            .arg(shown_));
   if (transaction_ || alive()) return;
   connect();
 }
@@ -370,15 +377,19 @@ EngineError Link::errorOf(pg_result* result, bool duringCommit) {
     if (transaction_) lost_ = true;
     prepared_.clear();
     if (duringCommit)
-      return EngineError(err::ServerGone,
-                         QStringLiteral("The connection to %1 was lost while the save was being "
-                                        "stored: it was stored whole or not at all. Look at the "
-                                        "list before you save it again.")
-                             .arg(shown_));
-    return EngineError(err::ServerGone,
-                       QStringLiteral("The connection to %1 was lost; nothing of this save was "
-                                      "stored. Save again when the server is back.")
-                           .arg(shown_));
+      return EngineError(
+          err::ServerGone,
+          QCoreApplication::translate("Engine",
+                                      "The connection to %1 was lost while the save was being "
+                                      "stored: it was stored whole or not at all. Look at the "
+                                      "list before you save it again.")
+              .arg(shown_));
+    return EngineError(
+        err::ServerGone,
+        QCoreApplication::translate("Engine",
+                                    "The connection to %1 was lost; nothing of this save was "
+                                    "stored. Save again when the server is back.")
+            .arg(shown_));
   }
   const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
   const QString code = QString::fromLatin1(state ? state : "");
@@ -388,32 +399,41 @@ EngineError Link::errorOf(pg_result* result, bool duringCommit) {
       code == QLatin1String("40001"))
     return EngineError(
         err::Busy,
-        QStringLiteral("The database is in use by another program; try again when it is free."));
+        QCoreApplication::translate(
+            "Engine", "The database is in use by another program; try again when it is free."));
   if (code == QLatin1String("42P01"))
-    return EngineError(err::NoSuchTable,
-                       QStringLiteral("The database has no table (%1).").arg(message));
+    return EngineError(
+        err::NoSuchTable,
+        QCoreApplication::translate("Engine", "The database has no table (%1).").arg(message));
   if (code == QLatin1String("42703"))
-    return EngineError(err::NoSuchColumn,
-                       QStringLiteral("The database has no column (%1).").arg(message));
+    return EngineError(
+        err::NoSuchColumn,
+        QCoreApplication::translate("Engine", "The database has no column (%1).").arg(message));
   if (code.startsWith(QLatin1String("22")) || code.startsWith(QLatin1String("23")))
-    return EngineError(err::TypeMismatch,
-                       QStringLiteral("A value does not fit its column (%1).").arg(message));
+    return EngineError(err::TypeMismatch, QCoreApplication::translate(
+                                              "Engine", "A value does not fit its column (%1).")
+                                              .arg(message));
   if (code == QLatin1String("53100"))
     return EngineError(
         err::DiskFull,
-        QStringLiteral("The server's disk is full (%1). Nothing was saved.").arg(shown_));
+        QCoreApplication::translate("Engine", "The server's disk is full (%1). Nothing was saved.")
+            .arg(shown_));
   if (code == QLatin1String("25006") && readOnlyOutsideSaves_ && !inSave())
-    return EngineError(err::NotInSave, QStringLiteral("Rows of the database change only inside a "
-                                                      "save; nothing was written."));
+    return EngineError(err::NotInSave,
+                       QCoreApplication::translate("Engine",
+                                                   "Rows of the database change only inside a "
+                                                   "save; nothing was written."));
   if (code == QLatin1String("25006") || code == QLatin1String("42501"))
-    return EngineError(
-        err::ReadOnly,
-        QStringLiteral("%1 cannot be written (%2). Nothing was saved.").arg(shown_, message));
+    return EngineError(err::ReadOnly, QCoreApplication::translate(
+                                          "Engine", "%1 cannot be written (%2). Nothing was saved.")
+                                          .arg(shown_, message));
   if (code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P")))
-    return EngineError(err::ServerGone,
-                       QStringLiteral("The connection to %1 was lost (%2); nothing of this save "
-                                      "was stored.")
-                           .arg(shown_, message));
+    return EngineError(
+        err::ServerGone,
+        QCoreApplication::translate("Engine",
+                                    "The connection to %1 was lost (%2); nothing of this save "
+                                    "was stored.")
+            .arg(shown_, message));
   return EngineError(err::Failed, sentence(message));
 }
 
@@ -506,10 +526,12 @@ void Link::beginRead() {
 void Link::commit() {
   if (lost_ || !transaction_) {
     transaction_ = lost_ = false;
-    throw EngineError(err::ServerGone,
-                      QStringLiteral("The connection to %1 was lost during this save; nothing of "
-                                     "it was stored.")
-                          .arg(shown_));
+    throw EngineError(
+        err::ServerGone,
+        QCoreApplication::translate("Engine",
+                                    "The connection to %1 was lost during this save; nothing of "
+                                    "it was stored.")
+            .arg(shown_));
   }
   PGresult* result = PQexec(conn_, "commit");
   const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
@@ -517,7 +539,9 @@ void Link::commit() {
   const bool rolledBack = ok && qstrcmp(PQcmdStatus(result), "ROLLBACK") == 0;
   if (!ok || rolledBack) {
     EngineError error =
-        rolledBack ? EngineError(err::Failed, QStringLiteral("A part of the save failed; nothing "
+        rolledBack ? EngineError(err::Failed,
+                                 QCoreApplication::translate("Engine",
+                                                             "A part of the save failed; nothing "
                                                              "was stored."))
                    : errorOf(result, true);
     PQclear(result);

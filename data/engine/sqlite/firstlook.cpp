@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,7 +29,8 @@ quint32 bigEndian(const unsigned char* bytes, int count) {
 EngineError notADatabase(const QString& path) {
   return EngineError(
       err::NotADatabase,
-      QStringLiteral("The file %1 is not a database this program can open.").arg(shownPath(path)));
+      QCoreApplication::translate("Engine", "The file %1 is not a database this program can open.")
+          .arg(shownPath(path)));
 }
 
 // Before SQLite opens the file: it must be there and be a file. Only its name is looked at.
@@ -37,15 +39,19 @@ void checkDatabaseFile(const QString& path) {
   if (!info.exists()) {
     throwIfOutOfReach(path);
     throw EngineError(err::FileNotFound,
-                      QStringLiteral("The database file %1 was not found.").arg(shownPath(path)));
+                      QCoreApplication::translate("Engine", "The database file %1 was not found.")
+                          .arg(shownPath(path)));
   }
-  requirePlainFile(path, QStringLiteral("The database file"),
-                   QStringLiteral("nothing was read or changed. Move it out of the folder and put "
+  requirePlainFile(
+      path, QCoreApplication::translate("Engine", "The database file"),
+      QCoreApplication::translate("Engine",
+                                  "nothing was read or changed. Move it out of the folder and put "
                                   "the shop's database there (tarvello-admin restore FILE)."));
   if (!info.isReadable()) {
     throwIfOutOfReach(path);
     throw EngineError(err::Failed,
-                      QStringLiteral("The database file %1 cannot be read.").arg(shownPath(path)));
+                      QCoreApplication::translate("Engine", "The database file %1 cannot be read.")
+                          .arg(shownPath(path)));
   }
 }
 
@@ -134,12 +140,13 @@ std::optional<SchemaSeen> schemaWithoutJournal(const QString& path) {
 }
 
 EngineError strayJournal(const QString& path, const QString& what) {
-  return EngineError(
-      err::StrayJournal,
-      QStringLiteral("The journal %1-wal beside the database %1 does not belong to it: %2. "
-                     "Nothing was changed. Move %1-wal out of the folder (keep it) and start "
-                     "again; if the database then lacks recent work, restore a backup.")
-          .arg(shownPath(path), what));
+  return EngineError(err::StrayJournal,
+                     QCoreApplication::translate(
+                         "Engine",
+                         "The journal %1-wal beside the database %1 does not belong to it: %2. "
+                         "Nothing was changed. Move %1-wal out of the folder (keep it) and start "
+                         "again; if the database then lacks recent work, restore a backup.")
+                         .arg(shownPath(path), what));
 }
 
 bool isProgramTable(const QString& name) {
@@ -231,7 +238,8 @@ void firstLook(const QString& path) {
       withJournal = schemaSeen(db, path);
     } catch (const EngineError& error) {
       if (!journal || error.number() != err::NotADatabase || !schemaWithoutJournal(path)) throw;
-      throw strayJournal(path, QStringLiteral("with it the file cannot be read"));
+      throw strayJournal(path,
+                         QCoreApplication::translate("Engine", "with it the file cannot be read"));
     }
     if (journal) {
       // Read twice: the file alone is read without locks, and the program may be folding its
@@ -239,7 +247,8 @@ void firstLook(const QString& path) {
       const auto alone = schemaWithoutJournal(path);
       const auto again = alone && !withJournal.follows(*alone) ? schemaWithoutJournal(path) : alone;
       if (alone && again && !withJournal.follows(*alone) && !withJournal.follows(*again))
-        throw strayJournal(path, QStringLiteral("it holds the tables of another database"));
+        throw strayJournal(
+            path, QCoreApplication::translate("Engine", "it holds the tables of another database"));
     }
   } catch (...) {
     sqlite3_close_v2(db);

@@ -2,6 +2,7 @@
 
 #include <sys/statvfs.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,53 +65,63 @@ EngineError errorFor(sqlite3* db, int rc, const QString& path) {
     case SQLITE_LOCKED:
       return EngineError(
           err::Busy,
-          QStringLiteral("The database is in use by another program; try again when it is free."));
+          QCoreApplication::translate(
+              "Engine", "The database is in use by another program; try again when it is free."));
     case SQLITE_READONLY:
-      return EngineError(err::ReadOnly,
-                         QStringLiteral("The database file %1 cannot be written: the file or its "
-                                        "folder is read-only. Nothing was saved.")
-                             .arg(shownPath(path)));
-    case SQLITE_FULL:
       return EngineError(
-          err::DiskFull,
-          QStringLiteral("The disk is full: the database file %1 could not be written. Nothing "
-                         "was saved.")
+          err::ReadOnly,
+          QCoreApplication::translate("Engine",
+                                      "The database file %1 cannot be written: the file or its "
+                                      "folder is read-only. Nothing was saved.")
               .arg(shownPath(path)));
+    case SQLITE_FULL:
+      return EngineError(err::DiskFull,
+                         QCoreApplication::translate(
+                             "Engine",
+                             "The disk is full: the database file %1 could not be written. Nothing "
+                             "was saved.")
+                             .arg(shownPath(path)));
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-      return EngineError(err::NotADatabase,
-                         QStringLiteral("The file %1 is not a database this program can open, or "
-                                        "it is damaged.")
-                             .arg(shownPath(path)));
+      return EngineError(
+          err::NotADatabase,
+          QCoreApplication::translate("Engine",
+                                      "The file %1 is not a database this program can open, or "
+                                      "it is damaged.")
+              .arg(shownPath(path)));
     case SQLITE_CANTOPEN: {
       const QFileInfo folder(QFileInfo(path).absolutePath());
       if (folder.exists() && !folder.isWritable())
-        return EngineError(err::ReadOnly,
-                           QStringLiteral("The database file %1 cannot be opened for writing: its "
-                                          "folder is read-only.")
-                               .arg(shownPath(path)));
-      return EngineError(
-          err::Failed,
-          QStringLiteral("The database file %1 cannot be opened.").arg(shownPath(path)));
+        return EngineError(
+            err::ReadOnly,
+            QCoreApplication::translate("Engine",
+                                        "The database file %1 cannot be opened for writing: its "
+                                        "folder is read-only.")
+                .arg(shownPath(path)));
+      return EngineError(err::Failed, QCoreApplication::translate(
+                                          "Engine", "The database file %1 cannot be opened.")
+                                          .arg(shownPath(path)));
     }
     case SQLITE_IOERR:
       return EngineError(err::Failed,
-                         QStringLiteral("The database file %1 could not be read or written (%2).")
+                         QCoreApplication::translate(
+                             "Engine", "The database file %1 could not be read or written (%2).")
                              .arg(shownPath(path), message));
     case SQLITE_CONSTRAINT:
-      return EngineError(err::TypeMismatch,
-                         QStringLiteral("A value does not fit its column (%1).").arg(message));
+      return EngineError(err::TypeMismatch, QCoreApplication::translate(
+                                                "Engine", "A value does not fit its column (%1).")
+                                                .arg(message));
     default:
       break;
   }
   if (message.startsWith(QLatin1String("no such table")))
-    return EngineError(
-        err::NoSuchTable,
-        QStringLiteral("The database has no table %1.").arg(nameAfterColon(message)));
+    return EngineError(err::NoSuchTable,
+                       QCoreApplication::translate("Engine", "The database has no table %1.")
+                           .arg(nameAfterColon(message)));
   if (message.startsWith(QLatin1String("no such column")))
-    return EngineError(
-        err::NoSuchColumn,
-        QStringLiteral("The database has no column %1.").arg(nameAfterColon(message)));
+    return EngineError(err::NoSuchColumn,
+                       QCoreApplication::translate("Engine", "The database has no column %1.")
+                           .arg(nameAfterColon(message)));
   return EngineError(err::Failed, message);
 }
 
@@ -177,7 +188,8 @@ void harden(sqlite3* db, const QString& path) {
   check(db, sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, &defensive), path);
   check(db, sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, &trusted), path);
   if (defensive != 1 || trusted != 0)
-    throw EngineError(err::Failed, QStringLiteral("The engine's safe settings could not be made."));
+    throw EngineError(err::Failed, QCoreApplication::translate(
+                                       "Engine", "The engine's safe settings could not be made."));
 }
 
 void run(sqlite3* db, const char* sql, const QString& path) {
@@ -284,7 +296,9 @@ void Statement::prepare(const QByteArray& utf8) {
     stmt_ = nullptr;
     throw errorFor(db_, rc, path_);
   }
-  if (!stmt_) throw EngineError(err::Failed, QStringLiteral("The statement is empty."));
+  if (!stmt_)
+    throw EngineError(err::Failed,
+                      QCoreApplication::translate("Engine", "The statement is empty."));
   for (; tail && *tail; ++tail) {
     if (*tail != ' ' && *tail != '\t' && *tail != '\n' && *tail != '\r' && *tail != ';') {
       hasTail_ = true;

@@ -1,5 +1,6 @@
 #include "data/engine/sqlite/sqliteengine.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "data/engine/errors.h"
@@ -62,7 +63,8 @@ class SqliteRowStream final : public engine::RowStream {
   SqliteRowStream(SqliteEngine& engine, const QString& sql, const Params& params)
       : statement_(engine.db(), sql, engine.path()) {
     if (statement_.changesRows())
-      throw EngineError(err::Failed, QStringLiteral("A row reader only reads."));
+      throw EngineError(err::Failed,
+                        QCoreApplication::translate("Engine", "A row reader only reads."));
     statement_.bind(params);
     columns_ = columnsOf(statement_);
   }
@@ -115,9 +117,10 @@ QString SqliteDialect::keyColumn(const QString& table) const {
   }
   throw EngineError(
       err::UnsafeSchema,
-      QStringLiteral("The table %1 has columns named rowid, _rowid_ and oid; its rows "
-                     "cannot be told apart. Restore a backup "
-                     "(tarvello-admin restore FILE).")
+      QCoreApplication::translate("Engine",
+                                  "The table %1 has columns named rowid, _rowid_ and oid; its rows "
+                                  "cannot be told apart. Restore a backup "
+                                  "(tarvello-admin restore FILE).")
           .arg(table));
 }
 
@@ -167,7 +170,8 @@ SqliteEngine::~SqliteEngine() {
 void SqliteEngine::requireWritable() const {
   if (readOnly_)
     throw EngineError(err::ReadOnly,
-                      QStringLiteral("The database file %1 is read-only; nothing can be saved.")
+                      QCoreApplication::translate(
+                          "Engine", "The database file %1 is read-only; nothing can be saved.")
                           .arg(shownPath(path_)));
 }
 
