@@ -438,10 +438,6 @@
         <translation>يستطيع كل مستخدم لهذا الجهاز تغييره، فيوجّه نقاط البيع إلى خادم له؛ لم يُستخدم. اجعل تغييره لمالكه فقط: chmod 640 %1</translation>
     </message>
     <message>
-        <source>belongs to the user %1, not to %2, who owns its folder, nor to root; it was not used. If it is the shop&apos;s, give it to %2: chown %2 %3; else remove it</source>
-        <translation>يملكه المستخدم %1، لا %2 مالك مجلده، ولا root؛ لم يُستخدم. إن كان للمتجر فسلّمه إلى %2: chown %2 %3؛ وإلا فاحذفه</translation>
-    </message>
-    <message>
         <source>cannot be read</source>
         <translation>لا يمكن قراءته</translation>
     </message>
@@ -460,6 +456,14 @@
     <message>
         <source>names a server in a form that cannot be read (%1)</source>
         <translation>يسمّي خادمًا بصيغة لا يمكن قراءتها (%1)</translation>
+    </message>
+    <message>
+        <source>belongs to the user %1, not to %2, who owns its folder%3; it was not used. If it is the shop&apos;s, give it to %2: chown %2 %4; else remove it</source>
+        <translation>يملكه المستخدم %1، لا %2 مالك مجلده%3؛ لم يُستخدم. إن كان للمتجر فسلّمه إلى %2: chown %2 %4؛ وإلا فاحذفه</translation>
+    </message>
+    <message>
+        <source>, nor to root</source>
+        <translation>، ولا root</translation>
     </message>
 </context>
 <context>

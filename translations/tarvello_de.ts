@@ -438,10 +438,6 @@
         <translation>kann von jedem Benutzer dieses Rechners geändert werden, der die Kassen so auf einen eigenen Server schicken könnte; sie wurde nicht benutzt. Lassen Sie nur ihren Besitzer sie ändern: chmod 640 %1</translation>
     </message>
     <message>
-        <source>belongs to the user %1, not to %2, who owns its folder, nor to root; it was not used. If it is the shop&apos;s, give it to %2: chown %2 %3; else remove it</source>
-        <translation>gehört dem Benutzer %1, nicht %2, dem ihr Ordner gehört, und nicht root; sie wurde nicht benutzt. Gehört sie zum Geschäft, geben Sie sie %2: chown %2 %3; sonst entfernen Sie sie</translation>
-    </message>
-    <message>
         <source>cannot be read</source>
         <translation>kann nicht gelesen werden</translation>
     </message>
@@ -460,6 +456,14 @@
     <message>
         <source>names a server in a form that cannot be read (%1)</source>
         <translation>nennt einen Server in einer Form, die sich nicht lesen lässt (%1)</translation>
+    </message>
+    <message>
+        <source>belongs to the user %1, not to %2, who owns its folder%3; it was not used. If it is the shop&apos;s, give it to %2: chown %2 %4; else remove it</source>
+        <translation>gehört dem Benutzer %1, nicht %2, dem ihr Ordner gehört%3; sie wurde nicht benutzt. Gehört sie zum Geschäft, geben Sie sie %2: chown %2 %4; sonst entfernen Sie sie</translation>
+    </message>
+    <message>
+        <source>, nor to root</source>
+        <translation>, und nicht root</translation>
     </message>
 </context>
 <context>

@@ -438,10 +438,6 @@
         <translation>lo puede cambiar cualquier usuario de esta máquina, que podría mandar las cajas a un servidor propio; no se usó. Deje que solo su dueño lo cambie: chmod 640 %1</translation>
     </message>
     <message>
-        <source>belongs to the user %1, not to %2, who owns its folder, nor to root; it was not used. If it is the shop&apos;s, give it to %2: chown %2 %3; else remove it</source>
-        <translation>pertenece al usuario %1, no a %2, dueño de su carpeta, ni a root; no se usó. Si es de la tienda, déselo a %2: chown %2 %3; si no, elimínelo</translation>
-    </message>
-    <message>
         <source>cannot be read</source>
         <translation>no se puede leer</translation>
     </message>
@@ -460,6 +456,14 @@
     <message>
         <source>names a server in a form that cannot be read (%1)</source>
         <translation>nombra un servidor de una forma que no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>belongs to the user %1, not to %2, who owns its folder%3; it was not used. If it is the shop&apos;s, give it to %2: chown %2 %4; else remove it</source>
+        <translation>pertenece al usuario %1, no a %2, dueño de su carpeta%3; no se usó. Si es de la tienda, déselo a %2: chown %2 %4; si no, elimínelo</translation>
+    </message>
+    <message>
+        <source>, nor to root</source>
+        <translation>, ni a root</translation>
     </message>
 </context>
 <context>

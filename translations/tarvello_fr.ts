@@ -438,10 +438,6 @@
         <translation>peut être modifié par chaque utilisateur de cette machine, qui pourrait envoyer les caisses vers son propre serveur ; il n&apos;a pas été utilisé. Que seul son propriétaire puisse le modifier : chmod 640 %1</translation>
     </message>
     <message>
-        <source>belongs to the user %1, not to %2, who owns its folder, nor to root; it was not used. If it is the shop&apos;s, give it to %2: chown %2 %3; else remove it</source>
-        <translation>appartient à l&apos;utilisateur %1, non à %2, propriétaire de son dossier, ni à root ; il n&apos;a pas été utilisé. S&apos;il est au magasin, donnez-le à %2 : chown %2 %3 ; sinon supprimez-le</translation>
-    </message>
-    <message>
         <source>cannot be read</source>
         <translation>ne peut pas être lu</translation>
     </message>
@@ -460,6 +456,14 @@
     <message>
         <source>names a server in a form that cannot be read (%1)</source>
         <translation>nomme un serveur sous une forme illisible (%1)</translation>
+    </message>
+    <message>
+        <source>belongs to the user %1, not to %2, who owns its folder%3; it was not used. If it is the shop&apos;s, give it to %2: chown %2 %4; else remove it</source>
+        <translation>appartient à l&apos;utilisateur %1, non à %2, propriétaire de son dossier%3 ; il n&apos;a pas été utilisé. S&apos;il est au magasin, donnez-le à %2 : chown %2 %4 ; sinon supprimez-le</translation>
+    </message>
+    <message>
+        <source>, nor to root</source>
+        <translation>, ni à root</translation>
     </message>
 </context>
 <context>

@@ -438,10 +438,6 @@
         <translation>इस मशीन का हर उपयोगकर्ता बदल सकता है, जो काउंटरों को अपने सर्वर पर भेज सकता है; इसका उपयोग नहीं किया गया। केवल इसके मालिक को बदलने दें: chmod 640 %1</translation>
     </message>
     <message>
-        <source>belongs to the user %1, not to %2, who owns its folder, nor to root; it was not used. If it is the shop&apos;s, give it to %2: chown %2 %3; else remove it</source>
-        <translation>उपयोगकर्ता %1 की है, %2 की नहीं जिसका इसका फ़ोल्डर है, और न root की; इसका उपयोग नहीं किया गया। यदि यह दुकान की है तो %2 को दें: chown %2 %3; नहीं तो हटा दें</translation>
-    </message>
-    <message>
         <source>cannot be read</source>
         <translation>पढ़ी नहीं जा सकती</translation>
     </message>
@@ -460,6 +456,14 @@
     <message>
         <source>names a server in a form that cannot be read (%1)</source>
         <translation>में सर्वर ऐसे रूप में है जो पढ़ा नहीं जा सकता (%1)</translation>
+    </message>
+    <message>
+        <source>belongs to the user %1, not to %2, who owns its folder%3; it was not used. If it is the shop&apos;s, give it to %2: chown %2 %4; else remove it</source>
+        <translation>उपयोगकर्ता %1 की है, %2 की नहीं जिसका इसका फ़ोल्डर है%3; इसका उपयोग नहीं किया गया। यदि यह दुकान की है तो %2 को दें: chown %2 %4; नहीं तो हटा दें</translation>
+    </message>
+    <message>
+        <source>, nor to root</source>
+        <translation>, और न root की</translation>
     </message>
 </context>
 <context>
