@@ -240,7 +240,7 @@ QString newTill() {
   return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-void writeSettingsFile(const QString& path, const QString& text) {
+void writeSettingsFile(const QString& path, const QString& text, mode_t rights) {
   const QString folder = QFileInfo(path).absolutePath();
   struct stat owner {};
   if (::stat(QFile::encodeName(folder).constData(), &owner) != 0)
@@ -255,7 +255,7 @@ void writeSettingsFile(const QString& path, const QString& text) {
   } else if (::fchown(fd, uid_t(-1), owner.st_gid) != 0) {
     // Not one of the folder's group: the file stays the user's own group's.
   }
-  if (::fchmod(fd, 0640) != 0) throw notWritten(path, QString::fromLocal8Bit(strerror(errno)));
+  if (::fchmod(fd, rights) != 0) throw notWritten(path, QString::fromLocal8Bit(strerror(errno)));
   const QByteArray bytes = text.toUtf8();
   if (file.write(bytes) != bytes.size() || !file.flush() || ::fsync(fd) != 0)
     throw notWritten(path, file.errorString());

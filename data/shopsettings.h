@@ -18,6 +18,8 @@
 // This is the one place that reads tarvello.ini: the program's connections, the set-up tool and
 // its upkeep all ask ShopSettings::of(folder) which engine holds the shop.
 
+#include <sys/types.h>
+
 #include <QString>
 #include <optional>
 
@@ -95,9 +97,10 @@ QString settingsWith(const QString& text, const QString& key, const QString& val
 QString newTill();
 
 // Writes text as the settings file at path (settingsFileOf or movingSettingsFileOf of a folder)
-// in one step: made whole under a work name, on its disk, then renamed. Readable by the folder's
-// group, changeable by its owner alone (0640), whatever the umask; made by root in another
-// user's folder, it is that user's. Throws EngineError.
-void writeSettingsFile(const QString& path, const QString& text);
+// in one step: made whole under a work name, on its disk, then renamed. It has the folder's group
+// and the given rights whatever the umask: by default readable by that group, changeable by its
+// owner alone (0640). Made by root in another user's folder, it is that user's. Throws
+// EngineError.
+void writeSettingsFile(const QString& path, const QString& text, mode_t rights = 0640);
 
 }  // namespace data

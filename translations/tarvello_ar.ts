@@ -1221,10 +1221,6 @@
         <translation>تتعذر قراءة %1.</translation>
     </message>
     <message>
-        <source>%1 could not be written: %2</source>
-        <translation>تعذرت كتابة %1: %2</translation>
-    </message>
-    <message>
         <source>the password was not written into %1; put it in libpq&apos;s password file (~/.pgpass, readable by its owner only) of every user who runs the program.</source>
         <translation>لم تُكتب كلمة المرور في %1؛ ضعها في ملف كلمات مرور libpq (~/.pgpass، يقرؤه مالكه فقط) لكل مستخدم يشغّل البرنامج.</translation>
     </message>

@@ -1221,10 +1221,6 @@
         <translation>%1 kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>%1 could not be written: %2</source>
-        <translation>%1 konnte nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
         <source>the password was not written into %1; put it in libpq&apos;s password file (~/.pgpass, readable by its owner only) of every user who runs the program.</source>
         <translation>das Kennwort wurde nicht in %1 geschrieben; legen Sie es in die Kennwortdatei von libpq (~/.pgpass, nur für ihren Besitzer lesbar) jedes Benutzers, der das Programm startet.</translation>
     </message>

@@ -1221,10 +1221,6 @@
         <translation>No se puede leer %1.</translation>
     </message>
     <message>
-        <source>%1 could not be written: %2</source>
-        <translation>No se pudo escribir %1: %2</translation>
-    </message>
-    <message>
         <source>the password was not written into %1; put it in libpq&apos;s password file (~/.pgpass, readable by its owner only) of every user who runs the program.</source>
         <translation>la contraseña no se escribió en %1; póngala en el archivo de contraseñas de libpq (~/.pgpass, legible solo por su dueño) de cada usuario que use el programa.</translation>
     </message>

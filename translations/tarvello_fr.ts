@@ -1221,10 +1221,6 @@
         <translation>%1 ne peut pas être lu.</translation>
     </message>
     <message>
-        <source>%1 could not be written: %2</source>
-        <translation>%1 n&apos;a pas pu être écrit : %2</translation>
-    </message>
-    <message>
         <source>the password was not written into %1; put it in libpq&apos;s password file (~/.pgpass, readable by its owner only) of every user who runs the program.</source>
         <translation>le mot de passe n&apos;a pas été écrit dans %1 ; mettez-le dans le fichier de mots de passe de libpq (~/.pgpass, lisible par son seul propriétaire) de chaque utilisateur qui lance le programme.</translation>
     </message>

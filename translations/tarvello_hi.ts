@@ -1221,10 +1221,6 @@
         <translation>%1 पढ़ी नहीं जा सकती।</translation>
     </message>
     <message>
-        <source>%1 could not be written: %2</source>
-        <translation>%1 लिखी नहीं जा सकी: %2</translation>
-    </message>
-    <message>
         <source>the password was not written into %1; put it in libpq&apos;s password file (~/.pgpass, readable by its owner only) of every user who runs the program.</source>
         <translation>पासवर्ड %1 में नहीं लिखा गया; इसे प्रोग्राम चलाने वाले हर उपयोगकर्ता की libpq पासवर्ड फ़ाइल (~/.pgpass, केवल उसके मालिक द्वारा पढ़ने योग्य) में रखें।</translation>
     </message>

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "data/error.h"
 #include "data/folder.h"
@@ -29,29 +28,23 @@ void setShopLanguage(const QString& folder, const QString& code) {
   const QString path = settingsFileOf(folder);
   const bool english = code == QLatin1String(language::kEnglish);
   QString text;
-  // The file keeps its owner's and group's rights; a new one is the shop's group's to read (0640),
-  // as the tool writes it when it names a server.
+  // A file that is there keeps its rights (one that holds a password stays its owner's alone); a
+  // new one gets the settings' own.
   mode_t rights = 0640;
-  if (struct stat status; ::stat(QFile::encodeName(path).constData(), &status) == 0)
-    rights = status.st_mode & 07777;
   if (QFile existing(path); existing.exists()) {
-    if (!existing.open(QIODevice::ReadOnly))
+    struct stat status {};
+    if (!existing.open(QIODevice::ReadOnly) || ::fstat(existing.handle(), &status) != 0)
       throw EngineError(
           err::ReadOnly,
           QCoreApplication::translate("tarvello-admin", "%1 cannot be read.").arg(shownPath(path)));
+    rights = status.st_mode & 0777;
     text = QString::fromUtf8(existing.readAll());
   } else if (english) {
     return;  // nothing to take out
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || ::fchmod(file.handle(), rights) != 0 ||
-      file.write(
-          settingsWith(text, QStringLiteral("language"), english ? QString() : code).toUtf8()) <
-          0 ||
-      !file.commit())
-    throw EngineError(err::Failed,
-                      QCoreApplication::translate("tarvello-admin", "%1 could not be written: %2")
-                          .arg(shownPath(path), file.errorString()));
+  const QString changed =
+      settingsWith(text, QStringLiteral("language"), english ? QString() : code);
+  if (changed != text) writeSettingsFile(path, changed, rights);
 }
 
 }  // namespace data::upkeep

@@ -2,6 +2,9 @@
 // of a screen that runs from right to left is the mirror of its English one and the keyboard
 // follows the mirrored order, and a sale, a bill and its printed bill work in Arabic as in English.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -34,6 +37,7 @@
 #include "tests/admin/toolrun.h"
 #include "tests/support/controls.h"
 #include "tests/support/messagelog.h"
+#include "tests/support/otheruser.h"
 #include "tests/support/programfolder.h"
 #include "tests/support/regional.h"
 
@@ -525,6 +529,66 @@ class LanguagesTest : public QObject {
     QCOMPARE(data::ShopSettings::of(folder.path()).language(), QString());
     QVERIFY(
         testsupport::runTool({"language", "--folder", folder.path()}).out.contains("English (en)"));
+  }
+
+  // The language is written as every settings file is: a new file readable by the folder's
+  // group whatever the umask, a file that is there with the rights it has (a file only its owner
+  // may read keeps so), a file others may change refused with nothing written, and a file root
+  // writes in a shop keeper's folder left the shop keeper's.
+  void theLanguageIsWrittenAsTheSettingsAre_data() {
+    QTest::addColumn<int>("rights");  // of the file there before, -1 for none
+    QTest::addColumn<bool>("othersFolder");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("written");  // the rights after, -1 for the file unchanged
+    QTest::newRow("a new file") << -1 << false << 0 << 0640;
+    QTest::newRow("its owner's alone") << 0600 << false << 0 << 0600;
+    QTest::newRow("readable by all") << 0644 << false << 0 << 0644;
+    QTest::newRow("changeable by all") << 0666 << false << 1 << -1;
+    QTest::newRow("by root in a shop keeper's folder") << -1 << true << 0 << 0640;
+  }
+  void theLanguageIsWrittenAsTheSettingsAre() {
+    QFETCH(int, rights);
+    QFETCH(bool, othersFolder);
+    QFETCH(int, exitCode);
+    QFETCH(int, written);
+    if (othersFolder && ::geteuid() != 0) QSKIP("needs root, to write for another user");
+    testsupport::ProgramFolder folder;
+    const QByteArray ini = QFile::encodeName(data::settingsFileOf(folder.path()));
+    const QByteArray before = "# the shop's own\n[shop]\n";
+    if (rights >= 0) {
+      QFile file(QString::fromLocal8Bit(ini));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(before);
+      file.close();
+      QCOMPARE(::chmod(ini.constData(), mode_t(rights)), 0);
+    }
+    if (othersFolder)
+      QCOMPARE(::chown(QFile::encodeName(folder.path()).constData(), testsupport::kNobody,
+                       testsupport::kNobody),
+               0);
+    const mode_t umask = ::umask(0);
+    const testsupport::ToolRun run =
+        testsupport::runTool({"language", "fr", "--folder", folder.path()});
+    ::umask(umask);
+    QVERIFY2(run.exitCode == exitCode, qPrintable(run.err));
+    struct stat status {};
+    QCOMPARE(::stat(ini.constData(), &status), 0);
+    QFile file(QString::fromLocal8Bit(ini));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    if (written < 0) {
+      QCOMPARE(text, before);
+      QCOMPARE(int(status.st_mode & 0777), rights);
+      return;
+    }
+    QCOMPARE(int(status.st_mode & 0777), written);
+    QVERIFY2(text.endsWith("language = fr\n"), text.constData());
+    if (rights >= 0) QVERIFY(text.startsWith(before));
+    if (othersFolder) {
+      QCOMPARE(status.st_uid, uid_t(testsupport::kNobody));
+      QCOMPARE(status.st_gid, gid_t(testsupport::kNobody));
+    }
+    QCOMPARE(data::ShopSettings::of(folder.path()).language(), QStringLiteral("fr"));
   }
 
   // The lines of a settings file besides the one set stay as they were.
