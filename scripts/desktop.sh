@@ -38,17 +38,30 @@ desktop_start() {
     fi
   done
   [ -n "$display" ] || fail "no free display number"
-  Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+  without_inherited_files Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
   desktop_xvfb=$!
+  # Its socket is there before it takes connections.
   for _ in $(seq 100); do
-    [ -e "/tmp/.X11-unix/X${display#:}" ] && break
+    DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break
     sleep 0.1
   done
-  [ -e "/tmp/.X11-unix/X${display#:}" ] || fail "Xvfb did not start on $display"
+  DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start on $display"
   export DISPLAY=$display
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-  env LC_ALL=C.UTF-8 LANG=C.UTF-8 "$@" >"$desktop_log" 2>&1 &
+  without_inherited_files env LC_ALL=C.UTF-8 LANG=C.UTF-8 "$@" >"$desktop_log" 2>&1 &
   desktop_program=$!
+}
+
+# Becomes COMMAND... without the files the script inherited beyond the standard three (a lock a
+# caller holds among them), so that what outlives a killed script does not hold them. Only in a
+# process of its own: after & or within ( ).
+without_inherited_files() {
+  local fd
+  for fd in /proc/self/fd/*; do
+    fd=${fd##*/}
+    if [ "$fd" -gt 2 ]; then eval "exec $fd>&-" 2>/dev/null || true; fi
+  done
+  exec "$@"
 }
 
 desktop_stop() {
