@@ -157,16 +157,17 @@ int changePassword(const Invocation& call) {
 }
 
 // How each rule folds the dotted and the dotless i, as the tool tells it.
-std::string ruleShown(data::CaseRule rule) {
+QString ruleShown(data::CaseRule rule) {
   return rule == data::CaseRule::Turkic
-             ? "the Turkish rule (Turkish and Azerbaijani: I with \u0131, \u0130 with i)"
-             : "the general rule (I with i; \u0130 and \u0131 apart)";
+             ? translate("tarvello-admin",
+                         "the Turkish rule (Turkish and Azerbaijani: I with ı, İ with i)")
+             : translate("tarvello-admin", "the general rule (I with i; İ and ı apart)");
 }
 
 int caseRule(const Invocation& call) {
   if (call.arguments.isEmpty()) {
-    std::cout << "The shop's texts compare without regard to case by "
-              << ruleShown(data::upkeep::caseRule(call.folder)) << ".\n";
+    say(translate("tarvello-admin", "The shop's texts compare without regard to case by %1.")
+            .arg(ruleShown(data::upkeep::caseRule(call.folder))));
     return kDone;
   }
   const QString wanted = call.arguments.first().toLower();
@@ -176,14 +177,19 @@ int caseRule(const Invocation& call) {
   else if (wanted == QLatin1String("turkish") || wanted == QLatin1String("azerbaijani"))
     rule = data::CaseRule::Turkic;
   else {
-    std::cerr << "tarvello-admin: the rule is general, turkish or azerbaijani, not "
-              << call.arguments.first().toStdString()
-              << ".\nRun 'tarvello-admin case-rule --help' for its usage.\n";
+    std::cerr << "tarvello-admin: "
+              << translate("tarvello-admin",
+                           "the rule is general, turkish or azerbaijani, not %1.\nRun "
+                           "'tarvello-admin case-rule --help' for its usage.")
+                     .arg(call.arguments.first())
+                     .toStdString()
+              << "\n";
     return kUsage;
   }
   data::upkeep::setCaseRule(call.folder, rule);
-  std::cout << "The shop's texts compare without regard to case by " << ruleShown(rule)
-            << " from now on, on every till.\n";
+  say(translate("tarvello-admin",
+                "The shop's texts compare without regard to case by %1 from now on, on every till.")
+          .arg(ruleShown(rule)));
   return kDone;
 }
 

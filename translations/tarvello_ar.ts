@@ -1492,5 +1492,27 @@
         <source>the two passwords differ; nothing was changed.</source>
         <translation>كلمتا المرور مختلفتان؛ لم يتغير شيء.</translation>
     </message>
+    <message>
+        <source>the Turkish rule (Turkish and Azerbaijani: I with ı, İ with i)</source>
+        <translation>القاعدة التركية (التركية والأذربيجانية: I مع ı، وİ مع i)</translation>
+    </message>
+    <message>
+        <source>the general rule (I with i; İ and ı apart)</source>
+        <translation>القاعدة العامة (I مع i؛ وİ وı منفصلان)</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s texts compare without regard to case by %1.</source>
+        <translation>يقارن المتجر نصوصه دون تمييز بين الأحرف الكبيرة والصغيرة وفق %1.</translation>
+    </message>
+    <message>
+        <source>the rule is general, turkish or azerbaijani, not %1.
+Run &apos;tarvello-admin case-rule --help&apos; for its usage.</source>
+        <translation>القاعدة هي general أو turkish أو azerbaijani، وليست %1.
+شغّل &apos;tarvello-admin case-rule --help&apos; لمعرفة طريقة استخدامه.</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s texts compare without regard to case by %1 from now on, on every till.</source>
+        <translation>يقارن المتجر من الآن نصوصه دون تمييز بين الأحرف الكبيرة والصغيرة وفق %1، على كل صندوق.</translation>
+    </message>
 </context>
 </TS>

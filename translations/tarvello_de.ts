@@ -1492,5 +1492,27 @@
         <source>the two passwords differ; nothing was changed.</source>
         <translation>die beiden Kennwörter sind verschieden; nichts wurde geändert.</translation>
     </message>
+    <message>
+        <source>the Turkish rule (Turkish and Azerbaijani: I with ı, İ with i)</source>
+        <translation>die türkische Regel (Türkisch und Aserbaidschanisch: I mit ı, İ mit i)</translation>
+    </message>
+    <message>
+        <source>the general rule (I with i; İ and ı apart)</source>
+        <translation>die allgemeine Regel (I mit i; İ und ı getrennt)</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s texts compare without regard to case by %1.</source>
+        <translation>Der Laden vergleicht seine Texte ohne Rücksicht auf Groß- und Kleinschreibung nach dieser Regel: %1.</translation>
+    </message>
+    <message>
+        <source>the rule is general, turkish or azerbaijani, not %1.
+Run &apos;tarvello-admin case-rule --help&apos; for its usage.</source>
+        <translation>die Regel ist general, turkish oder azerbaijani, nicht %1.
+Mit &apos;tarvello-admin case-rule --help&apos; erfahren Sie, wie es geht.</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s texts compare without regard to case by %1 from now on, on every till.</source>
+        <translation>Der Laden vergleicht seine Texte ab jetzt an jeder Kasse ohne Rücksicht auf Groß- und Kleinschreibung nach dieser Regel: %1.</translation>
+    </message>
 </context>
 </TS>

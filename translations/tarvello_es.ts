@@ -1492,5 +1492,27 @@
         <source>the two passwords differ; nothing was changed.</source>
         <translation>las dos contraseñas son distintas; no se cambió nada.</translation>
     </message>
+    <message>
+        <source>the Turkish rule (Turkish and Azerbaijani: I with ı, İ with i)</source>
+        <translation>la regla turca (turco y azerbaiyano: I con ı, İ con i)</translation>
+    </message>
+    <message>
+        <source>the general rule (I with i; İ and ı apart)</source>
+        <translation>la regla general (I con i; İ y ı aparte)</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s texts compare without regard to case by %1.</source>
+        <translation>La tienda compara sus textos sin distinguir mayúsculas y minúsculas según %1.</translation>
+    </message>
+    <message>
+        <source>the rule is general, turkish or azerbaijani, not %1.
+Run &apos;tarvello-admin case-rule --help&apos; for its usage.</source>
+        <translation>la regla es general, turkish o azerbaijani, no %1.
+Ejecute &apos;tarvello-admin case-rule --help&apos; para ver su uso.</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s texts compare without regard to case by %1 from now on, on every till.</source>
+        <translation>La tienda compara desde ahora sus textos sin distinguir mayúsculas y minúsculas según %1, en cada caja.</translation>
+    </message>
 </context>
 </TS>

@@ -1492,5 +1492,27 @@
         <source>the two passwords differ; nothing was changed.</source>
         <translation>les deux mots de passe diffèrent ; rien n&apos;a été modifié.</translation>
     </message>
+    <message>
+        <source>the Turkish rule (Turkish and Azerbaijani: I with ı, İ with i)</source>
+        <translation>la règle turque (turc et azerbaïdjanais : I avec ı, İ avec i)</translation>
+    </message>
+    <message>
+        <source>the general rule (I with i; İ and ı apart)</source>
+        <translation>la règle générale (I avec i ; İ et ı distincts)</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s texts compare without regard to case by %1.</source>
+        <translation>La boutique compare ses textes sans tenir compte de la casse selon %1.</translation>
+    </message>
+    <message>
+        <source>the rule is general, turkish or azerbaijani, not %1.
+Run &apos;tarvello-admin case-rule --help&apos; for its usage.</source>
+        <translation>la règle est general, turkish ou azerbaijani, pas %1.
+Lancez &apos;tarvello-admin case-rule --help&apos; pour son usage.</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s texts compare without regard to case by %1 from now on, on every till.</source>
+        <translation>La boutique compare désormais ses textes sans tenir compte de la casse selon %1, sur chaque caisse.</translation>
+    </message>
 </context>
 </TS>

@@ -1492,5 +1492,27 @@
         <source>the two passwords differ; nothing was changed.</source>
         <translation>दोनों पासवर्ड अलग हैं; कुछ भी नहीं बदला।</translation>
     </message>
+    <message>
+        <source>the Turkish rule (Turkish and Azerbaijani: I with ı, İ with i)</source>
+        <translation>तुर्की नियम (तुर्की और अज़रबैजानी: I के साथ ı, İ के साथ i)</translation>
+    </message>
+    <message>
+        <source>the general rule (I with i; İ and ı apart)</source>
+        <translation>सामान्य नियम (I के साथ i; İ और ı अलग)</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s texts compare without regard to case by %1.</source>
+        <translation>दुकान अपने पाठों की तुलना बड़े-छोटे अक्षरों का भेद किए बिना %1 से करती है।</translation>
+    </message>
+    <message>
+        <source>the rule is general, turkish or azerbaijani, not %1.
+Run &apos;tarvello-admin case-rule --help&apos; for its usage.</source>
+        <translation>नियम general, turkish या azerbaijani है, %1 नहीं।
+उपयोग जानने के लिए &apos;tarvello-admin case-rule --help&apos; चलाएँ।</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s texts compare without regard to case by %1 from now on, on every till.</source>
+        <translation>दुकान अब से अपने पाठों की तुलना बड़े-छोटे अक्षरों का भेद किए बिना %1 से करती है, हर काउंटर पर।</translation>
+    </message>
 </context>
 </TS>

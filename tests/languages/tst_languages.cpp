@@ -677,6 +677,10 @@ class LanguagesTest : public QObject {
              QStringLiteral("Der Benutzer Ravi wurde angelegt.\n"));
     QCOMPARE(tool({"passwd", "Nobody"}, "x\n").err,
              QStringLiteral("tarvello-admin: Es gibt keinen Benutzer Nobody.\n"));
+    QCOMPARE(tool({"case-rule"}).out,
+             QStringLiteral("Der Laden vergleicht seine Texte ohne Rücksicht auf Groß- und "
+                            "Kleinschreibung nach dieser Regel: die allgemeine Regel (I mit i; İ "
+                            "und ı getrennt).\n"));
     QCOMPARE(tool({"deluser", "Ravi", "--language", "es"}).out,
              QStringLiteral("Se eliminó el usuario Ravi.\n"));
     const testsupport::ToolRun wrong = tool({"users", "surplus"});
