@@ -6,16 +6,18 @@
 // classes to reach rows: they call the store's named operations, which choose how each result is
 // read.
 //
-// Statements handed over as text are written once for both engines: "?" marks each value (in
-// the order of Params), rowid is the key of a table's rows (the order they were added), names in
-// any case, no function only SQLite has. What a statement built in code spells differently on
-// each engine is asked of Connection::dialect().
+// Statements handed over as text are taken as they are, in the open engine's spelling: what
+// the engines spell differently (the mark of each value, in the order of Params; the key of a
+// table's rows, which is the order they were added; a quoted name; the order of rows without a
+// value) is asked of Connection::dialect() where the statement is built. Beyond that a statement
+// uses only what both engines understand: no function only SQLite has.
 //
 // Usage, as an operation of the store does it:
 //   data::Transaction save(connection);               // every change of rows happens in one
 //   data::Recordset rs;
 //   rs.openTable({QStringLiteral("itemmaster"), QStringLiteral("qty"),
-//                 QStringLiteral("groupname = ?")}, connection, {groupText});
+//                 QStringLiteral("groupname = %1").arg(connection.dialect().parameter(1))},
+//                connection, {groupText});
 //   if (!rs.eof()) { rs.setField(u"qty"_s, rs.field(u"qty"_s).number() - 4); rs.update(); }
 //   save.commit();
 //
@@ -90,7 +92,7 @@ class Connection {
 
   // How the shop folds the texts it compares without regard to case (data/casefold.h): the same
   // on every till and in every index of the shop. Texts are compared so through
-  // dialect().textEquals(column).
+  // dialect().textEquals(column, index).
   CaseRule caseRule() const;
   // The shop's texts fold by the rule from now on: the item master's indexes are built again by
   // it (on a server the shop's folding function is made anew too). Inside a Transaction, or in
@@ -189,7 +191,7 @@ class RowReader {
 struct TableRead {
   QString table;                          // "itemmaster"
   QString columns = QStringLiteral("*");  // "*", "qty", "groupname, itemname"
-  QString where = {};                     // "groupname = ? and qty < ?", or empty for every row
+  QString where = {};                     // "groupname = ? and qty < ?" on the file, or empty
   QString orderBy = {};                   // "sdate", or empty for the table's own order
   // The statement the parts spell: "select * from sale order by sdate".
   QString statement() const;

@@ -19,15 +19,18 @@ std::vector<OrderTerm> orderTerms(const QString& orderBy) {
   return terms;
 }
 
+QString Dialect::parameters(int count, int first) const {
+  QStringList marks;
+  for (int i = 0; i < count; ++i) marks << parameter(first + i);
+  return marks.join(QLatin1String(", "));
+}
+
 QString Dialect::insertInto(const QString& table, const QStringList& columns) const {
   if (columns.isEmpty()) return QStringLiteral("insert into %1 default values").arg(name(table));
-  QStringList names, marks;
-  for (const QString& column : columns) {
-    names << name(column);
-    marks << parameter(int(marks.size()) + 1);
-  }
+  QStringList names;
+  for (const QString& column : columns) names << name(column);
   return QStringLiteral("insert into %1 (%2) values (%3)")
-      .arg(name(table), names.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+      .arg(name(table), names.join(QLatin1String(", ")), parameters(int(columns.size())));
 }
 
 QString Dialect::updateByKey(const QString& table, const QStringList& columns,

@@ -6,7 +6,8 @@
 // cursor core (data/engine/cursor.h), and never ask which one it is; the set-up tool asks kind().
 //
 // What the engines spell differently in a statement is a named operation of their Dialect, used
-// where a statement is built: no engine reads a statement's text to decide what it does.
+// where a statement is built: no engine reads or rewrites a statement's text, each takes it as it
+// is handed over.
 
 #include <QString>
 #include <QStringList>
@@ -58,20 +59,21 @@ class Dialect {
   // without a value first when ascending (last when descending), rows of equal values in the
   // order they were added (by the key, key).
   virtual QString orderBy(const std::vector<OrderTerm>& terms, const QString& key) const = 0;
-  // A statement (or a part of one) as the program writes it, for statements handed over whole:
-  // "?" marks its values, rowid is the key of a table's rows, names in any case, quoted or not.
-  // Returns it as this engine takes it.
-  virtual QString statement(const QString& text) const = 0;
+
+  // The marks of the values first to first + count - 1, with commas between: "?, ?" on the file,
+  // "$2, $3" on a server.
+  QString parameters(int count, int first = 1) const;
 
   // The statements of a stored row, spelled by the operations above: "insert into <table>
   // (<columns>) values (<marks>)" ("default values" without columns), and "update <table> set
   // <column> = <mark>, ... where <key> = <mark>" with the key's value last.
   QString insertInto(const QString& table, const QStringList& columns) const;
   QString updateByKey(const QString& table, const QStringList& columns, const QString& key) const;
-  // The condition that a text column equals the next "?" value without regard to case, folded
-  // by the shop's rule (data/casefold.h), as an index of the shop serves it: on the file in the
-  // collation of the shop's item indexes, on a server through the shop's folding function.
-  virtual QString textEquals(const QString& column) const = 0;
+  // The condition that a text column equals the index-th value (its mark as parameter(index)
+  // gives it) without regard to case, folded by the shop's rule (data/casefold.h), as an index of
+  // the shop serves it: on the file in the collation of the shop's item indexes, on a server
+  // through the shop's folding function.
+  virtual QString textEquals(const QString& column, int index) const = 0;
 };
 
 // One statement prepared on the engine, for Connection::execute and Recordset::openWhole.

@@ -19,10 +19,12 @@ const QString kSerialNo = QStringLiteral("serial_no");
 // An item's stock is looked up by its group, size and name, in the order of ItemKey's values.
 const QStringList kStockKey = {kGroupname, QStringLiteral("itemsize"), kItemname};
 
-// The condition that each column equals its "?" value, folded by the shop's rule.
-QString sameText(const Connection& connection, const QStringList& columns) {
+// The condition that each column equals its value, folded by the shop's rule: the values from
+// the first-th on, in the order of the columns.
+QString sameText(const Connection& connection, const QStringList& columns, int first = 1) {
   QStringList conditions;
-  for (const QString& column : columns) conditions << connection.dialect().textEquals(column);
+  for (const QString& column : columns)
+    conditions << connection.dialect().textEquals(column, first++);
   return conditions.join(QLatin1String(" and "));
 }
 
@@ -85,23 +87,28 @@ double Stock::qty() const {
 }
 
 Stock stockOf(Connection& connection, const ItemKey& item) {
+  const QString key = connection.dialect().keyColumn(kItemmaster);
   Recordset first;
   // The row's key under a name of its own: a shop's server shows no key column by its name.
-  first.openWhole(QStringLiteral("select rowid as stock_row, qty from itemmaster where ") +
-                      sameText(connection, kStockKey) + QStringLiteral(" order by rowid limit 1"),
+  first.openWhole(QStringLiteral("select %1 as stock_row, qty from itemmaster where %2 order by %1 "
+                                 "limit 1")
+                      .arg(key, sameText(connection, kStockKey)),
                   connection, {item.group, item.size, item.itemName});
   if (first.eof()) return {};
   return {true, qint64(first.field(0).number()), first.field(1)};
 }
 
 bool setStockAsRead(Connection& connection, const ItemKey& item, const Stock& read, double qty) {
-  const QString where = QStringLiteral("update itemmaster set qty = ? where rowid = ? and ") +
-                        sameText(connection, kStockKey) + QStringLiteral(" and qty ");
+  const engine::Dialect& sql = connection.dialect();
+  const QString where =
+      QStringLiteral("update itemmaster set qty = %1 where %2 = %3 and %4 and qty ")
+          .arg(sql.parameter(1), sql.keyColumn(kItemmaster), sql.parameter(2),
+               sameText(connection, kStockKey, 3));
   if (read.stored.isNull())
     return connection.execute(where + QStringLiteral("is null"),
                               {qty, double(read.row), item.group, item.size, item.itemName}) == 1;
   return connection.execute(
-             where + QStringLiteral("= ?"),
+             where + QStringLiteral("= ") + sql.parameter(6),
              {qty, double(read.row), item.group, item.size, item.itemName, read.stored}) == 1;
 }
 
@@ -143,11 +150,12 @@ void addImported(Connection& connection, const QString& serialNo, const Params& 
   all.reserve(values.size() + 1);
   all.push_back(serialNo);
   all.insert(all.end(), values.begin(), values.end());
-  connection.execute(
-      QStringLiteral("insert into itemmaster (serial_no, itemname, groupname, codeno, itemSize, "
-                     "whitestd, Redstd, spstd, Deluxstd, qty) values (?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                     "?)"),
-      all);
+  static const QStringList columns{QStringLiteral("serial_no"), QStringLiteral("itemname"),
+                                   QStringLiteral("groupname"), QStringLiteral("codeno"),
+                                   QStringLiteral("itemSize"),  QStringLiteral("whitestd"),
+                                   QStringLiteral("Redstd"),    QStringLiteral("spstd"),
+                                   QStringLiteral("Deluxstd"),  QStringLiteral("qty")};
+  connection.execute(connection.dialect().insertInto(kItemmaster, columns), all);
 }
 
 void add(Connection& connection, const NewItem& item) {
@@ -190,10 +198,13 @@ std::optional<ItemValues> update(Connection& connection, const QString& serialNo
     item.update();
   }
   item.close();
+  const engine::Dialect& sql = connection.dialect();
   connection.execute(
-      QStringLiteral("update itemmaster set itemname = ?, groupname = ?, whitestd = ?, redstd = "
-                     "?, spstd = ?, Deluxstd = ?, qty = ? where ") +
-          sameText(connection, {kSerialNo}),
+      QStringLiteral("update itemmaster set itemname = %1, groupname = %2, whitestd = %3, redstd "
+                     "= %4, spstd = %5, Deluxstd = %6, qty = %7 where %8")
+          .arg(sql.parameter(1), sql.parameter(2), sql.parameter(3), sql.parameter(4),
+               sql.parameter(5), sql.parameter(6), sql.parameter(7),
+               sameText(connection, {kSerialNo}, 8)),
       {values.itemName, values.groupName, values.whiteStd, values.redStd, values.spStd,
        values.deluxStd, values.qty, serialNo});
   save.commit();
@@ -211,7 +222,8 @@ int remove(Connection& connection, const QString& serialNo) {
 
 QStringList groupOfEveryItem(Connection& connection) {
   // Forward only, the one column, in the table's own order: no row keys are read first.
-  RowReader rows(connection, QStringLiteral("select groupname from itemMaster order by rowid"));
+  RowReader rows(connection, QStringLiteral("select groupname from itemMaster order by %1")
+                                 .arg(connection.dialect().keyColumn(kItemmaster)));
   QStringList list;
   for (std::vector<Value> row; rows.next(row);)
     if (const auto text = textForm(row[0])) list << *text;
@@ -219,14 +231,16 @@ QStringList groupOfEveryItem(Connection& connection) {
 }
 
 void openShort(Recordset& rows, Connection& connection, double threshold) {
-  rows.openTable({QStringLiteral("itemMaster"), QStringLiteral("*"), QStringLiteral("qty < ?")},
+  rows.openTable({QStringLiteral("itemMaster"), QStringLiteral("*"),
+                  QStringLiteral("qty < %1").arg(connection.dialect().parameter(1))},
                  connection, {threshold});
 }
 
 void openShortInGroup(Recordset& rows, Connection& connection, const QString& group,
                       double threshold) {
   rows.openTable({QStringLiteral("itemMaster"), QStringLiteral("*"),
-                  sameText(connection, {kGroupname}) + QStringLiteral(" and qty < ?")},
+                  sameText(connection, {kGroupname}) + QStringLiteral(" and qty < ") +
+                      connection.dialect().parameter(2)},
                  connection, {group, threshold});
 }
 

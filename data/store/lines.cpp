@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "data/convert.h"
+#include "data/engine/engine.h"
 #include "data/store/rows.h"
 
 namespace data {
@@ -54,11 +55,12 @@ void addCustomerLine(Connection& connection, const QString& table, const ItemLin
                      const Customer& customer) {
   const std::optional<QDate> date = lineDate(line.date);
   if (!date) return addThroughTable(connection, table, line, customer);
+  const engine::Dialect& sql = connection.dialect();
   try {
     connection.execute(
-        QStringLiteral("insert into \"") + table +
-            QStringLiteral("\" (sDate, cname, caddress, itemgroup, itemname, itemSize, price, "
-                           "qty, totalamount) values (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        QStringLiteral("insert into %1 (sDate, cname, caddress, itemgroup, itemname, itemSize, "
+                       "price, qty, totalamount) values (%2)")
+            .arg(sql.name(table), sql.parameters(9)),
         {*date, customer.name, customer.address, line.item.group, line.item.itemName, line.size,
          line.price, line.qty, line.total});
   } catch (const EngineError&) {

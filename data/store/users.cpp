@@ -1,5 +1,6 @@
 #include "data/store/users.h"
 
+#include "data/engine/engine.h"
 #include "data/password.h"
 
 namespace data::users {
@@ -20,7 +21,9 @@ bool accepts(Connection& connection, const QString& name, const QString& passwor
 void add(Connection& connection, const QString& name, const QString& password) {
   const QString hash = hashPassword(password);
   Transaction save(connection);
-  connection.execute(QStringLiteral("insert into userlog (Name, password) values (?, ?)"),
+  const engine::Dialect& sql = connection.dialect();
+  connection.execute(QStringLiteral("insert into userlog (Name, password) values (%1, %2)")
+                         .arg(sql.parameter(1), sql.parameter(2)),
                      {name, hash});
   save.commit();
 }
@@ -28,7 +31,9 @@ void add(Connection& connection, const QString& name, const QString& password) {
 bool setPassword(Connection& connection, const QString& name, const QString& password) {
   const QString hash = hashPassword(password);
   Transaction save(connection);
-  if (connection.execute(QStringLiteral("update userlog set password = ? where Name = ?"),
+  const engine::Dialect& sql = connection.dialect();
+  if (connection.execute(QStringLiteral("update userlog set password = %1 where Name = %2")
+                             .arg(sql.parameter(1), sql.parameter(2)),
                          {hash, name}) == 0)
     return false;
   save.commit();
@@ -37,7 +42,9 @@ bool setPassword(Connection& connection, const QString& name, const QString& pas
 
 bool remove(Connection& connection, const QString& name) {
   Transaction save(connection);
-  if (connection.execute(QStringLiteral("delete from userlog where Name = ?"), {name}) == 0)
+  if (connection.execute(QStringLiteral("delete from userlog where Name = %1")
+                             .arg(connection.dialect().parameter(1)),
+                         {name}) == 0)
     return false;
   save.commit();
   return true;

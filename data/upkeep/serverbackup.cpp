@@ -21,6 +21,7 @@ namespace {
 
 using data::EngineError;
 
+// A table's columns and its name as the backup file spells them, and as the shop's server does.
 QStringList quotedColumns(const data::TableDef& table) {
   QStringList columns;
   for (const data::ColumnDef& column : table.columns)
@@ -32,11 +33,22 @@ QString tableName(const data::TableDef& table) {
   return data::sqlite::quotedName(QLatin1String(table.name));
 }
 
+QStringList quotedColumns(const data::TableDef& table, const data::Connection& shop) {
+  QStringList columns;
+  for (const data::ColumnDef& column : table.columns)
+    columns << shop.dialect().name(QLatin1String(column.name));
+  return columns;
+}
+
+QString tableName(const data::TableDef& table, const data::Connection& shop) {
+  return shop.dialect().name(QLatin1String(table.name));
+}
+
 // Rows of every table together, for the progress.
 qint64 rowsOf(data::Connection& shop) {
   qint64 total = 0;
   for (const data::TableDef& table : data::schema()) {
-    data::RowReader count(shop, QStringLiteral("select count(*) from ") + tableName(table));
+    data::RowReader count(shop, QStringLiteral("select count(*) from ") + tableName(table, shop));
     std::vector<data::Value> row;
     if (count.next(row)) total += qint64(row[0].number());
   }
@@ -58,9 +70,10 @@ Outcome copyServerShopInto(const QString& folder, const QString& path, const Pro
   for (const data::TableDef& table : data::schema()) {
     const QStringList columns = quotedColumns(table);
     data::RowReader rows(
-        shop, QStringLiteral("select %1 from %2")
-                      .arg(columns.join(QLatin1String(", ")), tableName(table)) +
-                  shop.dialect().orderBy({}, shop.dialect().keyColumn(QLatin1String(table.name))));
+        shop,
+        QStringLiteral("select %1 from %2")
+                .arg(quotedColumns(table, shop).join(QLatin1String(", ")), tableName(table, shop)) +
+            shop.dialect().orderBy({}, shop.dialect().keyColumn(QLatin1String(table.name))));
     data::sqlite::Statement insert(
         to.get(),
         QStringLiteral("insert into %1 (%2) values (%3)")
@@ -86,8 +99,9 @@ Outcome restoreServerShop(const QString& folder, SqliteFile& source, const Progr
   {
     data::RowReader others(shop,
                            QStringLiteral("select count(*) from pg_stat_activity where datname = "
-                                          "current_database() and application_name = ? and pid <> "
-                                          "pg_backend_pid()"),
+                                          "current_database() and application_name = %1 and pid <> "
+                                          "pg_backend_pid()")
+                               .arg(shop.dialect().parameter(1)),
                            {QString::fromLatin1(data::server::kApplicationName)});
     std::vector<data::Value> row;
     if (others.next(row) && row[0].number() > 0)
@@ -107,11 +121,11 @@ Outcome restoreServerShop(const QString& folder, SqliteFile& source, const Progr
   qint64 done = 0;
   for (const data::TableDef& table : data::schema()) {
     const QStringList columns = quotedColumns(table);
-    shop.execute(QStringLiteral("delete from ") + tableName(table));
+    shop.execute(QStringLiteral("delete from ") + tableName(table, shop));
     const QString insert =
         QStringLiteral("insert into %1 (%2) values (%3)")
-            .arg(tableName(table), columns.join(QLatin1String(", ")),
-                 QStringList(columns.size(), QStringLiteral("?")).join(QLatin1String(", ")));
+            .arg(tableName(table, shop), quotedColumns(table, shop).join(QLatin1String(", ")),
+                 shop.dialect().parameters(int(columns.size())));
     data::sqlite::Statement rows(source.get(),
                                  QStringLiteral("select %1 from %2 order by rowid")
                                      .arg(columns.join(QLatin1String(", ")), tableName(table)),

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "data/database.h"
+#include "data/engine/engine.h"
 #include "data/engine/server/serverlink.h"
 #include "data/engine/sqlite/sqlite_util.h"
 #include "data/folder.h"
@@ -24,6 +25,7 @@
 #include "data/shopsettings.h"
 #include "data/upkeep/setup.h"
 #include "tests/admin/toolrun.h"
+#include "tests/support/spelling.h"
 #include "tests/support/testserver.h"
 
 using testsupport::runTool;
@@ -59,12 +61,13 @@ QStringList shopRows(const QString& folder) {
   QStringList rows;
   for (const data::TableDef& table : data::schema()) {
     QStringList columns;
+    const data::engine::Dialect& sql = connection.dialect();
     for (const data::ColumnDef& column : table.columns)
-      columns << data::sqlite::quotedName(QLatin1String(column.name));
-    data::RowReader reader(
-        connection,
-        QStringLiteral("select %1 from %2 order by rowid")
-            .arg(columns.join(u", "), data::sqlite::quotedName(QLatin1String(table.name))));
+      columns << sql.name(QLatin1String(column.name));
+    const QString name = QLatin1String(table.name);
+    data::RowReader reader(connection,
+                           QStringLiteral("select %1 from %2 order by %3")
+                               .arg(columns.join(u", "), sql.name(name), sql.keyColumn(name)));
     std::vector<data::Value> row;
     while (reader.next(row)) {
       QStringList values;
@@ -84,9 +87,11 @@ void addRows(const QString& folder) {
                      "itemSize, qty) values ('1', 'Enamel', 'Paint', '18''''X12''''', 5)"));
   for (int i = 1; i <= 3; ++i)
     connection.execute(
-        QStringLiteral("insert into sale (sDate, cname, caddress, itemgroup, itemname, itemSize, "
-                       "price, qty, totalamount) values (?, ?, 'Station Road\r\nPune', 'Paint', "
-                       "'Enamel', 18, 37.5, ?, ?)"),
+        testsupport::spelled(
+            connection,
+            QStringLiteral("insert into sale (sDate, cname, caddress, itemgroup, itemname, "
+                           "itemSize, price, qty, totalamount) values (?, ?, 'Station "
+                           "Road\r\nPune', 'Paint', 'Enamel', 18, 37.5, ?, ?)")),
         {QDate(2026, 12, i), QStringLiteral("Asha %1").arg(i), double(i), 37.5 * i});
   connection.execute(
       QStringLiteral("insert into expense (edate, detail, amount) values "

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "data/convert.h"
+#include "data/engine/engine.h"
 #include "data/schema.h"
 
 namespace {
@@ -32,7 +33,10 @@ QByteArray EngineContext::stored() const {
   QByteArray rows;
   for (const data::TableDef& table : data::schema()) {
     rows += QByteArray(table.name) + ":\n";
-    data::RowReader read(reader, QStringLiteral("select * from %1 order by rowid").arg(table.name));
+    const QString name = QLatin1String(table.name);
+    data::RowReader read(
+        reader,
+        QStringLiteral("select * from %1 order by %2").arg(name, reader.dialect().keyColumn(name)));
     for (std::vector<data::Value> row; read.next(row);) {
       QStringList values;
       for (const data::Value& value : row) values << shown(value);

@@ -225,13 +225,13 @@ class FoldedTextsTest : public QObject {
   // Each comparison of the store is served by one of the shop's indexes, on either engine.
   void anIndexServesEachComparison_data() {
     QTest::addColumn<QString>("columns");  // compared with the typed texts, in order
-    QTest::addColumn<QString>("rest");
+    QTest::addColumn<QString>("rest");     // the next value's mark as %1
     QTest::newRow("a group's names") << "groupname"
                                      << "";
     QTest::newRow("an item's sizes, the stock") << "groupname itemname itemsize"
                                                 << "";
     QTest::newRow("the reorder report") << "groupname"
-                                        << " and qty < ?";
+                                        << " and qty < %1";
     QTest::newRow("a serial number") << "serial_no"
                                      << "";
   }
@@ -242,12 +242,15 @@ class FoldedTextsTest : public QObject {
     QStringList conditions;
     data::Params params;
     for (const QString& column : columns.split(' ')) {
-      conditions << connection->dialect().textEquals(column);
       params.push_back(QString("ÇİÇEK"));
+      conditions << connection->dialect().textEquals(column, int(params.size()));
     }
     if (!rest.isEmpty()) params.push_back(5.0);
     const QString found = plan(
-        *connection, "select * from itemmaster where " + conditions.join(" and ") + rest, params);
+        *connection,
+        "select * from itemmaster where " + conditions.join(" and ") +
+            (rest.isEmpty() ? rest : rest.arg(connection->dialect().parameter(int(params.size())))),
+        params);
     QVERIFY2(found.contains(connection->onServer() ? "Index Scan" : "USING INDEX"),
              qPrintable(found));
   }
@@ -282,9 +285,9 @@ class FoldedTextsTest : public QObject {
     auto after = connected();
     QCOMPARE(items::sizesOf(*after, "BOYA", "STRASSE"), QStringList{"ΜΕΣΑΊΟΣ"});
     QVERIFY(items::StockRow(*after, {"Boya", "STRAẞE", "μεσαίοσ"}).found());
-    const QString found =
-        plan(*after, "select * from itemmaster where " + after->dialect().textEquals("groupname"),
-             {"x"});
+    const QString found = plan(
+        *after, "select * from itemmaster where " + after->dialect().textEquals("groupname", 1),
+        {"x"});
     QVERIFY2(found.contains(after->onServer() ? "Index Scan" : "USING INDEX"), qPrintable(found));
     const QString indexes = folder->onServer()
                                 ? "select count(*) from pg_indexes where tablename = 'itemmaster'"

@@ -12,6 +12,9 @@
 #include "tests/data/enginecontext.h"
 #include "tests/data/expect_error.h"
 #include "tests/support/programfolder.h"
+#include "tests/support/spelling.h"
+
+using testsupport::spelled;
 
 using data::Connection;
 using data::EngineError;
@@ -165,22 +168,28 @@ class RecordsetTest : public QObject {
     fillItems();
     folder->exec("insert into purchase (pDate, dealername, qty) values (?, ?, 1)",
                  {QDate(2026, 3, 4), "O'Brien \"; drop table sale;--"});
+    // Each value's mark as the engine's dialect writes it.
+    const data::engine::Dialect& sql = connection->dialect();
     Recordset rows;
-    rows.openTable({"itemmaster", "itemname", "groupname = ? and qty < ?"}, *connection,
-                   {"Tools", 5});
+    rows.openTable({"itemmaster", "itemname",
+                    QString("groupname = %1 and qty < %2").arg(sql.parameter(1), sql.parameter(2))},
+                   *connection, {"Tools", 5});
     QCOMPARE(rows.rowCount(), 2);
-    rows.openTable({"purchase", "dealername", "pDate = ?"}, *connection, {QDate(2026, 3, 4)});
+    rows.openTable({"purchase", "dealername", "pDate = " + sql.parameter(1)}, *connection,
+                   {QDate(2026, 3, 4)});
     QCOMPARE(rows.field(0), Value("O'Brien \"; drop table sale;--"));
-    rows.openTable({"purchase", "*", "dealername = ?"}, *connection, {"O'Brien"});
+    rows.openTable({"purchase", "*", "dealername = " + sql.parameter(1)}, *connection, {"O'Brien"});
     QVERIFY(rows.eof());
-    EXPECT_ENGINE_ERROR(rows.openTable({"sale", "*", "qty = ?"}, *connection), err::Failed);
+    EXPECT_ENGINE_ERROR(rows.openTable({"sale", "*", "qty = " + sql.parameter(1)}, *connection),
+                        err::Failed);
     QCOMPARE(folder->count("sale"), 0);  // the table is still there
   }
 
   void namesAndTextComparisonIgnoreCase() {
     fillItems();
     Recordset rows;
-    rows.openTable({"itemMaster", "ITEMsize", "GROUPNAME = ?"}, *connection, {"paint"});
+    rows.openTable({"itemMaster", "ITEMsize", spelled(*connection, "GROUPNAME = ?")}, *connection,
+                   {"paint"});
     QCOMPARE(rows.rowCount(), 1);
     QCOMPARE(rows.field("itemsize"), Value("18''X12''"));
     addItem(*folder, "4", "PAINT", "Primer", 1);
@@ -188,7 +197,7 @@ class RecordsetTest : public QObject {
     QCOMPARE(rows.rowCount(), 2);  // Paint and PAINT are one group
     // The users' names are compared exactly.
     folder->exec("insert into userlog (Name, password) values ('Bob', 'x')");
-    rows.openTable({"userlog", "*", "Name = ?"}, *connection, {"bob"});
+    rows.openTable({"userlog", "*", spelled(*connection, "Name = ?")}, *connection, {"bob"});
     QVERIFY(rows.eof());
   }
 
@@ -204,12 +213,13 @@ class RecordsetTest : public QObject {
     for (rows.openTable({"itemMaster"}, *connection); !rows.eof(); rows.moveNext())
       groups << rows.field("groupname").text();
     QCOMPARE(groups, QStringList({"Tools", "Paint", "Misc", "Paint"}));
-    rows.openTable({"itemmaster", "qty", "groupname = ? and itemname = ?"}, *connection,
-                   {"Paint", "Primer"});
+    rows.openTable({"itemmaster", "qty", spelled(*connection, "groupname = ? and itemname = ?")},
+                   *connection, {"Paint", "Primer"});
     QCOMPARE(rows.field(0), Value(4.0));
     QStringList names;
-    for (rows.openTable({"itemmaster", "itemname", "qty < ?"}, *connection, {5}); !rows.eof();
-         rows.moveNext())
+    for (rows.openTable({"itemmaster", "itemname", spelled(*connection, "qty < ?")}, *connection,
+                        {5});
+         !rows.eof(); rows.moveNext())
       names << rows.field(0).text();
     QCOMPARE(names, QStringList({"Saw", "Enamel", "Enamel", "Primer"}));
   }
@@ -506,7 +516,7 @@ class RecordsetTest : public QObject {
     items.openTable(kItems, *connection);
     const auto grid = items.rowSource();
     data::Transaction save(*connection);
-    connection->execute("delete from itemmaster where serial_no = ?", {"2"});
+    connection->execute(spelled(*connection, "delete from itemmaster where serial_no = ?"), {"2"});
     items.moveNext();
     QVERIFY(!items.eof());
     EXPECT_ENGINE_ERROR(items.field("itemname"), err::NoCurrentRecord);
@@ -524,7 +534,7 @@ class RecordsetTest : public QObject {
     Recordset items;
     items.openTable(kItems, *connection);
     data::Transaction save(*connection);
-    connection->execute("delete from itemmaster where serial_no = ?", {"2"});
+    connection->execute(spelled(*connection, "delete from itemmaster where serial_no = ?"), {"2"});
     connection->execute("insert into itemmaster (serial_no, itemname) values ('00', 'Later')");
     QCOMPARE(nameAt(items), QStringLiteral("Brush"));
     QCOMPARE(items.rowCount(), 3);
@@ -558,7 +568,7 @@ class RecordsetTest : public QObject {
   void aChangedRowKeepsItsPlace() {
     fillItems();
     Recordset low;
-    low.openTable({"itemmaster", "*", "qty < ?"}, *connection, {5});
+    low.openTable({"itemmaster", "*", spelled(*connection, "qty < ?")}, *connection, {5});
     QCOMPARE(nameAt(low), QStringLiteral("Brush"));
     data::Transaction save(*connection);
     low.setField("qty", 50);  // no longer below 5, but still a row of this result
@@ -617,8 +627,9 @@ class RecordsetTest : public QObject {
     {
       data::Transaction save(*connection);
       for (int i = 0; i < 1500; ++i)
-        connection->execute("insert into expense (edate, detail, amount) values (?, ?, ?)",
-                            {QDate(2026, 1, 1).addDays(i % 300), QString("row %1").arg(i), i});
+        connection->execute(
+            spelled(*connection, "insert into expense (edate, detail, amount) values (?, ?, ?)"),
+            {QDate(2026, 1, 1).addDays(i % 300), QString("row %1").arg(i), i});
       save.commit();
     }
     Recordset expense;
@@ -651,7 +662,7 @@ class RecordsetTest : public QObject {
       data::Transaction save(*connection);
       for (int i = 0; i < 300; ++i)
         connection->execute(
-            "insert into expense (edate, detail, amount) values (?, ?, ?)",
+            spelled(*connection, "insert into expense (edate, detail, amount) values (?, ?, ?)"),
             {QDate(2026, 1, 1).addDays(i / 7), QString("row %1").arg(i), (i * 37) % 300});
       save.commit();
     }
@@ -661,7 +672,8 @@ class RecordsetTest : public QObject {
     const auto source = expense.rowSource();
     {
       data::Transaction save(*connection);
-      connection->execute("delete from expense where detail = ?", {QStringLiteral("row 100")});
+      connection->execute(spelled(*connection, "delete from expense where detail = ?"),
+                          {QStringLiteral("row 100")});
       save.commit();
     }
     const auto fresh = expense.rowSource();
@@ -688,8 +700,10 @@ class RecordsetTest : public QObject {
     folder->exec("insert into Bill (itemname) values ('a'), ('b')");
     auto save = std::make_unique<data::Transaction>(*connection);
     QCOMPARE(connection->execute("Delete From Bill"), 2);
-    QCOMPARE(connection->execute("update itemmaster set qty = ? where serial_no = ?", {42, "3"}),
-             1);
+    QCOMPARE(
+        connection->execute(
+            spelled(*connection, "update itemmaster set qty = ? where serial_no = ?"), {42, "3"}),
+        1);
     save->commit();
     QCOMPARE(folder->count("Bill"), 0);
     QCOMPARE(folder->scalar("select qty from itemmaster where itemname = 'Roller'"), Value(42.0));
@@ -717,9 +731,9 @@ class RecordsetTest : public QObject {
     const EngineContext engine(*folder);
     data::Transaction save(*connection);
     connection->execute("update itemmaster set qty = 1 where serial_no = '1'");
-    EXPECT_ENGINE_ERROR(
-        connection->execute(statement, value.isNull() ? data::Params() : data::Params{value}),
-        fault);
+    EXPECT_ENGINE_ERROR(connection->execute(spelled(*connection, statement),
+                                            value.isNull() ? data::Params() : data::Params{value}),
+                        fault);
     QCOMPARE(folder->count("itemmaster"), 3);
     QCOMPARE(folder->scalar("select sum(qty) from itemmaster"), Value(14.0));
     if (engine.failedStatementEndsTheSave()) {

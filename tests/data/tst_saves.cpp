@@ -12,6 +12,9 @@
 #include "tests/data/enginecontext.h"
 #include "tests/data/expect_error.h"
 #include "tests/support/programfolder.h"
+#include "tests/support/spelling.h"
+
+using testsupport::spelled;
 
 using data::Connection;
 using data::EngineError;
@@ -33,7 +36,8 @@ class SavesTest : public QObject {
   void saleSave(const QString& typedQty) {
     Transaction save(*connection);
     Recordset stockRow;
-    stockRow.openTable({"itemmaster", "*", "groupname = ? and itemname = ? and itemSize = ?"},
+    stockRow.openTable({"itemmaster", "*",
+                        spelled(*connection, "groupname = ? and itemname = ? and itemSize = ?")},
                        *connection, {"Paint", "Enamel", "1 L"});
     stockRow.setField("qty", stockRow.field("qty").number() - 2);
     stockRow.update();
@@ -214,7 +218,8 @@ class SavesTest : public QObject {
     Connection other;
     other.open(data::screenConnectionText());
     Recordset first;
-    first.openTable({"itemmaster", "*", "groupname = ?"}, *connection, {"Paint"});
+    first.openTable({"itemmaster", "*", spelled(*connection, "groupname = ?")}, *connection,
+                    {"Paint"});
     QCOMPARE(first.field("qty"), Value(10.0));
     {
       Transaction save(other);

@@ -8,6 +8,7 @@
 #include "entry/purchaseentry.h"
 #include "entry/saleentry.h"
 #include "tests/entry/entrytest.h"
+#include "tests/support/spelling.h"
 
 using entrytest::control;
 using entrytest::entries;
@@ -31,7 +32,7 @@ class TestPickers : public QObject {
     data::Connection connection;
     connection.open(data::screenConnectionText());
     data::Recordset rows;
-    rows.openWhole(sql + " order by rowid", connection, params);
+    rows.openWhole(testsupport::spelled(connection, sql + " order by rowid"), connection, params);
     QStringList texts;
     for (; !rows.eof(); rows.moveNext()) texts << rows.field(0).text();
     return texts;

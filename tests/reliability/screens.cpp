@@ -19,6 +19,7 @@
 #include "entry/saleentry.h"
 #include "frame/memobox.h"
 #include "tests/reliability/shop.h"
+#include "tests/support/spelling.h"
 
 namespace reliability {
 
@@ -196,8 +197,10 @@ QStringList fileContents(const QString& databasePath) {
     data::Recordset rows;
     // A table a test has taken away is shown as such.
     try {
-      rows.openWhole(QStringLiteral("select * from \"%1\" order by rowid").arg(table.name),
-                     connection);
+      rows.openWhole(
+          testsupport::spelled(
+              connection, QStringLiteral("select * from \"%1\" order by rowid").arg(table.name)),
+          connection);
     } catch (const data::EngineError& error) {
       contents << QString::fromLatin1(table.name) + QStringLiteral(": ") + error.text();
       continue;

@@ -22,6 +22,7 @@
 #include "tests/reliability/figures.h"
 #include "tests/reliability/shop.h"
 #include "tests/support/programfolder.h"
+#include "tests/support/spelling.h"
 
 using reliability::kItems;
 
@@ -140,14 +141,14 @@ class KillTest : public QObject {
   std::map<QString, int> tags(data::Connection& connection, const QString& sql) {
     std::map<QString, int> found;
     data::Recordset rows;
-    rows.openWhole(sql, connection);
+    rows.openWhole(testsupport::spelled(connection, sql), connection);
     for (; !rows.eof(); rows.moveNext()) ++found[rows.field(0).text()];
     return found;
   }
 
   double number(data::Connection& connection, const QString& sql, const data::Params& params) {
     data::Recordset rows;
-    rows.openWhole(sql, connection, params);
+    rows.openWhole(testsupport::spelled(connection, sql), connection, params);
     return rows.field(0).number();
   }
 

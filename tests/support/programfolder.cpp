@@ -6,6 +6,7 @@
 #include "data/password.h"
 #include "data/upkeep/serversetup.h"
 #include "data/upkeep/setup.h"
+#include "tests/support/spelling.h"
 #include "tests/support/testserver.h"
 
 namespace testsupport {
@@ -43,7 +44,7 @@ QString ProgramFolder::databasePath() const {
 
 void runAsSave(data::Connection& connection, const QString& sql, const data::Params& params) {
   data::Transaction save(connection);
-  connection.execute(sql, params);
+  connection.execute(spelled(connection, sql), params);
   save.commit();
 }
 
@@ -63,7 +64,7 @@ data::Value ProgramFolder::scalar(const QString& sql, const data::Params& params
   data::Connection connection;
   connection.open(QStringLiteral("data source=") + databasePath());
   data::Recordset rows;
-  rows.openWhole(sql, connection, params);
+  rows.openWhole(spelled(connection, sql), connection, params);
   return rows.eof() ? data::Value() : rows.field(0);
 }
 

@@ -25,7 +25,8 @@ class ProgramFolder {
   bool onServer() const { return server_ != nullptr; }
   QString serverUri() const;
 
-  // Direct access to the database, for filling tables and checking what a screen wrote.
+  // Direct access to the database, for filling tables and checking what a screen wrote; the
+  // statements as on the file, whichever engine holds the shop (tests/support/spelling.h).
   void exec(const QString& sql, const data::Params& params = {});
   // Moves every stored change from the journal into database.mdb itself.
   void checkpoint();
@@ -45,7 +46,8 @@ class ProgramFolder {
   std::unique_ptr<ServerDatabase> server_;
 };
 
-// Runs one statement that changes rows on the connection as a save of its own.
+// Runs one statement that changes rows on the connection as a save of its own (spelled as on the
+// file, tests/support/spelling.h).
 void runAsSave(data::Connection& connection, const QString& sql, const data::Params& params = {});
 
 }  // namespace testsupport

@@ -74,45 +74,11 @@ QString ServerDialect::orderBy(const std::vector<engine::OrderTerm>& terms,
                                const QString& key) const {
   QStringList parts;
   for (const engine::OrderTerm& term : terms)
-    parts << statement(term.column) + (term.descending ? QStringLiteral(" desc nulls last")
-                                                       : QStringLiteral(" nulls first"));
+    parts << term.column + (term.descending ? QStringLiteral(" desc nulls last")
+                                            : QStringLiteral(" nulls first"));
   if (!key.isEmpty()) parts << key;
   return parts.isEmpty() ? QString()
                          : QStringLiteral(" order by ") + parts.join(QLatin1String(", "));
-}
-
-QString ServerDialect::statement(const QString& text) const {
-  QString out;
-  out.reserve(text.size() + 8);
-  int mark = 0;
-  QChar quote;
-  QString word;
-  const auto endWord = [&]() {
-    out += word.compare(QLatin1String("rowid"), Qt::CaseInsensitive) == 0
-               ? QLatin1String(kKeyColumn)
-               : word;
-    word.clear();
-  };
-  for (const QChar c : text) {
-    if (quote.isNull() && (c.isLetterOrNumber() || c == QLatin1Char('_'))) {
-      word += c;
-      continue;
-    }
-    endWord();
-    if (!quote.isNull()) {
-      if (c == quote) quote = QChar();
-      out += quote == QLatin1Char('"') ? c.toLower() : c;
-    } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-      quote = c;
-      out += c;
-    } else if (c == QLatin1Char('?')) {
-      out += parameter(++mark);
-    } else {
-      out += c;
-    }
-  }
-  endWord();
-  return out;
 }
 
 ServerEngine::ServerEngine(const ShopSettings& shop, int busyTimeoutMs) : link_(shop.serverUri()) {
@@ -127,12 +93,12 @@ ServerEngine::ServerEngine(const ShopSettings& shop, int busyTimeoutMs) : link_(
 }
 
 std::unique_ptr<engine::Statement> ServerEngine::prepare(const QString& sql) {
-  return std::make_unique<ServerStatement>(link_, dialect_.statement(sql));
+  return std::make_unique<ServerStatement>(link_, sql);
 }
 
 std::unique_ptr<engine::RowStream> ServerEngine::readRows(const QString& sql,
                                                           const Params& params) {
-  return std::make_unique<ServerRowStream>(link_, dialect_.statement(sql), params);
+  return std::make_unique<ServerRowStream>(link_, sql, params);
 }
 
 std::unique_ptr<engine::TableRows> ServerEngine::openTable(const TableRead& read,
@@ -140,9 +106,9 @@ std::unique_ptr<engine::TableRows> ServerEngine::openTable(const TableRead& read
   return std::make_unique<ServerTableRows>(*this, read, params);
 }
 
-QString ServerDialect::textEquals(const QString& column) const {
-  if (!engine_.textsFolded()) return column + QStringLiteral(" = ?");
-  return folded(column) + QStringLiteral(" = ") + folded(QStringLiteral("?"));
+QString ServerDialect::textEquals(const QString& column, int index) const {
+  if (!engine_.textsFolded()) return column + QStringLiteral(" = ") + parameter(index);
+  return folded(column) + QStringLiteral(" = ") + folded(parameter(index));
 }
 
 engine::WholeResult ServerEngine::readGroups(const GroupRead& read) {

@@ -22,12 +22,9 @@ class ServerDialect final : public engine::Dialect {
   QString keyColumn(const QString&) const override { return QLatin1String(kKeyColumn); }
   QString parameter(int index) const override { return QLatin1Char('$') + QString::number(index); }
   QString orderBy(const std::vector<engine::OrderTerm>& terms, const QString& key) const override;
-  // "?" marks become $1, $2 ... and rowid the key column, outside quotes; names in double
-  // quotes go to lower case.
-  QString statement(const QString& text) const override;
   // Through the shop's folding function (data/engine/server/serverfold.h); a shop made before,
   // which has none yet, compares as it always did.
-  QString textEquals(const QString& column) const override;
+  QString textEquals(const QString& column, int index) const override;
 
  private:
   const ServerEngine& engine_;

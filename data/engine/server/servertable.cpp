@@ -90,11 +90,10 @@ ServerTableRows::ServerTableRows(ServerEngine& engine, const TableRead& read, co
     : engine_(engine), table_(read.table), keyParams_(params) {
   const engine::Dialect& dialect = engine.dialect();
   const QString from = QStringLiteral(" from ") + dialect.name(read.table);
-  const QString where =
-      read.where.isEmpty() ? QString() : QStringLiteral(" where ") + dialect.statement(read.where);
+  const QString where = read.where.isEmpty() ? QString() : QStringLiteral(" where ") + read.where;
   // The rows' order as the file gives it, rows of equal values in the order they were added.
   const QString rest = where + dialect.orderBy(engine::orderTerms(read.orderBy), kKey);
-  columnsSql_ = dialect.statement(read.columns);
+  columnsSql_ = read.columns;
   // Every read of rows begins with the key, so that the columns stand at the same places.
   const QString keyAndColumns =
       QStringLiteral("select ") + kKey + QStringLiteral(", ") + columnsSql_;

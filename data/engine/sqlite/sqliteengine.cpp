@@ -133,8 +133,9 @@ QString SqliteDialect::orderBy(const std::vector<engine::OrderTerm>& terms,
   return QStringLiteral(" order by ") + parts.join(QLatin1String(", "));
 }
 
-QString SqliteDialect::textEquals(const QString& column) const {
-  return column + QStringLiteral(" = ? collate ") + foldCollation(engine_.caseRule());
+QString SqliteDialect::textEquals(const QString& column, int index) const {
+  return column + QStringLiteral(" = ") + parameter(index) + QStringLiteral(" collate ") +
+         foldCollation(engine_.caseRule());
 }
 
 SqliteEngine::SqliteEngine(const QString& path, int busyTimeoutMs) : path_(path) {

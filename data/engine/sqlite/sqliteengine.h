@@ -27,9 +27,8 @@ class SqliteDialect final : public engine::Dialect {
   // column (or, without terms, the table itself) gives rows of equal values in the order of
   // their keys.
   QString orderBy(const std::vector<engine::OrderTerm>& terms, const QString& key) const override;
-  QString statement(const QString& text) const override { return text; }
   // "column = ? collate CASEFOLD" (or CASEFOLD_TURKISH): the collation of the shop's item indexes.
-  QString textEquals(const QString& column) const override;
+  QString textEquals(const QString& column, int index) const override;
 
  private:
   SqliteEngine& engine_;
