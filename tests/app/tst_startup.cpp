@@ -309,11 +309,12 @@ class StartupTest : public QObject {
     folder_ = std::make_unique<testsupport::ProgramFolder>(withDatabase);
     if (withDatabase) folder_->exec("drop table userlog");
     app::Login* login = openLogin();
-    typeLogin(login, "admin", "pw");
+    // A password that no temporary folder named in the message can hold by chance.
+    typeLogin(login, "admin", "pw!-#");
     QTest::mouseClick(control<QPushButton>(login, "cmdOK"), Qt::LeftButton);
     QCOMPARE(boxes_->texts.size(), 1);
     QVERIFY2(boxes_->texts[0].startsWith(error), qPrintable(boxes_->texts[0]));
-    QVERIFY2(!boxes_->texts[0].contains("pw"), "no password in an error");
+    QVERIFY2(!boxes_->texts[0].contains("pw!-#"), "no password in an error");
     QTest::qWait(1);
     QCOMPARE(window("frmLogin"), login);
     QVERIFY(!window("frmwelcome"));
@@ -322,7 +323,7 @@ class StartupTest : public QObject {
     // Mended, the same box logs in.
     folder_.reset();
     folder_ = std::make_unique<testsupport::ProgramFolder>();
-    data::upkeep::addUser(folder_->path(), "admin", "pw");
+    data::upkeep::addUser(folder_->path(), "admin", "pw!-#");
     QPointer<app::Login> still = login;
     QTest::mouseClick(control<QPushButton>(login, "cmdOK"), Qt::LeftButton);
     QTRY_VERIFY(!still);
