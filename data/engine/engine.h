@@ -53,7 +53,8 @@ class Dialect {
   // The name by which statements address the key of a table's rows, which is also the order in
   // which the rows were added ("rowid" on the file, "row_key" on a server).
   virtual QString keyColumn(const QString& table) const = 0;
-  // The mark of a statement's index-th value, from 1 ("?" on the file, "$1" on a server).
+  // The mark of a statement's index-th value, from 1 ("?" on the file, "$1" on a server). The
+  // marks stand in a statement in the order of their index: the file's are counted by their place.
   virtual QString parameter(int index) const = 0;
   // " order by ..." that gives rows in the order of the terms as the file orders them: a row
   // without a value first when ascending (last when descending), rows of equal values in the

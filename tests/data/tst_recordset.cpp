@@ -709,6 +709,58 @@ class RecordsetTest : public QObject {
     QCOMPARE(folder->scalar("select qty from itemmaster where itemname = 'Roller'"), Value(42.0));
   }
 
+  // Statements built from the dialect's operations do the same on either engine: a name in any
+  // case, each value's mark, the key as the order rows were added, rows without a value first
+  // (last when descending) and equal values in the order they were added.
+  void statementsSpelledByTheDialect() {
+    const data::engine::Dialect& sql = connection->dialect();
+    const QString key = sql.keyColumn("EXPENSE");
+    {
+      data::Transaction save(*connection);
+      const QString insert = sql.insertInto("EXPENSE", {"Detail", "AMOUNT"});
+      for (const auto& [detail, amount] : std::vector<std::pair<Value, double>>{
+               {"tea", 2}, {Value(), 1}, {"bus", 2}, {"tea", 1}, {"ink", 3}})
+        connection->execute(insert, {detail, amount});
+      save.commit();
+    }
+    const auto details = [&](const QString& statement, const data::Params& params = {}) {
+      QStringList read;
+      data::RowReader rows(*connection, statement, params);
+      for (std::vector<Value> row; rows.next(row);)
+        read << (row[0].isNull() ? QStringLiteral("-") : row[0].text());
+      return read;
+    };
+    const QString from = "select detail, amount from " + sql.name("Expense");
+    QCOMPARE(details(from + sql.orderBy({}, key)), QStringList({"tea", "-", "bus", "tea", "ink"}));
+    QCOMPARE(details(from + sql.orderBy({{"detail"}}, key)),
+             QStringList({"-", "bus", "ink", "tea", "tea"}));
+    QCOMPARE(details(from + sql.orderBy({{"amount", true}, {"detail"}}, key)),
+             QStringList({"ink", "bus", "tea", "-", "tea"}));
+    QCOMPARE(details(from + sql.orderBy({{"detail", true}}, key)),
+             QStringList({"tea", "tea", "ink", "bus", "-"}));
+    QCOMPARE(details(QString("%1 where amount = %2 or detail = %3%4")
+                         .arg(from, sql.parameter(1), sql.parameter(2), sql.orderBy({}, key)),
+                     {3, "bus"}),
+             QStringList({"bus", "ink"}));
+    QCOMPARE(details(from + " where " + key + " > " + sql.parameter(1) + " and amount in (" +
+                         sql.parameters(2, 2) + ")" + sql.orderBy({}, key),
+                     {0, 1, 3}),
+             QStringList({"-", "tea", "ink"}));
+
+    // The second row by its key, changed by the dialect's update.
+    std::vector<Value> second;
+    {
+      data::RowReader keys(*connection, "select " + key + " from expense" + sql.orderBy({}, key));
+      QVERIFY(keys.next(second) && keys.next(second));
+    }
+    data::Transaction save(*connection);
+    QCOMPARE(connection->execute(sql.updateByKey("expense", {"DETAIL"}, key), {"milk", second[0]}),
+             1);
+    save.commit();
+    QCOMPARE(details(from + sql.orderBy({}, key)),
+             QStringList({"tea", "milk", "bus", "tea", "ink"}));
+  }
+
   // A statement that fails in a save changes nothing itself; what becomes of the rest of the
   // save is the engine's own: the file's goes on, the server's stores nothing of it.
   void failedStatementInASave_data() {
