@@ -69,6 +69,11 @@ void Connection::foldTextsOfOlderShop() {
   }
 }
 
+bool Connection::failedStatementEndsSave() const {
+  session_->requireOpen();
+  return session_->engine->failedStatementEndsSave();
+}
+
 void Connection::setBusyTimeout(int milliseconds) {
   session_->busyTimeoutMs = milliseconds;
   if (session_->isOpen()) session_->engine->setBusyTimeout(milliseconds);

@@ -113,6 +113,9 @@ class Connection {
   int execute(const QString& sql, const Params& params = {});
 
   bool inTransaction() const;
+  // True where a statement that fails in a save ends the save on this connection's engine (a
+  // server's): every later statement of it fails and its commit stores nothing.
+  bool failedStatementEndsSave() const;
 
   // How long a statement waits for another program's lock before Busy (about five seconds
   // unless set; tests shorten it).

@@ -132,6 +132,9 @@ class Engine {
   virtual void rollback() noexcept = 0;
   // True while a save or read of one moment is open on the database.
   virtual bool inTransaction() const = 0;
+  // True where a statement that fails in a save ends the save: every later statement of it fails
+  // and its commit stores nothing (a server's). SQLite undoes the failed statement alone.
+  virtual bool failedStatementEndsSave() const = 0;
 
   virtual std::unique_ptr<Statement> prepare(const QString& sql) = 0;
   // Refuses a statement that changes rows.

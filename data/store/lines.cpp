@@ -64,8 +64,8 @@ void addCustomerLine(Connection& connection, const QString& table, const ItemLin
         {*date, customer.name, customer.address, line.item.group, line.item.itemName, line.size,
          line.price, line.qty, line.total});
   } catch (const EngineError&) {
-    // A server ends the save at a failed statement: its own error stands.
-    if (connection.onServer()) throw;
+    // Where the failed statement has ended the save, its own error stands.
+    if (connection.failedStatementEndsSave()) throw;
     addThroughTable(connection, table, line, customer);
   }
 }

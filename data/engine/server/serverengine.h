@@ -47,6 +47,7 @@ class ServerEngine final : public engine::Engine {
   void commit() override { link_.commit(); }
   void rollback() noexcept override { link_.rollback(); }
   bool inTransaction() const override { return link_.inTransaction(); }
+  bool failedStatementEndsSave() const override { return true; }
 
   std::unique_ptr<engine::Statement> prepare(const QString& sql) override;
   std::unique_ptr<engine::RowStream> readRows(const QString& sql, const Params& params) override;

@@ -54,6 +54,7 @@ class SqliteEngine final : public engine::Engine {
   void commit() override;
   void rollback() noexcept override;
   bool inTransaction() const override;
+  bool failedStatementEndsSave() const override { return false; }
 
   std::unique_ptr<engine::Statement> prepare(const QString& sql) override;
   std::unique_ptr<engine::RowStream> readRows(const QString& sql, const Params& params) override;
