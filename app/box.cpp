@@ -28,7 +28,7 @@ Box::Box(const QString& name, int widthTwips, int heightTwips) {
                     frame::bgr(frame::colour::windowText));
   setFont(frame::msSansSerif(8.25));
   frame::keepChordsFromTyping();
-  frame::returnFocusAfterDialogs();
+  frame::watchDialogs();
 }
 
 void Box::showCentred() {

@@ -4,7 +4,9 @@
 #include <QEvent>
 #include <QHash>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 #include "frame/screen.h"
 
@@ -22,6 +24,24 @@ bool isDialog(const QWidget* widget) {
   return widget->isWindow() && widget->windowModality() != Qt::NonModal;
 }
 
+// A dialog larger than the room its screen has (a file dialog under a large scale on a small
+// screen) is made as large as that room, down to its least size, and moved inside it.
+void fitOnScreen(QWidget* dialog) {
+  const QScreen* screen = dialog->screen();
+  if (!screen) return;
+  const QRect inside = dialog->geometry(), outside = dialog->frameGeometry();
+  const QMargins frame(inside.left() - outside.left(), inside.top() - outside.top(),
+                       outside.right() - inside.right(), outside.bottom() - inside.bottom());
+  const QRect room = screen->availableGeometry().marginsRemoved(frame);
+  if (room.contains(inside)) return;
+  const QSize size = inside.size().boundedTo(room.size()).expandedTo(dialog->minimumSize());
+  const int left = std::clamp(inside.left(), room.left(),
+                              std::max(room.left(), room.right() + 1 - size.width()));
+  const int top =
+      std::clamp(inside.top(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height()));
+  dialog->setGeometry(QRect(QPoint(left, top), size));
+}
+
 class DialogFocus : public QObject {
  public:
   using QObject::QObject;
@@ -32,9 +52,10 @@ class DialogFocus : public QObject {
     if (!watched->isWidgetType()) return false;
     auto* dialog = static_cast<QWidget*>(watched);
     if (!isDialog(dialog)) return false;
-    if (event->type() == QEvent::Show)
+    if (event->type() == QEvent::Show) {
+      fitOnScreen(dialog);
       remember(dialog);
-    else
+    } else
       giveBack(dialog);
     return false;
   }
@@ -66,7 +87,7 @@ class DialogFocus : public QObject {
 
 }  // namespace
 
-void returnFocusAfterDialogs() {
+void watchDialogs() {
   static QPointer<DialogFocus> filter;
   if (filter || !QCoreApplication::instance()) return;
   filter = new DialogFocus(QCoreApplication::instance());

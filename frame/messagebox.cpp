@@ -37,7 +37,7 @@ void MessageBox::show(QWidget* parent, const QString& text) {
   auto* copy = new QShortcut(QKeySequence::Copy, &box);
   QObject::connect(copy, &QShortcut::activated, &box,
                    [shown] { QGuiApplication::clipboard()->setText(shown); });
-  returnFocusAfterDialogs();
+  watchDialogs();
   box.exec();
 }
 

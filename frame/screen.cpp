@@ -108,7 +108,7 @@ Screen::Screen(const FrameSettings& settings, QWidget* parent)
   setColours(this, bgr(colour::screenBack), bgr(colour::windowText));
   buildFrame();
   keepChordsFromTyping();
-  returnFocusAfterDialogs();
+  watchDialogs();
   // Keys for this screen's controls pass here first (previewed keys, Escape), and so do focus
   // changes (hints).
   qApp->installEventFilter(this);

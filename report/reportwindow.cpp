@@ -65,7 +65,7 @@ ReportWindow::ReportWindow(Document document, QWidget* parent)
   setObjectName(document_.name);
   setWindowTitle(document_.windowTitle);
   setAttribute(Qt::WA_DeleteOnClose);
-  frame::returnFocusAfterDialogs();
+  frame::watchDialogs();
 
   auto* column = new QVBoxLayout(this);
   auto* bar = new FlowLayout;

@@ -3,7 +3,7 @@
 // design at that scale; every window must lie on the screen, every control inside its window and
 // its parent, every caption must fit its control, and each window must be drawn at the scale asked
 // for. The printed bill's window, which has a layout of its own, takes the whole screen and shows
-// its page smaller, as are the dialogs it opens.
+// its page smaller; it and the dialogs it opens fit a screen smaller than the design too.
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
