@@ -1,5 +1,6 @@
 #include "admin/datedbackups.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -60,7 +61,8 @@ DatedBackupResult backupInto(const QString& folder, const QString& into, int kee
   if (!QFileInfo(into).isDir())
     throw data::EngineError(
         data::err::FileNotFound,
-        QStringLiteral("The folder %1 does not exist.").arg(QDir::toNativeSeparators(into)));
+        QCoreApplication::translate("tarvello-admin", "The folder %1 does not exist.")
+            .arg(QDir::toNativeSeparators(into)));
   const QDateTime now = QDateTime::currentDateTimeUtc();
   QString name = datedBackupName(now);
   for (int repeat = 2; QFileInfo(QDir(into).filePath(name)).exists() ||
@@ -85,8 +87,9 @@ DatedBackupResult backupInto(const QString& folder, const QString& into, int kee
     if (!QFile::remove(path))
       throw data::EngineError(
           data::err::Failed,
-          QStringLiteral("The backup %1 is new; the old backup %2 could not "
-                         "be removed.")
+          QCoreApplication::translate("tarvello-admin",
+                                      "The backup %1 is new; the old backup %2 could not "
+                                      "be removed.")
               .arg(QDir::toNativeSeparators(result.made), QDir::toNativeSeparators(path)));
     result.removed << path;
   }

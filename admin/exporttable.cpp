@@ -1,5 +1,6 @@
 #include "admin/exporttable.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -31,18 +32,22 @@ Outcome exportTable(const QString& folder, const QString& table, const QString& 
   const data::TableDef* found = data::findTable(table.toUtf8().constData());
   if (!found)
     throw EngineError(data::err::NoSuchTable,
-                      QStringLiteral("The program has no table \"%1\"; its tables are %2.")
+                      QCoreApplication::translate(
+                          "tarvello-admin", "The program has no table \"%1\"; its tables are %2.")
                           .arg(table, tableNames()));
   if (QFileInfo(csvFile).isDir())
-    throw EngineError(data::err::Failed, QStringLiteral("%1 is a folder; name the CSV file.")
+    throw EngineError(data::err::Failed, QCoreApplication::translate(
+                                             "tarvello-admin", "%1 is a folder; name the CSV file.")
                                              .arg(QDir::toNativeSeparators(csvFile)));
   const QString database = databaseFileOf(folder);
   data::refuseDatabaseTarget(csvFile, database);
   if (QFileInfo::exists(csvFile) && !replace)
-    throw EngineError(data::err::Failed,
-                      QStringLiteral("The file %1 already exists and was left as it is; give "
-                                     "--force to replace it.")
-                          .arg(QDir::toNativeSeparators(csvFile)));
+    throw EngineError(
+        data::err::Failed,
+        QCoreApplication::translate("tarvello-admin",
+                                    "The file %1 already exists and was left as it is; give "
+                                    "--force to replace it.")
+            .arg(QDir::toNativeSeparators(csvFile)));
 
   data::Connection connection;
   connection.open(data::connectionTextOf(folder));

@@ -1,5 +1,6 @@
 #include "admin/importitems.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -30,15 +31,15 @@ struct ItemColumn {
 
 // In the order data::items::addImported takes them.
 const ItemColumn kColumns[] = {
-    {"itemname", "the item's name", false, true},
-    {"groupname", "the group", false, true},
-    {"codeno", "the code", false, false},
-    {"itemSize", "the size", false, false},
-    {"whitestd", "the white standard", true, false},
-    {"Redstd", "the red standard", true, false},
-    {"spstd", "the S.P. standard", true, false},
-    {"Deluxstd", "the delux standard", true, false},
-    {"qty", "the quantity", true, true},
+    {"itemname", QT_TRANSLATE_NOOP("tarvello-admin", "the item's name"), false, true},
+    {"groupname", QT_TRANSLATE_NOOP("tarvello-admin", "the group"), false, true},
+    {"codeno", QT_TRANSLATE_NOOP("tarvello-admin", "the code"), false, false},
+    {"itemSize", QT_TRANSLATE_NOOP("tarvello-admin", "the size"), false, false},
+    {"whitestd", QT_TRANSLATE_NOOP("tarvello-admin", "the white standard"), true, false},
+    {"Redstd", QT_TRANSLATE_NOOP("tarvello-admin", "the red standard"), true, false},
+    {"spstd", QT_TRANSLATE_NOOP("tarvello-admin", "the S.P. standard"), true, false},
+    {"Deluxstd", QT_TRANSLATE_NOOP("tarvello-admin", "the delux standard"), true, false},
+    {"qty", QT_TRANSLATE_NOOP("tarvello-admin", "the quantity"), true, true},
 };
 constexpr int kColumnCount = int(std::size(kColumns));
 
@@ -49,34 +50,41 @@ std::vector<int> fieldsOf(const QStringList& heading, const QString& file) {
   auto refused = [&](const QString& why) {
     return EngineError(
         data::err::Failed,
-        QStringLiteral("%1, line 1: %2 Nothing was imported.").arg(data::shownPath(file), why));
+        QCoreApplication::translate("tarvello-admin", "%1, line 1: %2 Nothing was imported.")
+            .arg(data::shownPath(file), why));
   };
   std::vector<int> fields(kColumnCount, -1);
   for (qsizetype i = 0; i < heading.size(); ++i) {
     const QString name = heading[i].trimmed();
     if (name.compare(QLatin1String("serial_no"), Qt::CaseInsensitive) == 0)
-      throw refused(
-          QStringLiteral("the heading names serial_no, but the serial numbers are given "
-                         "by the tool; remove that column."));
+      throw refused(QCoreApplication::translate(
+          "tarvello-admin",
+          "the heading names serial_no, but the serial numbers are given "
+          "by the tool; remove that column."));
     const auto column = std::find_if(std::begin(kColumns), std::end(kColumns), [&](auto& c) {
       return name.compare(QLatin1String(c.name), Qt::CaseInsensitive) == 0;
     });
     if (column == std::end(kColumns)) {
       QStringList known;
       for (const ItemColumn& c : kColumns) known << QLatin1String(c.name);
-      throw refused(QStringLiteral("the heading names %1, which is no column of itemmaster; its "
-                                   "columns are %2.")
-                        .arg(name.isEmpty() ? QStringLiteral("an empty column") : name,
-                             known.join(QLatin1String(", "))));
+      throw refused(
+          QCoreApplication::translate("tarvello-admin",
+                                      "the heading names %1, which is no column of itemmaster; its "
+                                      "columns are %2.")
+              .arg(name.isEmpty() ? QCoreApplication::translate("tarvello-admin", "an empty column")
+                                  : name,
+                   known.join(QLatin1String(", "))));
     }
     int& field = fields[size_t(column - std::begin(kColumns))];
-    if (field >= 0) throw refused(QStringLiteral("the heading names %1 twice.").arg(name));
+    if (field >= 0)
+      throw refused(
+          QCoreApplication::translate("tarvello-admin", "the heading names %1 twice.").arg(name));
     field = int(i);
   }
   for (int c = 0; c < kColumnCount; ++c)
     if (kColumns[c].required && fields[size_t(c)] < 0)
-      throw refused(
-          QStringLiteral("the heading names no column %1.").arg(QLatin1String(kColumns[c].name)));
+      throw refused(QCoreApplication::translate("tarvello-admin", "the heading names no column %1.")
+                        .arg(QLatin1String(kColumns[c].name)));
   return fields;
 }
 
@@ -87,11 +95,13 @@ ImportResult importItems(const QString& folder, const QString& csvFile, const Pr
   if (!file.exists()) {
     data::throwIfOutOfReach(csvFile);
     throw EngineError(data::err::FileNotFound,
-                      QStringLiteral("The file %1 was not found.").arg(data::shownPath(csvFile)));
+                      QCoreApplication::translate("tarvello-admin", "The file %1 was not found.")
+                          .arg(data::shownPath(csvFile)));
   }
   data::throwIfOutOfReach(csvFile);
   if (!file.open(QIODevice::ReadOnly))
-    throw EngineError(data::err::Failed, QStringLiteral("The file %1 cannot be read (%2).")
+    throw EngineError(data::err::Failed, QCoreApplication::translate(
+                                             "tarvello-admin", "The file %1 cannot be read (%2).")
                                              .arg(data::shownPath(csvFile), file.errorString()));
   // A spreadsheet saves in the shop's own setting: semicolons and decimal commas, Windows-1252;
   // where its decimal separator is neither a point nor a comma (Arabic's), commas and that one.
@@ -107,17 +117,19 @@ ImportResult importItems(const QString& folder, const QString& csvFile, const Pr
     } catch (const EngineError& fault) {
       QString where = fault.text();
       if (where.startsWith(QLatin1String("Line "))) where[0] = QLatin1Char('l');
-      throw EngineError(
-          fault.number(),
-          QStringLiteral("%1, %2 Nothing was imported.").arg(data::shownPath(csvFile), where));
+      throw EngineError(fault.number(), QCoreApplication::translate("tarvello-admin",
+                                                                    "%1, %2 Nothing was imported.")
+                                            .arg(data::shownPath(csvFile), where));
     }
   };
 
   QStringList fields;
   if (!nextRecord(fields))
-    throw EngineError(data::err::Failed,
-                      QStringLiteral("The file %1 is empty; its first line must name the columns.")
-                          .arg(data::shownPath(csvFile)));
+    throw EngineError(
+        data::err::Failed,
+        QCoreApplication::translate("tarvello-admin",
+                                    "The file %1 is empty; its first line must name the columns.")
+            .arg(data::shownPath(csvFile)));
   const qsizetype headingSize = fields.size();
   const std::vector<int> fieldOf = fieldsOf(fields, csvFile);
 
@@ -140,7 +152,8 @@ ImportResult importItems(const QString& folder, const QString& csvFile, const Pr
     QStringList faults;
     if (std::any_of(fields.begin() + std::min(headingSize, fields.size()), fields.end(),
                     [](const QString& f) { return !f.isEmpty(); }))
-      faults << QStringLiteral("it has more fields than the heading names");
+      faults << QCoreApplication::translate("tarvello-admin",
+                                            "it has more fields than the heading names");
     data::Params values(kColumnCount);
     for (int c = 0; c < kColumnCount; ++c) {
       const int at = fieldOf[size_t(c)];
@@ -148,7 +161,8 @@ ImportResult importItems(const QString& folder, const QString& csvFile, const Pr
       const QString text = at < fields.size() ? fields[at] : QString();
       const ItemColumn& column = kColumns[c];
       if (column.required && text.isEmpty()) {
-        faults << QStringLiteral("%1 is missing").arg(QLatin1String(column.what));
+        faults << QCoreApplication::translate("tarvello-admin", "%1 is missing")
+                      .arg(QCoreApplication::translate("tarvello-admin", column.what));
       } else if (!column.number) {
         if (const QString fault = itemTextFault(column.name, column.what, text); !fault.isEmpty())
           faults << fault;
@@ -162,13 +176,13 @@ ImportResult importItems(const QString& folder, const QString& csvFile, const Pr
         else if (number)
           values[size_t(c)] = *number;
         else
-          faults
-              << QStringLiteral("%1 \"%2\" is not a number").arg(QLatin1String(column.what), text);
+          faults << QCoreApplication::translate("tarvello-admin", "%1 \"%2\" is not a number")
+                        .arg(QCoreApplication::translate("tarvello-admin", column.what), text);
       }
     }
     if (!faults.isEmpty()) {
       if (++problemLines <= kProblemsShown)
-        problems << QStringLiteral("line %1: %2.")
+        problems << QCoreApplication::translate("tarvello-admin", "line %1: %2.")
                         .arg(reader.line())
                         .arg(faults.join(QLatin1String(", ")));
       continue;
@@ -185,10 +199,12 @@ ImportResult importItems(const QString& folder, const QString& csvFile, const Pr
 
   if (!problems.isEmpty()) {
     if (problemLines > kProblemsShown)
-      problems << QStringLiteral("and %1 more lines.").arg(problemLines - kProblemsShown);
-    throw EngineError(data::err::Failed,
-                      QStringLiteral("Nothing was imported from %1:\n  %2")
-                          .arg(data::shownPath(csvFile), problems.join(QLatin1String("\n  "))));
+      problems << QCoreApplication::translate("tarvello-admin", "and %1 more lines.")
+                      .arg(problemLines - kProblemsShown);
+    throw EngineError(
+        data::err::Failed,
+        QCoreApplication::translate("tarvello-admin", "Nothing was imported from %1:\n  %2")
+            .arg(data::shownPath(csvFile), problems.join(QLatin1String("\n  "))));
   }
   save.commit();
   return result;

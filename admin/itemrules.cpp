@@ -1,5 +1,6 @@
 #include "admin/itemrules.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include "data/convert.h"
@@ -22,15 +23,17 @@ QString itemTextFault(const char* column, const char* what, const QString& text)
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text[i];
     if (c.category() == QChar::Other_Control && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
-      return QStringLiteral("%1 holds the control character U+%2 at character %3")
-          .arg(QLatin1String(what))
+      return QCoreApplication::translate("tarvello-admin",
+                                         "%1 holds the control character U+%2 at character %3")
+          .arg(QCoreApplication::translate("tarvello-admin", what))
           .arg(c.unicode(), 4, 16, QLatin1Char('0'))
           .arg(i + 1);
   }
   const int longest = longestText(column);
   if (text.size() > longest)
-    return QStringLiteral("%1 is %2 characters long; the item entry screen takes at most %3")
-        .arg(QLatin1String(what))
+    return QCoreApplication::translate(
+               "tarvello-admin", "%1 is %2 characters long; the item entry screen takes at most %3")
+        .arg(QCoreApplication::translate("tarvello-admin", what))
         .arg(text.size())
         .arg(longest);
   return {};
@@ -38,8 +41,8 @@ QString itemTextFault(const char* column, const char* what, const QString& text)
 
 QString itemNumberFault(const char* column, const char* what, double number) {
   if (qstricmp(column, "qty") == 0 && number < 0)
-    return QStringLiteral("%1 %2 is below zero")
-        .arg(QLatin1String(what), data::plainDecimal(number));
+    return QCoreApplication::translate("tarvello-admin", "%1 %2 is below zero")
+        .arg(QCoreApplication::translate("tarvello-admin", what), data::plainDecimal(number));
   return {};
 }
 

@@ -83,16 +83,19 @@ int main(int argc, char* argv[]) {
 
   data::CommandLine commandLine(false);
   commandLine.addOption({QStringLiteral("folder")}, QStringLiteral("the program's folder"),
-                        QStringLiteral("FOLDER"), QStringLiteral("a folder"));
-  commandLine.addOption({QStringLiteral("language")},
-                        QStringLiteral("the language the tool speaks in this run"),
-                        QStringLiteral("LANGUAGE"), QStringLiteral("a language"));
+                        QStringLiteral("FOLDER"),
+                        QCoreApplication::translate("tarvello-admin", "a folder"));
+  commandLine.addOption(
+      {QStringLiteral("language")}, QStringLiteral("the language the tool speaks in this run"),
+      QStringLiteral("LANGUAGE"), QCoreApplication::translate("tarvello-admin", "a language"));
   const bool isBackup = qstrcmp(command->name, "backup") == 0;
   if (isBackup) {
     commandLine.addOption({QStringLiteral("into")}, QStringLiteral("the folder of dated backups"),
-                          QStringLiteral("FOLDER"), QStringLiteral("a value"));
+                          QStringLiteral("FOLDER"),
+                          QCoreApplication::translate("tarvello-admin", "a value"));
     commandLine.addOption({QStringLiteral("keep")}, QStringLiteral("how many to keep"),
-                          QStringLiteral("N"), QStringLiteral("a value"));
+                          QStringLiteral("N"),
+                          QCoreApplication::translate("tarvello-admin", "a value"));
   }
   const bool isExport = qstrcmp(command->name, "export") == 0;
   if (isExport)
@@ -102,7 +105,7 @@ int main(int argc, char* argv[]) {
       command->serverOption ? QString::fromLatin1(command->serverOption).mid(2) : QString();
   if (!serverOption.isEmpty())
     commandLine.addOption({serverOption}, QStringLiteral("the server"), QStringLiteral("URI"),
-                          QStringLiteral("a server URI"));
+                          QCoreApplication::translate("tarvello-admin", "a server URI"));
   if (command->takesForce)
     commandLine.addOption({QStringLiteral("force")}, QStringLiteral("replace an existing file"));
   switch (commandLine.parse(args.mid(1))) {

@@ -1,5 +1,6 @@
 #include "data/commandline.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace data {
@@ -77,7 +78,7 @@ CommandLine::Asked CommandLine::parse(const QStringList& arguments) {
           typed == arguments.end() ? QStringLiteral("--") + unknown.first() : *typed;
       if (const qsizetype equals = shownName.indexOf(QLatin1Char('=')); equals > 0)
         shownName.truncate(equals);
-      wrong_ = QStringLiteral("unknown option %1").arg(shownName);
+      wrong_ = QCoreApplication::translate("tarvello-admin", "unknown option %1").arg(shownName);
       return Asked::Wrong;
     }
     // A value option at the end without its value, or a value given to an option without one.
@@ -85,17 +86,20 @@ CommandLine::Asked CommandLine::parse(const QStringList& arguments) {
     for (const Shown& option : shown_) {
       if (!option.valueName.isEmpty() && option.names.contains(optionName(last)) &&
           !last.contains(QLatin1Char('='))) {
-        wrong_ = QStringLiteral("%1 needs %2")
-                     .arg(last, option.needs.isEmpty() ? QStringLiteral("a value") : option.needs);
+        wrong_ = QCoreApplication::translate("tarvello-admin", "%1 needs %2")
+                     .arg(last, option.needs.isEmpty()
+                                    ? QCoreApplication::translate("tarvello-admin", "a value")
+                                    : option.needs);
         return Asked::Wrong;
       }
     }
     const auto given = std::find_if(arguments.begin(), arguments.end(), [](const QString& a) {
       return a.startsWith(QLatin1Char('-')) && a.contains(QLatin1Char('='));
     });
-    wrong_ = given == arguments.end() ? QStringLiteral("the command line cannot be read")
-                                      : QStringLiteral("%1 takes no value")
-                                            .arg(given->left(given->indexOf(QLatin1Char('='))));
+    wrong_ = given == arguments.end()
+                 ? QCoreApplication::translate("tarvello-admin", "the command line cannot be read")
+                 : QCoreApplication::translate("tarvello-admin", "%1 takes no value")
+                       .arg(given->left(given->indexOf(QLatin1Char('='))));
     return Asked::Wrong;
   }
   if (parser_.isSet(QStringLiteral("help"))) return Asked::Help;

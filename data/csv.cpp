@@ -381,7 +381,8 @@ bool Reader::next(QStringList& fields) {
     } else {
       QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
       QString text = utf8.decode(field);
-      if (utf8.hasError()) throw fault(QStringLiteral("the text is not UTF-8"));
+      if (utf8.hasError())
+        throw fault(QCoreApplication::translate("Engine", "the text is not UTF-8"));
       fields << text;
     }
     field.clear();
@@ -438,7 +439,8 @@ bool Reader::next(QStringList& fields) {
         } else if (recordEnd) {
           i = line.size();
         } else {
-          throw fault(QStringLiteral("text follows the closing quote of a field"));
+          throw fault(
+              QCoreApplication::translate("Engine", "text follows the closing quote of a field"));
         }
         break;
     }

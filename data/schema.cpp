@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <QtGlobal>
 #include <cstring>
 
 namespace data {
@@ -66,13 +67,13 @@ const TableDef* findTable(const char* name) {
 const char* kindName(ColumnType type) {
   switch (type) {
     case ColumnType::Number:
-      return "numbers";
+      return QT_TRANSLATE_NOOP("tarvello-admin", "numbers");
     case ColumnType::Date:
-      return "dates";
+      return QT_TRANSLATE_NOOP("tarvello-admin", "dates");
     case ColumnType::Text:
       break;
   }
-  return "text";
+  return QT_TRANSLATE_NOOP("tarvello-admin", "text");
 }
 
 }  // namespace data

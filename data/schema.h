@@ -8,7 +8,8 @@ namespace data {
 
 enum class ColumnType { Text, Number, Date };
 
-// The kind as messages name it: "text", "numbers" or "dates".
+// The kind as messages name it: "text", "numbers" or "dates", in the English the set-up tool
+// looks up in its language (context "tarvello-admin").
 const char* kindName(ColumnType type);
 
 struct ColumnDef {

@@ -1,5 +1,6 @@
 #include "data/serveruri.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QUrl>
 
@@ -167,7 +168,7 @@ QString withoutPassword(const QString& uri) {
 
 bool validUri(const QString& uri, QString* why) {
   if (uri.contains(QLatin1Char('\n')) || uri.contains(QLatin1Char('\r'))) {
-    if (why) *why = QStringLiteral("it holds a line break");
+    if (why) *why = QCoreApplication::translate("Engine", "it holds a line break");
     return false;
   }
   return server::readable(uri, why);

@@ -182,7 +182,8 @@ std::optional<ShopSettings> ShopSettings::stoppedMove(const QString& folder) {
 }
 
 QString ShopSettings::shown() const {
-  if (onServer()) return QStringLiteral("the shop on ") + shownUri(serverUri_);
+  if (onServer())
+    return QCoreApplication::translate("Engine", "the shop on %1").arg(shownUri(serverUri_));
   return shownPath(databaseFileIn(folder_));
 }
 

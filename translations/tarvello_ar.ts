@@ -465,6 +465,70 @@
         <source>, nor to root</source>
         <translation>، ولا root</translation>
     </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>النص ليس بترميز UTF-8</translation>
+    </message>
+    <message>
+        <source>text follows the closing quote of a field</source>
+        <translation>يأتي نص بعد علامة الاقتباس الختامية لحقل</translation>
+    </message>
+    <message>
+        <source>Folded by the %1 rule, these serial numbers are held by more than one item: %2. Nothing was changed.</source>
+        <translation>بحسب القاعدة %1، تحمل أكثر من صنف واحد هذه الأرقام التسلسلية: %2. لم يتغير شيء.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 items)</source>
+        <translation>%1 (%2 أصناف)</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>و%1 غيرها.</translation>
+    </message>
+    <message>
+        <source>the shop&apos;s server</source>
+        <translation>خادم المتجر</translation>
+    </message>
+    <message>
+        <source>the server %1</source>
+        <translation>الخادم %1</translation>
+    </message>
+    <message>
+        <source>the database %1 on the server %2</source>
+        <translation>قاعدة البيانات %1 على الخادم %2</translation>
+    </message>
+    <message>
+        <source>a trigger %1 on the table %2, which runs statements of its own</source>
+        <translation>مشغّل %1 على الجدول %2، ينفّذ أوامر خاصة به</translation>
+    </message>
+    <message>
+        <source>a view %1</source>
+        <translation>عرض %1</translation>
+    </message>
+    <message>
+        <source>a virtual table %1, which runs code of its own</source>
+        <translation>جدول افتراضي %1، ينفّذ شيفرة خاصة به</translation>
+    </message>
+    <message>
+        <source>a table %1 made WITHOUT ROWID, whose rows have no row key</source>
+        <translation>جدول %1 أُنشئ WITHOUT ROWID، ليس لصفوفه مفتاح صف</translation>
+    </message>
+    <message>
+        <source>a column %1.%2, which hides the row key</source>
+        <translation>عمود %1.%2، يخفي مفتاح الصف</translation>
+    </message>
+    <message>
+        <source>a generated column %1.%2, which no save can write</source>
+        <translation>عمود مولَّد %1.%2، لا يستطيع أي حفظ الكتابة فيه</translation>
+    </message>
+    <message>
+        <source>it holds a line break</source>
+        <translation>فيه فاصل أسطر</translation>
+    </message>
+    <message>
+        <source>the shop on %1</source>
+        <translation>المتجر على %1</translation>
+    </message>
 </context>
 <context>
     <name>EntryScreens</name>
@@ -1513,6 +1577,480 @@ Run &apos;tarvello-admin case-rule --help&apos; for its usage.</source>
     <message>
         <source>The shop&apos;s texts compare without regard to case by %1 from now on, on every till.</source>
         <translation>يقارن المتجر من الآن نصوصه دون تمييز بين الأحرف الكبيرة والصغيرة وفق %1، على كل صندوق.</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>خيار غير معروف %1</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>يحتاج %1 إلى %2</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>قيمة</translation>
+    </message>
+    <message>
+        <source>the command line cannot be read</source>
+        <translation>لا يمكن قراءة سطر الأوامر</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>لا يقبل %1 قيمة</translation>
+    </message>
+    <message>
+        <source>numbers</source>
+        <translation>الأرقام</translation>
+    </message>
+    <message>
+        <source>dates</source>
+        <translation>التواريخ</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>النص</translation>
+    </message>
+    <message>
+        <source>No file can be made in the folder %1 (%2).</source>
+        <translation>لا يمكن إنشاء أي ملف في المجلد %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The work file %1 could not be locked.</source>
+        <translation>تعذر قفل ملف العمل %1.</translation>
+    </message>
+    <message>
+        <source>The copy of %1 into %2 failed (%3).</source>
+        <translation>فشل نسخ %1 إلى %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The copy %1 failed its check (%2).</source>
+        <translation>لم تجتز النسخة %1 فحصها (%2).</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be named %2 (%3).</source>
+        <translation>تعذرت تسمية الملف %1 باسم %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The database %1 is in use by the program; close the program and try again. Nothing was restored.</source>
+        <translation>قاعدة البيانات %1 مستخدمة من البرنامج؛ أغلق البرنامج وحاول مرة أخرى. لم يُستعد شيء.</translation>
+    </message>
+    <message>
+        <source> Nothing was restored.</source>
+        <translation> لم يُستعد شيء.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be read, and its journal %1-wal holds changes. Move both away and try again. Nothing was restored.</source>
+        <translation>لا يمكن قراءة قاعدة البيانات %1، وفي سجلها %1-wal تغييرات. انقل كليهما بعيدًا وحاول مرة أخرى. لم يُستعد شيء.</translation>
+    </message>
+    <message>
+        <source>The journal of the database %1 could not be ended. Nothing was restored.</source>
+        <translation>تعذر إنهاء سجل قاعدة البيانات %1. لم يُستعد شيء.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <translation>تعذر نسخ %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied (%2).</source>
+        <translation>تعذر نسخ %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The old database %1 could not be kept as %2%3. Nothing was restored.</source>
+        <translation>تعذر الاحتفاظ بقاعدة البيانات القديمة %1 باسم %2%3. لم يُستعد شيء.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; name the backup file, such as %2.</source>
+        <translation>%1 مجلد؛ سمِّ ملف النسخة الاحتياطية، مثل %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists and was left as it is; give --force to replace it.</source>
+        <translation>الملف %1 موجود من قبل وتُرك كما هو؛ أعطِ --force لاستبداله.</translation>
+    </message>
+    <message>
+        <source>The backup could not be named %1.</source>
+        <translation>تعذرت تسمية النسخة الاحتياطية %1.</translation>
+    </message>
+    <message>
+        <source>The backup</source>
+        <translation>النسخة الاحتياطية</translation>
+    </message>
+    <message>
+        <source>nothing was restored.</source>
+        <translation>لم يُستعد شيء.</translation>
+    </message>
+    <message>
+        <source>The database file</source>
+        <translation>ملف قاعدة البيانات</translation>
+    </message>
+    <message>
+        <source>nothing was restored. Move it out of the folder and restore again.</source>
+        <translation>لم يُستعد شيء. انقله خارج المجلد واستعد مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The backup %1 was not found.</source>
+        <translation>لم يُعثر على النسخة الاحتياطية %1.</translation>
+    </message>
+    <message>
+        <source>%1 is the database itself.</source>
+        <translation>%1 هو قاعدة البيانات نفسها.</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged or is no database (%2). Nothing was restored.</source>
+        <translation>الملف %1 تالف أو ليس قاعدة بيانات (%2). لم يُستعد شيء.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database of this program: %2 Nothing was restored.</source>
+        <translation>الملف %1 ليس قاعدة بيانات لهذا البرنامج: %2 لم يُستعد شيء.</translation>
+    </message>
+    <message>
+        <source>The journal %1-wal lies in the folder without its database; move it away and try again. Nothing was restored.</source>
+        <translation>السجل %1-wal موجود في المجلد بلا قاعدة بياناته؛ انقله بعيدًا وحاول مرة أخرى. لم يُستعد شيء.</translation>
+    </message>
+    <message>
+        <source>The table %1 is not one of the program&apos;s.</source>
+        <translation>الجدول %1 ليس من جداول البرنامج.</translation>
+    </message>
+    <message>
+        <source>The index %1 on the table %2 is not one the set-up tool makes, and it keeps its values unique: a save that repeats one would be refused.</source>
+        <translation>الفهرس %1 على الجدول %2 ليس مما تنشئه أداة الإعداد، وهو يُبقي قيمه فريدة: سيُرفض كل حفظ يكرر إحداها.</translation>
+    </message>
+    <message>
+        <source>The index %1 on the table %2 is not one the set-up tool makes; it only speeds up reading, is harmless and was left as it is.</source>
+        <translation>الفهرس %1 على الجدول %2 ليس مما تنشئه أداة الإعداد؛ إنه يسرّع القراءة فقط، ولا ضرر منه، وتُرك كما هو.</translation>
+    </message>
+    <message>
+        <source>The table %1 has a UNIQUE or PRIMARY KEY column of its own.</source>
+        <translation>للجدول %1 عمود UNIQUE أو PRIMARY KEY خاص به.</translation>
+    </message>
+    <message>
+        <source>The table %1 is missing.</source>
+        <translation>الجدول %1 مفقود.</translation>
+    </message>
+    <message>
+        <source>The table %1 has no column %2.</source>
+        <translation>ليس في الجدول %1 عمود %2.</translation>
+    </message>
+    <message>
+        <source>The column %1.%2 is made for %3; the program keeps %4 in it.</source>
+        <translation>العمود %1.%2 مُعدّ لهذا النوع: %3؛ والبرنامج يحفظ فيه: %4.</translation>
+    </message>
+    <message>
+        <source>The table %1 has a column %2 that is not the program&apos;s.</source>
+        <translation>في الجدول %1 عمود %2 ليس من البرنامج.</translation>
+    </message>
+    <message>
+        <source>The file holds %1.</source>
+        <translation>في الملف %1.</translation>
+    </message>
+    <message>
+        <source>The check gave no answer.</source>
+        <translation>لم يُعطِ الفحص أي جواب.</translation>
+    </message>
+    <message>
+        <source> The file was not found damaged.</source>
+        <translation> لم يُعثر على تلف في الملف.</translation>
+    </message>
+    <message>
+        <source>This user may not read the file %1. Run check as the shop&apos;s user (who owns the file) or as root. The file was not found damaged.</source>
+        <translation>لا يحق لهذا المستخدم قراءة الملف %1. شغّل check بصفة مستخدم المتجر (مالك الملف) أو بصفة root. لم يُعثر على تلف في الملف.</translation>
+    </message>
+    <message>
+        <source>This user may not write in the folder %1, and SQLite must make the small file %2-shm there to read the database. Run check as the shop&apos;s user (who owns the folder) or as root. The file was not found damaged.</source>
+        <translation>لا يحق لهذا المستخدم الكتابة في المجلد %1، وعلى SQLite أن ينشئ فيه الملف الصغير %2-shm لقراءة قاعدة البيانات. شغّل check بصفة مستخدم المتجر (مالك المجلد) أو بصفة root. لم يُعثر على تلف في الملف.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, and reading the database needs a little room beside it (%2-shm). Free some room on that disk and run check again. The file was not found damaged.</source>
+        <translation>القرص الذي يحوي %1 ممتلئ، وقراءة قاعدة البيانات تحتاج إلى قليل من المساحة بجوارها (%2-shm). أفرغ بعض المساحة على ذلك القرص وشغّل check مرة أخرى. لم يُعثر على تلف في الملف.</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found.</source>
+        <translation>لم يُعثر على الملف %1.</translation>
+    </message>
+    <message>
+        <source>it was not checked, and nothing was read or changed.</source>
+        <translation>لم يُفحص، ولم يُقرأ أو يتغير شيء.</translation>
+    </message>
+    <message>
+        <source>The shop on %1 is in use by %2 other program(s); close the program on every till and try again. Nothing was restored.</source>
+        <translation>المتجر على %1 مستخدم من %2 برنامج (برامج) آخر؛ أغلق البرنامج على كل نقطة بيع وحاول مرة أخرى. لم يُستعد شيء.</translation>
+    </message>
+    <message>
+        <source>On %1 there is already the table %2; it was left as it is. Use &apos;tarvello-admin connect URI&apos; to use the shop it holds.</source>
+        <translation>على %1 الجدول %2 موجود من قبل؛ وتُرك كما هو. استخدم &apos;tarvello-admin connect URI&apos; لاستخدام المتجر الذي فيه.</translation>
+    </message>
+    <message>
+        <source>On %1 there is already the tables %2; it was left as it is. Use &apos;tarvello-admin connect URI&apos; to use the shop it holds.</source>
+        <translation>على %1 الجداول %2 موجودة من قبل؛ وتُركت كما هي. استخدم &apos;tarvello-admin connect URI&apos; لاستخدام المتجر الذي فيه.</translation>
+    </message>
+    <message>
+        <source>The server URI cannot be read (%1).</source>
+        <translation>لا يمكن قراءة URI الخادم (%1).</translation>
+    </message>
+    <message>
+        <source>The table %1 has no column %2, the key by which the program changes its rows: every save of it would fail.</source>
+        <translation>ليس في الجدول %1 العمود %2، وهو المفتاح الذي يغيّر به البرنامج صفوفه: سيفشل كل حفظ فيه.</translation>
+    </message>
+    <message>
+        <source>The table Bill is %1, not the view of each till&apos;s own lines (%2) that the set-up tool makes: the tills would print and empty each other&apos;s bills.</source>
+        <translation>الجدول Bill هو %1، لا عرض أسطر كل نقطة بيع الخاصة (%2) الذي تنشئه أداة الإعداد: ستطبع نقاط البيع فواتير بعضها وتفرغها.</translation>
+    </message>
+    <message>
+        <source>a table of its own</source>
+        <translation>جدول مستقل</translation>
+    </message>
+    <message>
+        <source>a view of another making</source>
+        <translation>عرض من صنع غيرها</translation>
+    </message>
+    <message>
+        <source>The table %1 has a trigger %2, which runs statements of its own.</source>
+        <translation>على الجدول %1 مشغّل %2 ينفّذ أوامر خاصة به.</translation>
+    </message>
+    <message>
+        <source>The table %1 has a rule %2, which changes what statements on it do.</source>
+        <translation>على الجدول %1 قاعدة %2 تغيّر ما تفعله الأوامر عليه.</translation>
+    </message>
+    <message>
+        <source>The folder %1 already holds %2; it was left as it is.</source>
+        <translation>في المجلد %1 الملف %2 من قبل؛ وتُرك كما هو.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the shop&apos;s database file %2; move it to the server with &apos;tarvello-admin migrate --to-server URI&apos; instead.</source>
+        <translation>في المجلد %1 ملف قاعدة بيانات المتجر %2؛ انقله بدلًا من ذلك إلى الخادم بالأمر &apos;tarvello-admin migrate --to-server URI&apos;.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>لا يمكن الكتابة في المجلد %1.</translation>
+    </message>
+    <message>
+        <source>%1 was written, but the program in %2 does not reach the shop through it: %3</source>
+        <translation>كُتب %1، لكن البرنامج في %2 لا يصل به إلى المتجر: %3</translation>
+    </message>
+    <message>
+        <source>%1 was written, but the program in %2 works on %3, not on the shop on %4.</source>
+        <translation>كُتب %1، لكن البرنامج في %2 يعمل على %3، لا على المتجر على %4.</translation>
+    </message>
+    <message>
+        <source>The password could not be taken out of the server URI; nothing was written. Put it in libpq&apos;s password file.</source>
+        <translation>تعذر إخراج كلمة المرور من URI الخادم؛ لم يُكتب شيء. ضعها في ملف كلمات مرور libpq.</translation>
+    </message>
+    <message>
+        <source>%1 could not be named %2 (%3).</source>
+        <translation>تعذرت تسمية %1 باسم %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The move of the shop to %1 was stopped before it ended; end it first with &apos;tarvello-admin migrate --to-server&apos; and that server. Nothing was copied.</source>
+        <translation>توقف نقل المتجر إلى %1 قبل انتهائه؛ أتمّه أولًا بالأمر &apos;tarvello-admin migrate --to-server&apos; وذلك الخادم. لم يُنسخ شيء.</translation>
+    </message>
+    <message>
+        <source>holds the control character U+0000, which the server cannot keep</source>
+        <translation>فيه محرف التحكم U+0000، الذي لا يستطيع الخادم حفظه</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot;, which is no date (the server takes YYYY-MM-DD)</source>
+        <translation>فيه &quot;%1&quot;، وهو ليس تاريخًا (يقبل الخادم YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot;, which is no number</source>
+        <translation>فيه &quot;%1&quot;، وهو ليس رقمًا</translation>
+    </message>
+    <message>
+        <source>The table %1 %2 Nothing was copied, and the database file is as it was: correct that row in the file (or restore a backup), then migrate again.</source>
+        <translation>الجدول %1: %2 لم يُنسخ شيء، وملف قاعدة البيانات كما كان: صحّح ذلك الصف في الملف (أو استعد نسخة احتياطية)، ثم شغّل migrate مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>%1 holds no shop: the table %2 is missing. Make one with &apos;tarvello-admin init --server URI&apos;.</source>
+        <translation>لا يحوي %1 أي متجر: الجدول %2 مفقود. أنشئ متجرًا بالأمر &apos;tarvello-admin init --server URI&apos;.</translation>
+    </message>
+    <message>
+        <source>%1 holds no shop: the tables %2 are missing. Make one with &apos;tarvello-admin init --server URI&apos;.</source>
+        <translation>لا يحوي %1 أي متجر: الجداول %2 مفقودة. أنشئ متجرًا بالأمر &apos;tarvello-admin init --server URI&apos;.</translation>
+    </message>
+    <message>
+        <source>%1 holds a shop the program cannot work on: %2 Nothing was written. Make the shop anew on an empty database with &apos;tarvello-admin init --server URI&apos; and restore a backup into it.</source>
+        <translation>يحوي %1 متجرًا لا يستطيع البرنامج العمل عليه: %2 لم يُكتب شيء. أنشئ المتجر من جديد على قاعدة بيانات فارغة بالأمر &apos;tarvello-admin init --server URI&apos; واستعد فيها نسخة احتياطية.</translation>
+    </message>
+    <message>
+        <source>The database %1 is in use by the program; close the program (every screen that works on this file) and try again. Nothing was copied.</source>
+        <translation>قاعدة البيانات %1 مستخدمة من البرنامج؛ أغلق البرنامج (كل شاشة تعمل على هذا الملف) وحاول مرة أخرى. لم يُنسخ شيء.</translation>
+    </message>
+    <message>
+        <source>could not be copied in its rows %1 to %2 (in the order they were saved): %3</source>
+        <translation>تعذر نسخ صفوفه من %1 إلى %2 (بترتيب حفظها): %3</translation>
+    </message>
+    <message>
+        <source>in its row %1 (in the order the rows were saved), column %2, %3</source>
+        <translation>صفه %1 (بترتيب حفظ الصفوف)، العمود %2، %3</translation>
+    </message>
+    <message>
+        <source> Run &apos;tarvello-admin migrate --to-server&apos; with that server again: it ends the move when the server stored it, or makes it anew.</source>
+        <translation> شغّل &apos;tarvello-admin migrate --to-server&apos; مع ذلك الخادم مرة أخرى: فهو يُتم النقل إن كان الخادم قد حفظه، أو يعيده من جديد.</translation>
+    </message>
+    <message>
+        <source>%1 is already there; it was left as it is.</source>
+        <translation>%1 موجود من قبل؛ وتُرك كما هو.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be made (%2).</source>
+        <translation>تعذر إنشاء الملف %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The password is empty; a user needs a password to log in. Nothing was changed.</source>
+        <translation>كلمة المرور فارغة؛ يحتاج المستخدم إلى كلمة مرور لتسجيل الدخول. لم يتغير شيء.</translation>
+    </message>
+    <message>
+        <source>The database %1 is in use by the program; close the program (every screen that works on this file) and try again. Nothing was changed.</source>
+        <translation>قاعدة البيانات %1 مستخدمة من البرنامج؛ أغلق البرنامج (كل شاشة تعمل على هذا الملف) وحاول مرة أخرى. لم يتغير شيء.</translation>
+    </message>
+    <message>
+        <source>The file</source>
+        <translation>الملف</translation>
+    </message>
+    <message>
+        <source>it was not opened.</source>
+        <translation>لم يُفتح.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written to its disk.</source>
+        <translation>تعذرت كتابة الملف %1 على قرصه.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be written to its disk.</source>
+        <translation>تعذرت كتابة المجلد %1 على قرصه.</translation>
+    </message>
+    <message>
+        <source>The backup %1 is new; the old backup %2 could not be removed.</source>
+        <translation>النسخة الاحتياطية %1 جديدة؛ تعذر حذف النسخة القديمة %2.</translation>
+    </message>
+    <message>
+        <source>The program has no table &quot;%1&quot;; its tables are %2.</source>
+        <translation>ليس في البرنامج جدول &quot;%1&quot;؛ جداوله هي %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; name the CSV file.</source>
+        <translation>%1 مجلد؛ سمِّ ملف CSV.</translation>
+    </message>
+    <message>
+        <source>the item&apos;s name</source>
+        <translation>اسم الصنف</translation>
+    </message>
+    <message>
+        <source>the group</source>
+        <translation>المجموعة</translation>
+    </message>
+    <message>
+        <source>the code</source>
+        <translation>الرمز</translation>
+    </message>
+    <message>
+        <source>the size</source>
+        <translation>المقاس</translation>
+    </message>
+    <message>
+        <source>the white standard</source>
+        <translation>المعيار الأبيض</translation>
+    </message>
+    <message>
+        <source>the red standard</source>
+        <translation>المعيار الأحمر</translation>
+    </message>
+    <message>
+        <source>the S.P. standard</source>
+        <translation>معيار S.P.</translation>
+    </message>
+    <message>
+        <source>the delux standard</source>
+        <translation>معيار delux</translation>
+    </message>
+    <message>
+        <source>the quantity</source>
+        <translation>الكمية</translation>
+    </message>
+    <message>
+        <source>%1, line 1: %2 Nothing was imported.</source>
+        <translation>%1، السطر 1: %2 لم يُستورد شيء.</translation>
+    </message>
+    <message>
+        <source>the heading names serial_no, but the serial numbers are given by the tool; remove that column.</source>
+        <translation>يذكر سطر العناوين serial_no، لكن الأداة هي التي تعطي الأرقام التسلسلية؛ احذف ذلك العمود.</translation>
+    </message>
+    <message>
+        <source>the heading names %1, which is no column of itemmaster; its columns are %2.</source>
+        <translation>يذكر سطر العناوين %1، وهو ليس عمودًا في itemmaster؛ أعمدته هي %2.</translation>
+    </message>
+    <message>
+        <source>an empty column</source>
+        <translation>عمودًا فارغًا</translation>
+    </message>
+    <message>
+        <source>the heading names %1 twice.</source>
+        <translation>يذكر سطر العناوين %1 مرتين.</translation>
+    </message>
+    <message>
+        <source>the heading names no column %1.</source>
+        <translation>لا يذكر سطر العناوين العمود %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read (%2).</source>
+        <translation>لا يمكن قراءة الملف %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1, %2 Nothing was imported.</source>
+        <translation>%1، %2 لم يُستورد شيء.</translation>
+    </message>
+    <message>
+        <source>The file %1 is empty; its first line must name the columns.</source>
+        <translation>الملف %1 فارغ؛ يجب أن يذكر سطره الأول الأعمدة.</translation>
+    </message>
+    <message>
+        <source>it has more fields than the heading names</source>
+        <translation>فيه حقول أكثر مما يذكر سطر العناوين</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 مفقود</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1 &quot;%2&quot; ليس رقمًا</translation>
+    </message>
+    <message>
+        <source>line %1: %2.</source>
+        <translation>السطر %1: %2.</translation>
+    </message>
+    <message>
+        <source>and %1 more lines.</source>
+        <translation>و%1 أسطر أخرى.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from %1:
+  %2</source>
+        <translation>لم يُستورد شيء من %1:
+  %2</translation>
+    </message>
+    <message>
+        <source>%1 holds the control character U+%2 at character %3</source>
+        <translation>في %1 محرف التحكم U+%2 عند المحرف %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2 characters long; the item entry screen takes at most %3</source>
+        <translation>طول %1 %2 محرفًا؛ وشاشة إدخال الأصناف تقبل %3 على الأكثر</translation>
+    </message>
+    <message>
+        <source>%1 %2 is below zero</source>
+        <translation>%1 %2 أقل من الصفر</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>مجلد</translation>
+    </message>
+    <message>
+        <source>a language</source>
+        <translation>لغة</translation>
+    </message>
+    <message>
+        <source>a server URI</source>
+        <translation>URI خادم</translation>
     </message>
 </context>
 </TS>

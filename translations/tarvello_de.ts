@@ -465,6 +465,70 @@
         <source>, nor to root</source>
         <translation>, und nicht root</translation>
     </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>der Text ist kein UTF-8</translation>
+    </message>
+    <message>
+        <source>text follows the closing quote of a field</source>
+        <translation>nach dem schließenden Anführungszeichen eines Feldes folgt Text</translation>
+    </message>
+    <message>
+        <source>Folded by the %1 rule, these serial numbers are held by more than one item: %2. Nothing was changed.</source>
+        <translation>Nach der Regel %1 gefaltet, gehören diese Seriennummern mehr als einem Artikel: %2. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 items)</source>
+        <translation>%1 (%2 Artikel)</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>und %1 weitere.</translation>
+    </message>
+    <message>
+        <source>the shop&apos;s server</source>
+        <translation>der Server des Geschäfts</translation>
+    </message>
+    <message>
+        <source>the server %1</source>
+        <translation>der Server %1</translation>
+    </message>
+    <message>
+        <source>the database %1 on the server %2</source>
+        <translation>die Datenbank %1 auf dem Server %2</translation>
+    </message>
+    <message>
+        <source>a trigger %1 on the table %2, which runs statements of its own</source>
+        <translation>einen Trigger %1 auf der Tabelle %2, der eigene Anweisungen ausführt</translation>
+    </message>
+    <message>
+        <source>a view %1</source>
+        <translation>eine Sicht %1</translation>
+    </message>
+    <message>
+        <source>a virtual table %1, which runs code of its own</source>
+        <translation>eine virtuelle Tabelle %1, die eigenen Code ausführt</translation>
+    </message>
+    <message>
+        <source>a table %1 made WITHOUT ROWID, whose rows have no row key</source>
+        <translation>eine Tabelle %1, angelegt WITHOUT ROWID, deren Zeilen keinen Zeilenschlüssel haben</translation>
+    </message>
+    <message>
+        <source>a column %1.%2, which hides the row key</source>
+        <translation>eine Spalte %1.%2, die den Zeilenschlüssel verdeckt</translation>
+    </message>
+    <message>
+        <source>a generated column %1.%2, which no save can write</source>
+        <translation>eine berechnete Spalte %1.%2, die kein Speichern schreiben kann</translation>
+    </message>
+    <message>
+        <source>it holds a line break</source>
+        <translation>sie enthält einen Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>the shop on %1</source>
+        <translation>das Geschäft auf %1</translation>
+    </message>
 </context>
 <context>
     <name>EntryScreens</name>
@@ -1513,6 +1577,480 @@ Mit &apos;tarvello-admin case-rule --help&apos; erfahren Sie, wie es geht.</tran
     <message>
         <source>The shop&apos;s texts compare without regard to case by %1 from now on, on every till.</source>
         <translation>Der Laden vergleicht seine Texte ab jetzt an jeder Kasse ohne Rücksicht auf Groß- und Kleinschreibung nach dieser Regel: %1.</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 braucht %2</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>einen Wert</translation>
+    </message>
+    <message>
+        <source>the command line cannot be read</source>
+        <translation>die Befehlszeile lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>numbers</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>dates</source>
+        <translation>Datumsangaben</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>No file can be made in the folder %1 (%2).</source>
+        <translation>Im Ordner %1 lässt sich keine Datei anlegen (%2).</translation>
+    </message>
+    <message>
+        <source>The work file %1 could not be locked.</source>
+        <translation>Die Arbeitsdatei %1 konnte nicht gesperrt werden.</translation>
+    </message>
+    <message>
+        <source>The copy of %1 into %2 failed (%3).</source>
+        <translation>Das Kopieren von %1 nach %2 schlug fehl (%3).</translation>
+    </message>
+    <message>
+        <source>The copy %1 failed its check (%2).</source>
+        <translation>Die Kopie %1 hat ihre Prüfung nicht bestanden (%2).</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be named %2 (%3).</source>
+        <translation>Die Datei %1 konnte nicht in %2 umbenannt werden (%3).</translation>
+    </message>
+    <message>
+        <source>The database %1 is in use by the program; close the program and try again. Nothing was restored.</source>
+        <translation>Die Datenbank %1 wird vom Programm benutzt; schließen Sie das Programm und versuchen Sie es erneut. Nichts wurde zurückgespielt.</translation>
+    </message>
+    <message>
+        <source> Nothing was restored.</source>
+        <translation> Nichts wurde zurückgespielt.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be read, and its journal %1-wal holds changes. Move both away and try again. Nothing was restored.</source>
+        <translation>Die Datenbank %1 lässt sich nicht lesen, und ihr Journal %1-wal enthält Änderungen. Verschieben Sie beide und versuchen Sie es erneut. Nichts wurde zurückgespielt.</translation>
+    </message>
+    <message>
+        <source>The journal of the database %1 could not be ended. Nothing was restored.</source>
+        <translation>Das Journal der Datenbank %1 ließ sich nicht abschließen. Nichts wurde zurückgespielt.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <translation>%1 konnte nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied (%2).</source>
+        <translation>%1 konnte nicht kopiert werden (%2).</translation>
+    </message>
+    <message>
+        <source>The old database %1 could not be kept as %2%3. Nothing was restored.</source>
+        <translation>Die alte Datenbank %1 konnte nicht als %2%3 aufbewahrt werden. Nichts wurde zurückgespielt.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; name the backup file, such as %2.</source>
+        <translation>%1 ist ein Ordner; nennen Sie die Sicherungsdatei, etwa %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists and was left as it is; give --force to replace it.</source>
+        <translation>Die Datei %1 gibt es schon, sie blieb, wie sie ist; geben Sie --force an, um sie zu ersetzen.</translation>
+    </message>
+    <message>
+        <source>The backup could not be named %1.</source>
+        <translation>Die Sicherung konnte nicht %1 genannt werden.</translation>
+    </message>
+    <message>
+        <source>The backup</source>
+        <translation>Die Sicherung</translation>
+    </message>
+    <message>
+        <source>nothing was restored.</source>
+        <translation>nichts wurde zurückgespielt.</translation>
+    </message>
+    <message>
+        <source>The database file</source>
+        <translation>Die Datenbankdatei</translation>
+    </message>
+    <message>
+        <source>nothing was restored. Move it out of the folder and restore again.</source>
+        <translation>nichts wurde zurückgespielt. Verschieben Sie sie aus dem Ordner und spielen Sie erneut zurück.</translation>
+    </message>
+    <message>
+        <source>The backup %1 was not found.</source>
+        <translation>Die Sicherung %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 is the database itself.</source>
+        <translation>%1 ist die Datenbank selbst.</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged or is no database (%2). Nothing was restored.</source>
+        <translation>Die Datei %1 ist beschädigt oder keine Datenbank (%2). Nichts wurde zurückgespielt.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database of this program: %2 Nothing was restored.</source>
+        <translation>Die Datei %1 ist keine Datenbank dieses Programms: %2 Nichts wurde zurückgespielt.</translation>
+    </message>
+    <message>
+        <source>The journal %1-wal lies in the folder without its database; move it away and try again. Nothing was restored.</source>
+        <translation>Das Journal %1-wal liegt ohne seine Datenbank im Ordner; verschieben Sie es und versuchen Sie es erneut. Nichts wurde zurückgespielt.</translation>
+    </message>
+    <message>
+        <source>The table %1 is not one of the program&apos;s.</source>
+        <translation>Die Tabelle %1 gehört nicht zum Programm.</translation>
+    </message>
+    <message>
+        <source>The index %1 on the table %2 is not one the set-up tool makes, and it keeps its values unique: a save that repeats one would be refused.</source>
+        <translation>Der Index %1 auf der Tabelle %2 stammt nicht vom Einrichtungswerkzeug und hält seine Werte eindeutig: ein Speichern, das einen wiederholt, würde abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The index %1 on the table %2 is not one the set-up tool makes; it only speeds up reading, is harmless and was left as it is.</source>
+        <translation>Der Index %1 auf der Tabelle %2 stammt nicht vom Einrichtungswerkzeug; er beschleunigt nur das Lesen, ist harmlos und blieb, wie er ist.</translation>
+    </message>
+    <message>
+        <source>The table %1 has a UNIQUE or PRIMARY KEY column of its own.</source>
+        <translation>Die Tabelle %1 hat eine eigene Spalte mit UNIQUE oder PRIMARY KEY.</translation>
+    </message>
+    <message>
+        <source>The table %1 is missing.</source>
+        <translation>Die Tabelle %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>The table %1 has no column %2.</source>
+        <translation>Die Tabelle %1 hat keine Spalte %2.</translation>
+    </message>
+    <message>
+        <source>The column %1.%2 is made for %3; the program keeps %4 in it.</source>
+        <translation>Die Spalte %1.%2 ist angelegt für: %3; das Programm speichert darin: %4.</translation>
+    </message>
+    <message>
+        <source>The table %1 has a column %2 that is not the program&apos;s.</source>
+        <translation>Die Tabelle %1 hat eine Spalte %2, die nicht zum Programm gehört.</translation>
+    </message>
+    <message>
+        <source>The file holds %1.</source>
+        <translation>Die Datei enthält %1.</translation>
+    </message>
+    <message>
+        <source>The check gave no answer.</source>
+        <translation>Die Prüfung gab keine Antwort.</translation>
+    </message>
+    <message>
+        <source> The file was not found damaged.</source>
+        <translation> Die Datei wurde nicht als beschädigt befunden.</translation>
+    </message>
+    <message>
+        <source>This user may not read the file %1. Run check as the shop&apos;s user (who owns the file) or as root. The file was not found damaged.</source>
+        <translation>Dieser Benutzer darf die Datei %1 nicht lesen. Führen Sie check als Benutzer des Geschäfts (dem die Datei gehört) oder als root aus. Die Datei wurde nicht als beschädigt befunden.</translation>
+    </message>
+    <message>
+        <source>This user may not write in the folder %1, and SQLite must make the small file %2-shm there to read the database. Run check as the shop&apos;s user (who owns the folder) or as root. The file was not found damaged.</source>
+        <translation>Dieser Benutzer darf im Ordner %1 nicht schreiben, und SQLite muss dort die kleine Datei %2-shm anlegen, um die Datenbank zu lesen. Führen Sie check als Benutzer des Geschäfts (dem der Ordner gehört) oder als root aus. Die Datei wurde nicht als beschädigt befunden.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, and reading the database needs a little room beside it (%2-shm). Free some room on that disk and run check again. The file was not found damaged.</source>
+        <translation>Der Datenträger mit %1 ist voll, und das Lesen der Datenbank braucht daneben etwas Platz (%2-shm). Schaffen Sie auf diesem Datenträger etwas Platz und führen Sie check erneut aus. Die Datei wurde nicht als beschädigt befunden.</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found.</source>
+        <translation>Die Datei %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>it was not checked, and nothing was read or changed.</source>
+        <translation>sie wurde nicht geprüft, und nichts wurde gelesen oder geändert.</translation>
+    </message>
+    <message>
+        <source>The shop on %1 is in use by %2 other program(s); close the program on every till and try again. Nothing was restored.</source>
+        <translation>Das Geschäft auf %1 wird von %2 anderen Programm(en) benutzt; schließen Sie das Programm an jeder Kasse und versuchen Sie es erneut. Nichts wurde zurückgespielt.</translation>
+    </message>
+    <message>
+        <source>On %1 there is already the table %2; it was left as it is. Use &apos;tarvello-admin connect URI&apos; to use the shop it holds.</source>
+        <translation>Auf %1 gibt es schon die Tabelle %2; sie blieb, wie sie ist. Mit &apos;tarvello-admin connect URI&apos; arbeiten Sie mit dem Geschäft, das dort liegt.</translation>
+    </message>
+    <message>
+        <source>On %1 there is already the tables %2; it was left as it is. Use &apos;tarvello-admin connect URI&apos; to use the shop it holds.</source>
+        <translation>Auf %1 gibt es schon die Tabellen %2; sie blieben, wie sie sind. Mit &apos;tarvello-admin connect URI&apos; arbeiten Sie mit dem Geschäft, das dort liegt.</translation>
+    </message>
+    <message>
+        <source>The server URI cannot be read (%1).</source>
+        <translation>Der Server-URI lässt sich nicht lesen (%1).</translation>
+    </message>
+    <message>
+        <source>The table %1 has no column %2, the key by which the program changes its rows: every save of it would fail.</source>
+        <translation>Die Tabelle %1 hat keine Spalte %2, den Schlüssel, über den das Programm ihre Zeilen ändert: jedes Speichern in ihr würde scheitern.</translation>
+    </message>
+    <message>
+        <source>The table Bill is %1, not the view of each till&apos;s own lines (%2) that the set-up tool makes: the tills would print and empty each other&apos;s bills.</source>
+        <translation>Die Tabelle Bill ist %1, nicht die Sicht auf die eigenen Zeilen jeder Kasse (%2), die das Einrichtungswerkzeug anlegt: die Kassen würden einander die Rechnungen drucken und leeren.</translation>
+    </message>
+    <message>
+        <source>a table of its own</source>
+        <translation>eine eigene Tabelle</translation>
+    </message>
+    <message>
+        <source>a view of another making</source>
+        <translation>eine Sicht anderer Herkunft</translation>
+    </message>
+    <message>
+        <source>The table %1 has a trigger %2, which runs statements of its own.</source>
+        <translation>Die Tabelle %1 hat einen Trigger %2, der eigene Anweisungen ausführt.</translation>
+    </message>
+    <message>
+        <source>The table %1 has a rule %2, which changes what statements on it do.</source>
+        <translation>Die Tabelle %1 hat eine Regel %2, die ändert, was Anweisungen auf ihr tun.</translation>
+    </message>
+    <message>
+        <source>The folder %1 already holds %2; it was left as it is.</source>
+        <translation>Der Ordner %1 enthält schon %2; daran wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the shop&apos;s database file %2; move it to the server with &apos;tarvello-admin migrate --to-server URI&apos; instead.</source>
+        <translation>Der Ordner %1 enthält die Datenbankdatei %2 des Geschäfts; bringen Sie sie stattdessen mit &apos;tarvello-admin migrate --to-server URI&apos; auf den Server.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>In den Ordner %1 lässt sich nicht schreiben.</translation>
+    </message>
+    <message>
+        <source>%1 was written, but the program in %2 does not reach the shop through it: %3</source>
+        <translation>%1 wurde geschrieben, aber das Programm in %2 erreicht darüber das Geschäft nicht: %3</translation>
+    </message>
+    <message>
+        <source>%1 was written, but the program in %2 works on %3, not on the shop on %4.</source>
+        <translation>%1 wurde geschrieben, aber das Programm in %2 arbeitet mit %3, nicht mit dem Geschäft auf %4.</translation>
+    </message>
+    <message>
+        <source>The password could not be taken out of the server URI; nothing was written. Put it in libpq&apos;s password file.</source>
+        <translation>Das Kennwort ließ sich nicht aus dem Server-URI nehmen; nichts wurde geschrieben. Legen Sie es in die Kennwortdatei von libpq.</translation>
+    </message>
+    <message>
+        <source>%1 could not be named %2 (%3).</source>
+        <translation>%1 konnte nicht in %2 umbenannt werden (%3).</translation>
+    </message>
+    <message>
+        <source>The move of the shop to %1 was stopped before it ended; end it first with &apos;tarvello-admin migrate --to-server&apos; and that server. Nothing was copied.</source>
+        <translation>Der Umzug des Geschäfts nach %1 wurde vor seinem Ende abgebrochen; beenden Sie ihn zuerst mit &apos;tarvello-admin migrate --to-server&apos; und diesem Server. Nichts wurde kopiert.</translation>
+    </message>
+    <message>
+        <source>holds the control character U+0000, which the server cannot keep</source>
+        <translation>enthält das Steuerzeichen U+0000, das der Server nicht speichern kann</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot;, which is no date (the server takes YYYY-MM-DD)</source>
+        <translation>enthält &quot;%1&quot;, was kein Datum ist (der Server nimmt YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot;, which is no number</source>
+        <translation>enthält &quot;%1&quot;, was keine Zahl ist</translation>
+    </message>
+    <message>
+        <source>The table %1 %2 Nothing was copied, and the database file is as it was: correct that row in the file (or restore a backup), then migrate again.</source>
+        <translation>Tabelle %1: %2 Nichts wurde kopiert, und die Datenbankdatei ist, wie sie war: berichtigen Sie diese Zeile in der Datei (oder spielen Sie eine Sicherung zurück) und führen Sie migrate dann erneut aus.</translation>
+    </message>
+    <message>
+        <source>%1 holds no shop: the table %2 is missing. Make one with &apos;tarvello-admin init --server URI&apos;.</source>
+        <translation>%1 enthält kein Geschäft: die Tabelle %2 fehlt. Legen Sie eines mit &apos;tarvello-admin init --server URI&apos; an.</translation>
+    </message>
+    <message>
+        <source>%1 holds no shop: the tables %2 are missing. Make one with &apos;tarvello-admin init --server URI&apos;.</source>
+        <translation>%1 enthält kein Geschäft: die Tabellen %2 fehlen. Legen Sie eines mit &apos;tarvello-admin init --server URI&apos; an.</translation>
+    </message>
+    <message>
+        <source>%1 holds a shop the program cannot work on: %2 Nothing was written. Make the shop anew on an empty database with &apos;tarvello-admin init --server URI&apos; and restore a backup into it.</source>
+        <translation>%1 enthält ein Geschäft, mit dem das Programm nicht arbeiten kann: %2 Nichts wurde geschrieben. Legen Sie das Geschäft mit &apos;tarvello-admin init --server URI&apos; auf einer leeren Datenbank neu an und spielen Sie eine Sicherung hinein.</translation>
+    </message>
+    <message>
+        <source>The database %1 is in use by the program; close the program (every screen that works on this file) and try again. Nothing was copied.</source>
+        <translation>Die Datenbank %1 wird vom Programm benutzt; schließen Sie das Programm (jeden Bildschirm, der mit dieser Datei arbeitet) und versuchen Sie es erneut. Nichts wurde kopiert.</translation>
+    </message>
+    <message>
+        <source>could not be copied in its rows %1 to %2 (in the order they were saved): %3</source>
+        <translation>Ihre Zeilen %1 bis %2 (in der Reihenfolge, in der sie gespeichert wurden) ließen sich nicht kopieren: %3</translation>
+    </message>
+    <message>
+        <source>in its row %1 (in the order the rows were saved), column %2, %3</source>
+        <translation>Ihre Zeile %1 (in der Reihenfolge, in der die Zeilen gespeichert wurden), Spalte %2, %3</translation>
+    </message>
+    <message>
+        <source> Run &apos;tarvello-admin migrate --to-server&apos; with that server again: it ends the move when the server stored it, or makes it anew.</source>
+        <translation> Führen Sie &apos;tarvello-admin migrate --to-server&apos; mit diesem Server erneut aus: es beendet den Umzug, wenn der Server ihn gespeichert hat, oder macht ihn neu.</translation>
+    </message>
+    <message>
+        <source>%1 is already there; it was left as it is.</source>
+        <translation>%1 ist schon da; daran wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be made (%2).</source>
+        <translation>Die Datei %1 konnte nicht angelegt werden (%2).</translation>
+    </message>
+    <message>
+        <source>The password is empty; a user needs a password to log in. Nothing was changed.</source>
+        <translation>Das Kennwort ist leer; ein Benutzer braucht zum Anmelden ein Kennwort. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>The database %1 is in use by the program; close the program (every screen that works on this file) and try again. Nothing was changed.</source>
+        <translation>Die Datenbank %1 wird vom Programm benutzt; schließen Sie das Programm (jeden Bildschirm, der mit dieser Datei arbeitet) und versuchen Sie es erneut. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>The file</source>
+        <translation>Die Datei</translation>
+    </message>
+    <message>
+        <source>it was not opened.</source>
+        <translation>sie wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written to its disk.</source>
+        <translation>Die Datei %1 konnte nicht auf ihren Datenträger geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be written to its disk.</source>
+        <translation>Der Ordner %1 konnte nicht auf seinen Datenträger geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The backup %1 is new; the old backup %2 could not be removed.</source>
+        <translation>Die Sicherung %1 ist neu; die alte Sicherung %2 ließ sich nicht entfernen.</translation>
+    </message>
+    <message>
+        <source>The program has no table &quot;%1&quot;; its tables are %2.</source>
+        <translation>Das Programm hat keine Tabelle &quot;%1&quot;; seine Tabellen sind %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; name the CSV file.</source>
+        <translation>%1 ist ein Ordner; nennen Sie die CSV-Datei.</translation>
+    </message>
+    <message>
+        <source>the item&apos;s name</source>
+        <translation>der Name des Artikels</translation>
+    </message>
+    <message>
+        <source>the group</source>
+        <translation>die Gruppe</translation>
+    </message>
+    <message>
+        <source>the code</source>
+        <translation>der Code</translation>
+    </message>
+    <message>
+        <source>the size</source>
+        <translation>die Größe</translation>
+    </message>
+    <message>
+        <source>the white standard</source>
+        <translation>der Weiß-Standard</translation>
+    </message>
+    <message>
+        <source>the red standard</source>
+        <translation>der Rot-Standard</translation>
+    </message>
+    <message>
+        <source>the S.P. standard</source>
+        <translation>der S.P.-Standard</translation>
+    </message>
+    <message>
+        <source>the delux standard</source>
+        <translation>der Delux-Standard</translation>
+    </message>
+    <message>
+        <source>the quantity</source>
+        <translation>die Menge</translation>
+    </message>
+    <message>
+        <source>%1, line 1: %2 Nothing was imported.</source>
+        <translation>%1, Zeile 1: %2 Nichts wurde eingelesen.</translation>
+    </message>
+    <message>
+        <source>the heading names serial_no, but the serial numbers are given by the tool; remove that column.</source>
+        <translation>die Kopfzeile nennt serial_no, aber die Seriennummern vergibt das Werkzeug; entfernen Sie diese Spalte.</translation>
+    </message>
+    <message>
+        <source>the heading names %1, which is no column of itemmaster; its columns are %2.</source>
+        <translation>die Kopfzeile nennt %1, das keine Spalte von itemmaster ist; seine Spalten sind %2.</translation>
+    </message>
+    <message>
+        <source>an empty column</source>
+        <translation>eine leere Spalte</translation>
+    </message>
+    <message>
+        <source>the heading names %1 twice.</source>
+        <translation>die Kopfzeile nennt %1 zweimal.</translation>
+    </message>
+    <message>
+        <source>the heading names no column %1.</source>
+        <translation>die Kopfzeile nennt keine Spalte %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read (%2).</source>
+        <translation>Die Datei %1 lässt sich nicht lesen (%2).</translation>
+    </message>
+    <message>
+        <source>%1, %2 Nothing was imported.</source>
+        <translation>%1, %2 Nichts wurde eingelesen.</translation>
+    </message>
+    <message>
+        <source>The file %1 is empty; its first line must name the columns.</source>
+        <translation>Die Datei %1 ist leer; ihre erste Zeile muss die Spalten nennen.</translation>
+    </message>
+    <message>
+        <source>it has more fields than the heading names</source>
+        <translation>sie hat mehr Felder, als die Kopfzeile nennt</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1 &quot;%2&quot; ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>line %1: %2.</source>
+        <translation>Zeile %1: %2.</translation>
+    </message>
+    <message>
+        <source>and %1 more lines.</source>
+        <translation>und %1 weitere Zeilen.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from %1:
+  %2</source>
+        <translation>Aus %1 wurde nichts eingelesen:
+  %2</translation>
+    </message>
+    <message>
+        <source>%1 holds the control character U+%2 at character %3</source>
+        <translation>%1 enthält das Steuerzeichen U+%2 an Zeichen %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2 characters long; the item entry screen takes at most %3</source>
+        <translation>%1 ist %2 Zeichen lang; der Bildschirm der Artikelerfassung nimmt höchstens %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 is below zero</source>
+        <translation>%1 %2 ist kleiner als null</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>einen Ordner</translation>
+    </message>
+    <message>
+        <source>a language</source>
+        <translation>eine Sprache</translation>
+    </message>
+    <message>
+        <source>a server URI</source>
+        <translation>einen Server-URI</translation>
     </message>
 </context>
 </TS>

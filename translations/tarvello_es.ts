@@ -465,6 +465,70 @@
         <source>, nor to root</source>
         <translation>, ni a root</translation>
     </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>el texto no está en UTF-8</translation>
+    </message>
+    <message>
+        <source>text follows the closing quote of a field</source>
+        <translation>hay texto tras la comilla de cierre de un campo</translation>
+    </message>
+    <message>
+        <source>Folded by the %1 rule, these serial numbers are held by more than one item: %2. Nothing was changed.</source>
+        <translation>Plegados según la regla %1, estos números de orden los tiene más de un artículo: %2. No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 items)</source>
+        <translation>%1 (%2 artículos)</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>y %1 más.</translation>
+    </message>
+    <message>
+        <source>the shop&apos;s server</source>
+        <translation>el servidor de la tienda</translation>
+    </message>
+    <message>
+        <source>the server %1</source>
+        <translation>el servidor %1</translation>
+    </message>
+    <message>
+        <source>the database %1 on the server %2</source>
+        <translation>la base de datos %1 en el servidor %2</translation>
+    </message>
+    <message>
+        <source>a trigger %1 on the table %2, which runs statements of its own</source>
+        <translation>un disparador %1 en la tabla %2, que ejecuta sentencias propias</translation>
+    </message>
+    <message>
+        <source>a view %1</source>
+        <translation>una vista %1</translation>
+    </message>
+    <message>
+        <source>a virtual table %1, which runs code of its own</source>
+        <translation>una tabla virtual %1, que ejecuta código propio</translation>
+    </message>
+    <message>
+        <source>a table %1 made WITHOUT ROWID, whose rows have no row key</source>
+        <translation>una tabla %1 creada WITHOUT ROWID, cuyas filas no tienen clave de fila</translation>
+    </message>
+    <message>
+        <source>a column %1.%2, which hides the row key</source>
+        <translation>una columna %1.%2, que oculta la clave de fila</translation>
+    </message>
+    <message>
+        <source>a generated column %1.%2, which no save can write</source>
+        <translation>una columna generada %1.%2, que ningún guardado puede escribir</translation>
+    </message>
+    <message>
+        <source>it holds a line break</source>
+        <translation>contiene un salto de línea</translation>
+    </message>
+    <message>
+        <source>the shop on %1</source>
+        <translation>la tienda en %1</translation>
+    </message>
 </context>
 <context>
     <name>EntryScreens</name>
@@ -1513,6 +1577,480 @@ Ejecute &apos;tarvello-admin case-rule --help&apos; para ver su uso.</translatio
     <message>
         <source>The shop&apos;s texts compare without regard to case by %1 from now on, on every till.</source>
         <translation>La tienda compara desde ahora sus textos sin distinguir mayúsculas y minúsculas según %1, en cada caja.</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 necesita %2</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>un valor</translation>
+    </message>
+    <message>
+        <source>the command line cannot be read</source>
+        <translation>no se puede leer la línea de órdenes</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 no admite valor</translation>
+    </message>
+    <message>
+        <source>numbers</source>
+        <translation>números</translation>
+    </message>
+    <message>
+        <source>dates</source>
+        <translation>fechas</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>No file can be made in the folder %1 (%2).</source>
+        <translation>No se puede crear ningún archivo en la carpeta %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The work file %1 could not be locked.</source>
+        <translation>No se pudo bloquear el archivo de trabajo %1.</translation>
+    </message>
+    <message>
+        <source>The copy of %1 into %2 failed (%3).</source>
+        <translation>Falló la copia de %1 en %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The copy %1 failed its check (%2).</source>
+        <translation>La copia %1 no pasó su comprobación (%2).</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be named %2 (%3).</source>
+        <translation>No se pudo renombrar el archivo %1 como %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The database %1 is in use by the program; close the program and try again. Nothing was restored.</source>
+        <translation>El programa está usando la base de datos %1; cierre el programa e inténtelo de nuevo. No se restauró nada.</translation>
+    </message>
+    <message>
+        <source> Nothing was restored.</source>
+        <translation> No se restauró nada.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be read, and its journal %1-wal holds changes. Move both away and try again. Nothing was restored.</source>
+        <translation>No se puede leer la base de datos %1, y su diario %1-wal tiene cambios. Mueva ambos a otro sitio e inténtelo de nuevo. No se restauró nada.</translation>
+    </message>
+    <message>
+        <source>The journal of the database %1 could not be ended. Nothing was restored.</source>
+        <translation>No se pudo cerrar el diario de la base de datos %1. No se restauró nada.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <translation>No se pudo copiar %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied (%2).</source>
+        <translation>No se pudo copiar %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The old database %1 could not be kept as %2%3. Nothing was restored.</source>
+        <translation>No se pudo conservar la base de datos antigua %1 como %2%3. No se restauró nada.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; name the backup file, such as %2.</source>
+        <translation>%1 es una carpeta; indique el archivo de la copia, por ejemplo %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists and was left as it is; give --force to replace it.</source>
+        <translation>El archivo %1 ya existe y se dejó como estaba; indique --force para reemplazarlo.</translation>
+    </message>
+    <message>
+        <source>The backup could not be named %1.</source>
+        <translation>No se pudo dar a la copia el nombre %1.</translation>
+    </message>
+    <message>
+        <source>The backup</source>
+        <translation>La copia</translation>
+    </message>
+    <message>
+        <source>nothing was restored.</source>
+        <translation>no se restauró nada.</translation>
+    </message>
+    <message>
+        <source>The database file</source>
+        <translation>El archivo de base de datos</translation>
+    </message>
+    <message>
+        <source>nothing was restored. Move it out of the folder and restore again.</source>
+        <translation>no se restauró nada. Sáquelo de la carpeta y restaure de nuevo.</translation>
+    </message>
+    <message>
+        <source>The backup %1 was not found.</source>
+        <translation>No se encontró la copia %1.</translation>
+    </message>
+    <message>
+        <source>%1 is the database itself.</source>
+        <translation>%1 es la propia base de datos.</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged or is no database (%2). Nothing was restored.</source>
+        <translation>El archivo %1 está dañado o no es una base de datos (%2). No se restauró nada.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database of this program: %2 Nothing was restored.</source>
+        <translation>El archivo %1 no es una base de datos de este programa: %2 No se restauró nada.</translation>
+    </message>
+    <message>
+        <source>The journal %1-wal lies in the folder without its database; move it away and try again. Nothing was restored.</source>
+        <translation>El diario %1-wal está en la carpeta sin su base de datos; muévalo a otro sitio e inténtelo de nuevo. No se restauró nada.</translation>
+    </message>
+    <message>
+        <source>The table %1 is not one of the program&apos;s.</source>
+        <translation>La tabla %1 no es una de las del programa.</translation>
+    </message>
+    <message>
+        <source>The index %1 on the table %2 is not one the set-up tool makes, and it keeps its values unique: a save that repeats one would be refused.</source>
+        <translation>El índice %1 de la tabla %2 no es de los que crea la herramienta de configuración, y mantiene sus valores únicos: se rechazaría un guardado que repita uno.</translation>
+    </message>
+    <message>
+        <source>The index %1 on the table %2 is not one the set-up tool makes; it only speeds up reading, is harmless and was left as it is.</source>
+        <translation>El índice %1 de la tabla %2 no es de los que crea la herramienta de configuración; solo acelera la lectura, es inofensivo y se dejó como estaba.</translation>
+    </message>
+    <message>
+        <source>The table %1 has a UNIQUE or PRIMARY KEY column of its own.</source>
+        <translation>La tabla %1 tiene una columna UNIQUE o PRIMARY KEY propia.</translation>
+    </message>
+    <message>
+        <source>The table %1 is missing.</source>
+        <translation>Falta la tabla %1.</translation>
+    </message>
+    <message>
+        <source>The table %1 has no column %2.</source>
+        <translation>La tabla %1 no tiene la columna %2.</translation>
+    </message>
+    <message>
+        <source>The column %1.%2 is made for %3; the program keeps %4 in it.</source>
+        <translation>La columna %1.%2 está hecha para %3; el programa guarda en ella %4.</translation>
+    </message>
+    <message>
+        <source>The table %1 has a column %2 that is not the program&apos;s.</source>
+        <translation>La tabla %1 tiene una columna %2 que no es del programa.</translation>
+    </message>
+    <message>
+        <source>The file holds %1.</source>
+        <translation>El archivo contiene %1.</translation>
+    </message>
+    <message>
+        <source>The check gave no answer.</source>
+        <translation>La comprobación no dio respuesta.</translation>
+    </message>
+    <message>
+        <source> The file was not found damaged.</source>
+        <translation> No se encontró el archivo dañado.</translation>
+    </message>
+    <message>
+        <source>This user may not read the file %1. Run check as the shop&apos;s user (who owns the file) or as root. The file was not found damaged.</source>
+        <translation>Este usuario no puede leer el archivo %1. Ejecute check como el usuario de la tienda (dueño del archivo) o como root. No se encontró el archivo dañado.</translation>
+    </message>
+    <message>
+        <source>This user may not write in the folder %1, and SQLite must make the small file %2-shm there to read the database. Run check as the shop&apos;s user (who owns the folder) or as root. The file was not found damaged.</source>
+        <translation>Este usuario no puede escribir en la carpeta %1, y SQLite debe crear allí el pequeño archivo %2-shm para leer la base de datos. Ejecute check como el usuario de la tienda (dueño de la carpeta) o como root. No se encontró el archivo dañado.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, and reading the database needs a little room beside it (%2-shm). Free some room on that disk and run check again. The file was not found damaged.</source>
+        <translation>El disco que contiene %1 está lleno, y leer la base de datos necesita algo de espacio a su lado (%2-shm). Libere espacio en ese disco y ejecute check de nuevo. No se encontró el archivo dañado.</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found.</source>
+        <translation>No se encontró el archivo %1.</translation>
+    </message>
+    <message>
+        <source>it was not checked, and nothing was read or changed.</source>
+        <translation>no se comprobó, y no se leyó ni cambió nada.</translation>
+    </message>
+    <message>
+        <source>The shop on %1 is in use by %2 other program(s); close the program on every till and try again. Nothing was restored.</source>
+        <translation>La tienda en %1 la usan %2 programa(s) más; cierre el programa en cada caja e inténtelo de nuevo. No se restauró nada.</translation>
+    </message>
+    <message>
+        <source>On %1 there is already the table %2; it was left as it is. Use &apos;tarvello-admin connect URI&apos; to use the shop it holds.</source>
+        <translation>En %1 ya está la tabla %2; se dejó como estaba. Use &apos;tarvello-admin connect URI&apos; para usar la tienda que contiene.</translation>
+    </message>
+    <message>
+        <source>On %1 there is already the tables %2; it was left as it is. Use &apos;tarvello-admin connect URI&apos; to use the shop it holds.</source>
+        <translation>En %1 ya están las tablas %2; se dejaron como estaban. Use &apos;tarvello-admin connect URI&apos; para usar la tienda que contiene.</translation>
+    </message>
+    <message>
+        <source>The server URI cannot be read (%1).</source>
+        <translation>No se puede leer la URI del servidor (%1).</translation>
+    </message>
+    <message>
+        <source>The table %1 has no column %2, the key by which the program changes its rows: every save of it would fail.</source>
+        <translation>La tabla %1 no tiene la columna %2, la clave con la que el programa cambia sus filas: todo guardado en ella fallaría.</translation>
+    </message>
+    <message>
+        <source>The table Bill is %1, not the view of each till&apos;s own lines (%2) that the set-up tool makes: the tills would print and empty each other&apos;s bills.</source>
+        <translation>La tabla Bill es %1, no la vista de las líneas propias de cada caja (%2) que crea la herramienta de configuración: las cajas imprimirían y vaciarían las facturas unas de otras.</translation>
+    </message>
+    <message>
+        <source>a table of its own</source>
+        <translation>una tabla propia</translation>
+    </message>
+    <message>
+        <source>a view of another making</source>
+        <translation>una vista hecha por otro</translation>
+    </message>
+    <message>
+        <source>The table %1 has a trigger %2, which runs statements of its own.</source>
+        <translation>La tabla %1 tiene un disparador %2, que ejecuta sentencias propias.</translation>
+    </message>
+    <message>
+        <source>The table %1 has a rule %2, which changes what statements on it do.</source>
+        <translation>La tabla %1 tiene una regla %2, que cambia lo que hacen las sentencias sobre ella.</translation>
+    </message>
+    <message>
+        <source>The folder %1 already holds %2; it was left as it is.</source>
+        <translation>La carpeta %1 ya contiene %2; se dejó como estaba.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the shop&apos;s database file %2; move it to the server with &apos;tarvello-admin migrate --to-server URI&apos; instead.</source>
+        <translation>La carpeta %1 contiene el archivo de base de datos %2 de la tienda; en su lugar, trasládelo al servidor con &apos;tarvello-admin migrate --to-server URI&apos;.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>No se puede escribir en la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>%1 was written, but the program in %2 does not reach the shop through it: %3</source>
+        <translation>Se escribió %1, pero el programa de %2 no llega a la tienda con él: %3</translation>
+    </message>
+    <message>
+        <source>%1 was written, but the program in %2 works on %3, not on the shop on %4.</source>
+        <translation>Se escribió %1, pero el programa de %2 trabaja con %3, no con la tienda en %4.</translation>
+    </message>
+    <message>
+        <source>The password could not be taken out of the server URI; nothing was written. Put it in libpq&apos;s password file.</source>
+        <translation>No se pudo quitar la contraseña de la URI del servidor; no se escribió nada. Póngala en el archivo de contraseñas de libpq.</translation>
+    </message>
+    <message>
+        <source>%1 could not be named %2 (%3).</source>
+        <translation>No se pudo renombrar %1 como %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The move of the shop to %1 was stopped before it ended; end it first with &apos;tarvello-admin migrate --to-server&apos; and that server. Nothing was copied.</source>
+        <translation>El traslado de la tienda a %1 se detuvo antes de terminar; termínelo primero con &apos;tarvello-admin migrate --to-server&apos; y ese servidor. No se copió nada.</translation>
+    </message>
+    <message>
+        <source>holds the control character U+0000, which the server cannot keep</source>
+        <translation>contiene el carácter de control U+0000, que el servidor no puede guardar</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot;, which is no date (the server takes YYYY-MM-DD)</source>
+        <translation>contiene &quot;%1&quot;, que no es una fecha (el servidor admite YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot;, which is no number</source>
+        <translation>contiene &quot;%1&quot;, que no es un número</translation>
+    </message>
+    <message>
+        <source>The table %1 %2 Nothing was copied, and the database file is as it was: correct that row in the file (or restore a backup), then migrate again.</source>
+        <translation>Tabla %1: %2 No se copió nada, y el archivo de base de datos está como estaba: corrija esa fila en el archivo (o restaure una copia) y vuelva a ejecutar migrate.</translation>
+    </message>
+    <message>
+        <source>%1 holds no shop: the table %2 is missing. Make one with &apos;tarvello-admin init --server URI&apos;.</source>
+        <translation>%1 no contiene ninguna tienda: falta la tabla %2. Cree una con &apos;tarvello-admin init --server URI&apos;.</translation>
+    </message>
+    <message>
+        <source>%1 holds no shop: the tables %2 are missing. Make one with &apos;tarvello-admin init --server URI&apos;.</source>
+        <translation>%1 no contiene ninguna tienda: faltan las tablas %2. Cree una con &apos;tarvello-admin init --server URI&apos;.</translation>
+    </message>
+    <message>
+        <source>%1 holds a shop the program cannot work on: %2 Nothing was written. Make the shop anew on an empty database with &apos;tarvello-admin init --server URI&apos; and restore a backup into it.</source>
+        <translation>%1 contiene una tienda con la que el programa no puede trabajar: %2 No se escribió nada. Cree la tienda de nuevo en una base de datos vacía con &apos;tarvello-admin init --server URI&apos; y restaure en ella una copia.</translation>
+    </message>
+    <message>
+        <source>The database %1 is in use by the program; close the program (every screen that works on this file) and try again. Nothing was copied.</source>
+        <translation>El programa está usando la base de datos %1; cierre el programa (cada pantalla que trabaje con este archivo) e inténtelo de nuevo. No se copió nada.</translation>
+    </message>
+    <message>
+        <source>could not be copied in its rows %1 to %2 (in the order they were saved): %3</source>
+        <translation>No se pudieron copiar sus filas %1 a %2 (en el orden en que se guardaron): %3</translation>
+    </message>
+    <message>
+        <source>in its row %1 (in the order the rows were saved), column %2, %3</source>
+        <translation>Su fila %1 (en el orden en que se guardaron las filas), columna %2, %3</translation>
+    </message>
+    <message>
+        <source> Run &apos;tarvello-admin migrate --to-server&apos; with that server again: it ends the move when the server stored it, or makes it anew.</source>
+        <translation> Ejecute de nuevo &apos;tarvello-admin migrate --to-server&apos; con ese servidor: termina el traslado si el servidor lo guardó, o lo rehace.</translation>
+    </message>
+    <message>
+        <source>%1 is already there; it was left as it is.</source>
+        <translation>%1 ya existe; se dejó como estaba.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be made (%2).</source>
+        <translation>No se pudo crear el archivo %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The password is empty; a user needs a password to log in. Nothing was changed.</source>
+        <translation>La contraseña está vacía; un usuario necesita una contraseña para entrar. No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>The database %1 is in use by the program; close the program (every screen that works on this file) and try again. Nothing was changed.</source>
+        <translation>El programa está usando la base de datos %1; cierre el programa (cada pantalla que trabaje con este archivo) e inténtelo de nuevo. No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>The file</source>
+        <translation>El archivo</translation>
+    </message>
+    <message>
+        <source>it was not opened.</source>
+        <translation>no se abrió.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written to its disk.</source>
+        <translation>No se pudo escribir el archivo %1 en su disco.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be written to its disk.</source>
+        <translation>No se pudo escribir la carpeta %1 en su disco.</translation>
+    </message>
+    <message>
+        <source>The backup %1 is new; the old backup %2 could not be removed.</source>
+        <translation>La copia %1 es nueva; no se pudo eliminar la copia antigua %2.</translation>
+    </message>
+    <message>
+        <source>The program has no table &quot;%1&quot;; its tables are %2.</source>
+        <translation>El programa no tiene la tabla &quot;%1&quot;; sus tablas son %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; name the CSV file.</source>
+        <translation>%1 es una carpeta; indique el archivo CSV.</translation>
+    </message>
+    <message>
+        <source>the item&apos;s name</source>
+        <translation>el nombre del artículo</translation>
+    </message>
+    <message>
+        <source>the group</source>
+        <translation>el grupo</translation>
+    </message>
+    <message>
+        <source>the code</source>
+        <translation>el código</translation>
+    </message>
+    <message>
+        <source>the size</source>
+        <translation>el tamaño</translation>
+    </message>
+    <message>
+        <source>the white standard</source>
+        <translation>el estándar blanco</translation>
+    </message>
+    <message>
+        <source>the red standard</source>
+        <translation>el estándar rojo</translation>
+    </message>
+    <message>
+        <source>the S.P. standard</source>
+        <translation>el estándar S.P.</translation>
+    </message>
+    <message>
+        <source>the delux standard</source>
+        <translation>el estándar delux</translation>
+    </message>
+    <message>
+        <source>the quantity</source>
+        <translation>la cantidad</translation>
+    </message>
+    <message>
+        <source>%1, line 1: %2 Nothing was imported.</source>
+        <translation>%1, línea 1: %2 No se importó nada.</translation>
+    </message>
+    <message>
+        <source>the heading names serial_no, but the serial numbers are given by the tool; remove that column.</source>
+        <translation>la cabecera nombra serial_no, pero los números de orden los da la herramienta; quite esa columna.</translation>
+    </message>
+    <message>
+        <source>the heading names %1, which is no column of itemmaster; its columns are %2.</source>
+        <translation>la cabecera nombra %1, que no es una columna de itemmaster; sus columnas son %2.</translation>
+    </message>
+    <message>
+        <source>an empty column</source>
+        <translation>una columna vacía</translation>
+    </message>
+    <message>
+        <source>the heading names %1 twice.</source>
+        <translation>la cabecera nombra %1 dos veces.</translation>
+    </message>
+    <message>
+        <source>the heading names no column %1.</source>
+        <translation>la cabecera no nombra la columna %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read (%2).</source>
+        <translation>No se puede leer el archivo %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1, %2 Nothing was imported.</source>
+        <translation>%1, %2 No se importó nada.</translation>
+    </message>
+    <message>
+        <source>The file %1 is empty; its first line must name the columns.</source>
+        <translation>El archivo %1 está vacío; su primera línea debe nombrar las columnas.</translation>
+    </message>
+    <message>
+        <source>it has more fields than the heading names</source>
+        <translation>tiene más campos de los que nombra la cabecera</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>falta %1</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1 &quot;%2&quot; no es un número</translation>
+    </message>
+    <message>
+        <source>line %1: %2.</source>
+        <translation>línea %1: %2.</translation>
+    </message>
+    <message>
+        <source>and %1 more lines.</source>
+        <translation>y %1 líneas más.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from %1:
+  %2</source>
+        <translation>No se importó nada de %1:
+  %2</translation>
+    </message>
+    <message>
+        <source>%1 holds the control character U+%2 at character %3</source>
+        <translation>%1 contiene el carácter de control U+%2 en el carácter %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2 characters long; the item entry screen takes at most %3</source>
+        <translation>%1 tiene %2 caracteres; la pantalla de alta de artículos admite como mucho %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 is below zero</source>
+        <translation>%1 %2 es menor que cero</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a language</source>
+        <translation>un idioma</translation>
+    </message>
+    <message>
+        <source>a server URI</source>
+        <translation>una URI de servidor</translation>
     </message>
 </context>
 </TS>

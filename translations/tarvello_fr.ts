@@ -465,6 +465,70 @@
         <source>, nor to root</source>
         <translation>, ni à root</translation>
     </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>le texte n&apos;est pas en UTF-8</translation>
+    </message>
+    <message>
+        <source>text follows the closing quote of a field</source>
+        <translation>du texte suit le guillemet fermant d&apos;un champ</translation>
+    </message>
+    <message>
+        <source>Folded by the %1 rule, these serial numbers are held by more than one item: %2. Nothing was changed.</source>
+        <translation>Repliés selon la règle %1, ces numéros d&apos;ordre appartiennent à plus d&apos;un article : %2. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 items)</source>
+        <translation>%1 (%2 articles)</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>et %1 de plus.</translation>
+    </message>
+    <message>
+        <source>the shop&apos;s server</source>
+        <translation>le serveur du magasin</translation>
+    </message>
+    <message>
+        <source>the server %1</source>
+        <translation>le serveur %1</translation>
+    </message>
+    <message>
+        <source>the database %1 on the server %2</source>
+        <translation>la base %1 sur le serveur %2</translation>
+    </message>
+    <message>
+        <source>a trigger %1 on the table %2, which runs statements of its own</source>
+        <translation>un déclencheur %1 sur la table %2, qui exécute ses propres instructions</translation>
+    </message>
+    <message>
+        <source>a view %1</source>
+        <translation>une vue %1</translation>
+    </message>
+    <message>
+        <source>a virtual table %1, which runs code of its own</source>
+        <translation>une table virtuelle %1, qui exécute son propre code</translation>
+    </message>
+    <message>
+        <source>a table %1 made WITHOUT ROWID, whose rows have no row key</source>
+        <translation>une table %1 créée WITHOUT ROWID, dont les lignes n&apos;ont pas de clé de ligne</translation>
+    </message>
+    <message>
+        <source>a column %1.%2, which hides the row key</source>
+        <translation>une colonne %1.%2, qui cache la clé de ligne</translation>
+    </message>
+    <message>
+        <source>a generated column %1.%2, which no save can write</source>
+        <translation>une colonne générée %1.%2, qu&apos;aucun enregistrement ne peut écrire</translation>
+    </message>
+    <message>
+        <source>it holds a line break</source>
+        <translation>elle contient un saut de ligne</translation>
+    </message>
+    <message>
+        <source>the shop on %1</source>
+        <translation>le magasin sur %1</translation>
+    </message>
 </context>
 <context>
     <name>EntryScreens</name>
@@ -1513,6 +1577,480 @@ Lancez &apos;tarvello-admin case-rule --help&apos; pour son usage.</translation>
     <message>
         <source>The shop&apos;s texts compare without regard to case by %1 from now on, on every till.</source>
         <translation>La boutique compare désormais ses textes sans tenir compte de la casse selon %1, sur chaque caisse.</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 demande %2</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>une valeur</translation>
+    </message>
+    <message>
+        <source>the command line cannot be read</source>
+        <translation>la ligne de commande est illisible</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>numbers</source>
+        <translation>des nombres</translation>
+    </message>
+    <message>
+        <source>dates</source>
+        <translation>des dates</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>du texte</translation>
+    </message>
+    <message>
+        <source>No file can be made in the folder %1 (%2).</source>
+        <translation>Aucun fichier ne peut être créé dans le dossier %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The work file %1 could not be locked.</source>
+        <translation>Le fichier de travail %1 n&apos;a pas pu être verrouillé.</translation>
+    </message>
+    <message>
+        <source>The copy of %1 into %2 failed (%3).</source>
+        <translation>La copie de %1 vers %2 a échoué (%3).</translation>
+    </message>
+    <message>
+        <source>The copy %1 failed its check (%2).</source>
+        <translation>La copie %1 a échoué à sa vérification (%2).</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be named %2 (%3).</source>
+        <translation>Le fichier %1 n&apos;a pas pu être renommé en %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The database %1 is in use by the program; close the program and try again. Nothing was restored.</source>
+        <translation>La base %1 est utilisée par le programme ; fermez le programme et réessayez. Rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <source> Nothing was restored.</source>
+        <translation> Rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be read, and its journal %1-wal holds changes. Move both away and try again. Nothing was restored.</source>
+        <translation>La base %1 ne peut pas être lue, et son journal %1-wal contient des modifications. Déplacez-les tous deux et réessayez. Rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <source>The journal of the database %1 could not be ended. Nothing was restored.</source>
+        <translation>Le journal de la base %1 n&apos;a pas pu être clos. Rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <translation>%1 n&apos;a pas pu être copié.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied (%2).</source>
+        <translation>%1 n&apos;a pas pu être copié (%2).</translation>
+    </message>
+    <message>
+        <source>The old database %1 could not be kept as %2%3. Nothing was restored.</source>
+        <translation>L&apos;ancienne base %1 n&apos;a pas pu être conservée sous %2%3. Rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; name the backup file, such as %2.</source>
+        <translation>%1 est un dossier ; nommez le fichier de sauvegarde, par exemple %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists and was left as it is; give --force to replace it.</source>
+        <translation>Le fichier %1 existe déjà et a été laissé tel quel ; donnez --force pour le remplacer.</translation>
+    </message>
+    <message>
+        <source>The backup could not be named %1.</source>
+        <translation>La sauvegarde n&apos;a pas pu être nommée %1.</translation>
+    </message>
+    <message>
+        <source>The backup</source>
+        <translation>La sauvegarde</translation>
+    </message>
+    <message>
+        <source>nothing was restored.</source>
+        <translation>rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <source>The database file</source>
+        <translation>Le fichier de base</translation>
+    </message>
+    <message>
+        <source>nothing was restored. Move it out of the folder and restore again.</source>
+        <translation>rien n&apos;a été restauré. Sortez-le du dossier et restaurez à nouveau.</translation>
+    </message>
+    <message>
+        <source>The backup %1 was not found.</source>
+        <translation>La sauvegarde %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>%1 is the database itself.</source>
+        <translation>%1 est la base elle-même.</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged or is no database (%2). Nothing was restored.</source>
+        <translation>Le fichier %1 est endommagé ou n&apos;est pas une base (%2). Rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database of this program: %2 Nothing was restored.</source>
+        <translation>Le fichier %1 n&apos;est pas une base de ce programme : %2 Rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <source>The journal %1-wal lies in the folder without its database; move it away and try again. Nothing was restored.</source>
+        <translation>Le journal %1-wal est dans le dossier sans sa base ; déplacez-le et réessayez. Rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <source>The table %1 is not one of the program&apos;s.</source>
+        <translation>La table %1 n&apos;est pas une table du programme.</translation>
+    </message>
+    <message>
+        <source>The index %1 on the table %2 is not one the set-up tool makes, and it keeps its values unique: a save that repeats one would be refused.</source>
+        <translation>L&apos;index %1 sur la table %2 n&apos;est pas de ceux que crée l&apos;outil d&apos;installation, et il garde ses valeurs uniques : un enregistrement qui en répète une serait refusé.</translation>
+    </message>
+    <message>
+        <source>The index %1 on the table %2 is not one the set-up tool makes; it only speeds up reading, is harmless and was left as it is.</source>
+        <translation>L&apos;index %1 sur la table %2 n&apos;est pas de ceux que crée l&apos;outil d&apos;installation ; il ne fait qu&apos;accélérer la lecture, est sans danger et a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The table %1 has a UNIQUE or PRIMARY KEY column of its own.</source>
+        <translation>La table %1 a sa propre colonne UNIQUE ou PRIMARY KEY.</translation>
+    </message>
+    <message>
+        <source>The table %1 is missing.</source>
+        <translation>La table %1 manque.</translation>
+    </message>
+    <message>
+        <source>The table %1 has no column %2.</source>
+        <translation>La table %1 n&apos;a pas de colonne %2.</translation>
+    </message>
+    <message>
+        <source>The column %1.%2 is made for %3; the program keeps %4 in it.</source>
+        <translation>La colonne %1.%2 est faite pour %3 ; le programme y garde %4.</translation>
+    </message>
+    <message>
+        <source>The table %1 has a column %2 that is not the program&apos;s.</source>
+        <translation>La table %1 a une colonne %2 qui n&apos;est pas du programme.</translation>
+    </message>
+    <message>
+        <source>The file holds %1.</source>
+        <translation>Le fichier contient %1.</translation>
+    </message>
+    <message>
+        <source>The check gave no answer.</source>
+        <translation>La vérification n&apos;a donné aucune réponse.</translation>
+    </message>
+    <message>
+        <source> The file was not found damaged.</source>
+        <translation> Le fichier n&apos;a pas été trouvé endommagé.</translation>
+    </message>
+    <message>
+        <source>This user may not read the file %1. Run check as the shop&apos;s user (who owns the file) or as root. The file was not found damaged.</source>
+        <translation>Cet utilisateur n&apos;a pas le droit de lire le fichier %1. Lancez check en tant qu&apos;utilisateur du magasin (propriétaire du fichier) ou en tant que root. Le fichier n&apos;a pas été trouvé endommagé.</translation>
+    </message>
+    <message>
+        <source>This user may not write in the folder %1, and SQLite must make the small file %2-shm there to read the database. Run check as the shop&apos;s user (who owns the folder) or as root. The file was not found damaged.</source>
+        <translation>Cet utilisateur n&apos;a pas le droit d&apos;écrire dans le dossier %1, et SQLite doit y créer le petit fichier %2-shm pour lire la base. Lancez check en tant qu&apos;utilisateur du magasin (propriétaire du dossier) ou en tant que root. Le fichier n&apos;a pas été trouvé endommagé.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, and reading the database needs a little room beside it (%2-shm). Free some room on that disk and run check again. The file was not found damaged.</source>
+        <translation>Le disque qui contient %1 est plein, et la lecture de la base demande un peu de place à côté d&apos;elle (%2-shm). Libérez de la place sur ce disque et relancez check. Le fichier n&apos;a pas été trouvé endommagé.</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found.</source>
+        <translation>Le fichier %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>it was not checked, and nothing was read or changed.</source>
+        <translation>il n&apos;a pas été vérifié, et rien n&apos;a été lu ni modifié.</translation>
+    </message>
+    <message>
+        <source>The shop on %1 is in use by %2 other program(s); close the program on every till and try again. Nothing was restored.</source>
+        <translation>Le magasin sur %1 est utilisé par %2 autre(s) programme(s) ; fermez le programme sur chaque caisse et réessayez. Rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <source>On %1 there is already the table %2; it was left as it is. Use &apos;tarvello-admin connect URI&apos; to use the shop it holds.</source>
+        <translation>Sur %1 il y a déjà la table %2 ; elle a été laissée telle quelle. Utilisez &apos;tarvello-admin connect URI&apos; pour utiliser le magasin qu&apos;il contient.</translation>
+    </message>
+    <message>
+        <source>On %1 there is already the tables %2; it was left as it is. Use &apos;tarvello-admin connect URI&apos; to use the shop it holds.</source>
+        <translation>Sur %1 il y a déjà les tables %2 ; elles ont été laissées telles quelles. Utilisez &apos;tarvello-admin connect URI&apos; pour utiliser le magasin qu&apos;il contient.</translation>
+    </message>
+    <message>
+        <source>The server URI cannot be read (%1).</source>
+        <translation>L&apos;URI du serveur est illisible (%1).</translation>
+    </message>
+    <message>
+        <source>The table %1 has no column %2, the key by which the program changes its rows: every save of it would fail.</source>
+        <translation>La table %1 n&apos;a pas de colonne %2, la clé par laquelle le programme modifie ses lignes : chaque enregistrement y échouerait.</translation>
+    </message>
+    <message>
+        <source>The table Bill is %1, not the view of each till&apos;s own lines (%2) that the set-up tool makes: the tills would print and empty each other&apos;s bills.</source>
+        <translation>La table Bill est %1, et non la vue des lignes propres à chaque caisse (%2) que crée l&apos;outil d&apos;installation : les caisses imprimeraient et videraient les factures les unes des autres.</translation>
+    </message>
+    <message>
+        <source>a table of its own</source>
+        <translation>une table à part</translation>
+    </message>
+    <message>
+        <source>a view of another making</source>
+        <translation>une vue faite par un autre</translation>
+    </message>
+    <message>
+        <source>The table %1 has a trigger %2, which runs statements of its own.</source>
+        <translation>La table %1 a un déclencheur %2, qui exécute ses propres instructions.</translation>
+    </message>
+    <message>
+        <source>The table %1 has a rule %2, which changes what statements on it do.</source>
+        <translation>La table %1 a une règle %2, qui change ce que font les instructions sur elle.</translation>
+    </message>
+    <message>
+        <source>The folder %1 already holds %2; it was left as it is.</source>
+        <translation>Le dossier %1 contient déjà %2 ; il a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the shop&apos;s database file %2; move it to the server with &apos;tarvello-admin migrate --to-server URI&apos; instead.</source>
+        <translation>Le dossier %1 contient le fichier de base %2 du magasin ; transférez-le plutôt vers le serveur avec &apos;tarvello-admin migrate --to-server URI&apos;.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>Le dossier %1 n&apos;est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>%1 was written, but the program in %2 does not reach the shop through it: %3</source>
+        <translation>%1 a été écrit, mais le programme dans %2 n&apos;atteint pas le magasin par lui : %3</translation>
+    </message>
+    <message>
+        <source>%1 was written, but the program in %2 works on %3, not on the shop on %4.</source>
+        <translation>%1 a été écrit, mais le programme dans %2 travaille sur %3, et non sur le magasin sur %4.</translation>
+    </message>
+    <message>
+        <source>The password could not be taken out of the server URI; nothing was written. Put it in libpq&apos;s password file.</source>
+        <translation>Le mot de passe n&apos;a pas pu être retiré de l&apos;URI du serveur ; rien n&apos;a été écrit. Mettez-le dans le fichier de mots de passe de libpq.</translation>
+    </message>
+    <message>
+        <source>%1 could not be named %2 (%3).</source>
+        <translation>%1 n&apos;a pas pu être renommé en %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The move of the shop to %1 was stopped before it ended; end it first with &apos;tarvello-admin migrate --to-server&apos; and that server. Nothing was copied.</source>
+        <translation>Le transfert du magasin vers %1 a été interrompu avant sa fin ; terminez-le d&apos;abord avec &apos;tarvello-admin migrate --to-server&apos; et ce serveur. Rien n&apos;a été copié.</translation>
+    </message>
+    <message>
+        <source>holds the control character U+0000, which the server cannot keep</source>
+        <translation>contient le caractère de contrôle U+0000, que le serveur ne peut pas garder</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot;, which is no date (the server takes YYYY-MM-DD)</source>
+        <translation>contient &quot;%1&quot;, qui n&apos;est pas une date (le serveur prend YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot;, which is no number</source>
+        <translation>contient &quot;%1&quot;, qui n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>The table %1 %2 Nothing was copied, and the database file is as it was: correct that row in the file (or restore a backup), then migrate again.</source>
+        <translation>Table %1 : %2 Rien n&apos;a été copié, et le fichier de base est tel qu&apos;il était : corrigez cette ligne dans le fichier (ou restaurez une sauvegarde), puis relancez migrate.</translation>
+    </message>
+    <message>
+        <source>%1 holds no shop: the table %2 is missing. Make one with &apos;tarvello-admin init --server URI&apos;.</source>
+        <translation>%1 ne contient aucun magasin : la table %2 manque. Créez-en un avec &apos;tarvello-admin init --server URI&apos;.</translation>
+    </message>
+    <message>
+        <source>%1 holds no shop: the tables %2 are missing. Make one with &apos;tarvello-admin init --server URI&apos;.</source>
+        <translation>%1 ne contient aucun magasin : les tables %2 manquent. Créez-en un avec &apos;tarvello-admin init --server URI&apos;.</translation>
+    </message>
+    <message>
+        <source>%1 holds a shop the program cannot work on: %2 Nothing was written. Make the shop anew on an empty database with &apos;tarvello-admin init --server URI&apos; and restore a backup into it.</source>
+        <translation>%1 contient un magasin sur lequel le programme ne peut pas travailler : %2 Rien n&apos;a été écrit. Recréez le magasin sur une base vide avec &apos;tarvello-admin init --server URI&apos; et restaurez-y une sauvegarde.</translation>
+    </message>
+    <message>
+        <source>The database %1 is in use by the program; close the program (every screen that works on this file) and try again. Nothing was copied.</source>
+        <translation>La base %1 est utilisée par le programme ; fermez le programme (chaque écran qui travaille sur ce fichier) et réessayez. Rien n&apos;a été copié.</translation>
+    </message>
+    <message>
+        <source>could not be copied in its rows %1 to %2 (in the order they were saved): %3</source>
+        <translation>Ses lignes %1 à %2 (dans l&apos;ordre de leur enregistrement) n&apos;ont pas pu être copiées : %3</translation>
+    </message>
+    <message>
+        <source>in its row %1 (in the order the rows were saved), column %2, %3</source>
+        <translation>Sa ligne %1 (dans l&apos;ordre d&apos;enregistrement des lignes), colonne %2, %3</translation>
+    </message>
+    <message>
+        <source> Run &apos;tarvello-admin migrate --to-server&apos; with that server again: it ends the move when the server stored it, or makes it anew.</source>
+        <translation> Relancez &apos;tarvello-admin migrate --to-server&apos; avec ce serveur : il termine le transfert si le serveur l&apos;a enregistré, ou le refait.</translation>
+    </message>
+    <message>
+        <source>%1 is already there; it was left as it is.</source>
+        <translation>%1 est déjà là ; il a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be made (%2).</source>
+        <translation>Le fichier %1 n&apos;a pas pu être créé (%2).</translation>
+    </message>
+    <message>
+        <source>The password is empty; a user needs a password to log in. Nothing was changed.</source>
+        <translation>Le mot de passe est vide ; un utilisateur a besoin d&apos;un mot de passe pour se connecter. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The database %1 is in use by the program; close the program (every screen that works on this file) and try again. Nothing was changed.</source>
+        <translation>La base %1 est utilisée par le programme ; fermez le programme (chaque écran qui travaille sur ce fichier) et réessayez. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The file</source>
+        <translation>Le fichier</translation>
+    </message>
+    <message>
+        <source>it was not opened.</source>
+        <translation>il n&apos;a pas été ouvert.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written to its disk.</source>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit sur son disque.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be written to its disk.</source>
+        <translation>Le dossier %1 n&apos;a pas pu être écrit sur son disque.</translation>
+    </message>
+    <message>
+        <source>The backup %1 is new; the old backup %2 could not be removed.</source>
+        <translation>La sauvegarde %1 est nouvelle ; l&apos;ancienne sauvegarde %2 n&apos;a pas pu être supprimée.</translation>
+    </message>
+    <message>
+        <source>The program has no table &quot;%1&quot;; its tables are %2.</source>
+        <translation>Le programme n&apos;a pas de table &quot;%1&quot; ; ses tables sont %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; name the CSV file.</source>
+        <translation>%1 est un dossier ; nommez le fichier CSV.</translation>
+    </message>
+    <message>
+        <source>the item&apos;s name</source>
+        <translation>le nom de l&apos;article</translation>
+    </message>
+    <message>
+        <source>the group</source>
+        <translation>le groupe</translation>
+    </message>
+    <message>
+        <source>the code</source>
+        <translation>le code</translation>
+    </message>
+    <message>
+        <source>the size</source>
+        <translation>la taille</translation>
+    </message>
+    <message>
+        <source>the white standard</source>
+        <translation>le standard blanc</translation>
+    </message>
+    <message>
+        <source>the red standard</source>
+        <translation>le standard rouge</translation>
+    </message>
+    <message>
+        <source>the S.P. standard</source>
+        <translation>le standard S.P.</translation>
+    </message>
+    <message>
+        <source>the delux standard</source>
+        <translation>le standard delux</translation>
+    </message>
+    <message>
+        <source>the quantity</source>
+        <translation>la quantité</translation>
+    </message>
+    <message>
+        <source>%1, line 1: %2 Nothing was imported.</source>
+        <translation>%1, ligne 1 : %2 Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>the heading names serial_no, but the serial numbers are given by the tool; remove that column.</source>
+        <translation>l&apos;en-tête nomme serial_no, mais les numéros d&apos;ordre sont donnés par l&apos;outil ; retirez cette colonne.</translation>
+    </message>
+    <message>
+        <source>the heading names %1, which is no column of itemmaster; its columns are %2.</source>
+        <translation>l&apos;en-tête nomme %1, qui n&apos;est pas une colonne d&apos;itemmaster ; ses colonnes sont %2.</translation>
+    </message>
+    <message>
+        <source>an empty column</source>
+        <translation>une colonne vide</translation>
+    </message>
+    <message>
+        <source>the heading names %1 twice.</source>
+        <translation>l&apos;en-tête nomme %1 deux fois.</translation>
+    </message>
+    <message>
+        <source>the heading names no column %1.</source>
+        <translation>l&apos;en-tête ne nomme pas de colonne %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read (%2).</source>
+        <translation>Le fichier %1 ne peut pas être lu (%2).</translation>
+    </message>
+    <message>
+        <source>%1, %2 Nothing was imported.</source>
+        <translation>%1, %2 Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>The file %1 is empty; its first line must name the columns.</source>
+        <translation>Le fichier %1 est vide ; sa première ligne doit nommer les colonnes.</translation>
+    </message>
+    <message>
+        <source>it has more fields than the heading names</source>
+        <translation>elle a plus de champs que l&apos;en-tête n&apos;en nomme</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 manque</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1 &quot;%2&quot; n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>line %1: %2.</source>
+        <translation>ligne %1 : %2.</translation>
+    </message>
+    <message>
+        <source>and %1 more lines.</source>
+        <translation>et %1 lignes de plus.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from %1:
+  %2</source>
+        <translation>Rien n&apos;a été importé de %1 :
+  %2</translation>
+    </message>
+    <message>
+        <source>%1 holds the control character U+%2 at character %3</source>
+        <translation>%1 contient le caractère de contrôle U+%2 au caractère %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2 characters long; the item entry screen takes at most %3</source>
+        <translation>%1 fait %2 caractères ; l&apos;écran de saisie des articles en prend au plus %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 is below zero</source>
+        <translation>%1 %2 est inférieur à zéro</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a language</source>
+        <translation>une langue</translation>
+    </message>
+    <message>
+        <source>a server URI</source>
+        <translation>un URI de serveur</translation>
     </message>
 </context>
 </TS>

@@ -465,6 +465,70 @@
         <source>, nor to root</source>
         <translation>, और न root की</translation>
     </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>पाठ UTF-8 में नहीं है</translation>
+    </message>
+    <message>
+        <source>text follows the closing quote of a field</source>
+        <translation>किसी फ़ील्ड के बंद उद्धरण चिह्न के बाद पाठ है</translation>
+    </message>
+    <message>
+        <source>Folded by the %1 rule, these serial numbers are held by more than one item: %2. Nothing was changed.</source>
+        <translation>%1 नियम से मिलाने पर ये क्रमांक एक से अधिक आइटम के पास हैं: %2। कुछ भी नहीं बदला।</translation>
+    </message>
+    <message>
+        <source>%1 (%2 items)</source>
+        <translation>%1 (%2 आइटम)</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>और %1 अन्य।</translation>
+    </message>
+    <message>
+        <source>the shop&apos;s server</source>
+        <translation>दुकान का सर्वर</translation>
+    </message>
+    <message>
+        <source>the server %1</source>
+        <translation>सर्वर %1</translation>
+    </message>
+    <message>
+        <source>the database %1 on the server %2</source>
+        <translation>सर्वर %2 पर डेटाबेस %1</translation>
+    </message>
+    <message>
+        <source>a trigger %1 on the table %2, which runs statements of its own</source>
+        <translation>तालिका %2 पर एक ट्रिगर %1, जो अपने कथन चलाता है</translation>
+    </message>
+    <message>
+        <source>a view %1</source>
+        <translation>एक व्यू %1</translation>
+    </message>
+    <message>
+        <source>a virtual table %1, which runs code of its own</source>
+        <translation>एक आभासी तालिका %1, जो अपना कोड चलाती है</translation>
+    </message>
+    <message>
+        <source>a table %1 made WITHOUT ROWID, whose rows have no row key</source>
+        <translation>WITHOUT ROWID से बनी तालिका %1, जिसकी पंक्तियों की कोई पंक्ति-कुंजी नहीं है</translation>
+    </message>
+    <message>
+        <source>a column %1.%2, which hides the row key</source>
+        <translation>एक स्तंभ %1.%2, जो पंक्ति-कुंजी को छिपाता है</translation>
+    </message>
+    <message>
+        <source>a generated column %1.%2, which no save can write</source>
+        <translation>एक उत्पन्न स्तंभ %1.%2, जिसमें कोई सहेजना नहीं लिख सकता</translation>
+    </message>
+    <message>
+        <source>it holds a line break</source>
+        <translation>इसमें पंक्ति-विराम है</translation>
+    </message>
+    <message>
+        <source>the shop on %1</source>
+        <translation>%1 पर दुकान</translation>
+    </message>
 </context>
 <context>
     <name>EntryScreens</name>
@@ -1513,6 +1577,480 @@ Run &apos;tarvello-admin case-rule --help&apos; for its usage.</source>
     <message>
         <source>The shop&apos;s texts compare without regard to case by %1 from now on, on every till.</source>
         <translation>दुकान अब से अपने पाठों की तुलना बड़े-छोटे अक्षरों का भेद किए बिना %1 से करती है, हर काउंटर पर।</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>अज्ञात विकल्प %1</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 को %2 चाहिए</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>एक मान</translation>
+    </message>
+    <message>
+        <source>the command line cannot be read</source>
+        <translation>कमांड लाइन पढ़ी नहीं जा सकती</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 कोई मान नहीं लेता</translation>
+    </message>
+    <message>
+        <source>numbers</source>
+        <translation>संख्याएँ</translation>
+    </message>
+    <message>
+        <source>dates</source>
+        <translation>तिथियाँ</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>पाठ</translation>
+    </message>
+    <message>
+        <source>No file can be made in the folder %1 (%2).</source>
+        <translation>फ़ोल्डर %1 में कोई फ़ाइल नहीं बनाई जा सकती (%2)।</translation>
+    </message>
+    <message>
+        <source>The work file %1 could not be locked.</source>
+        <translation>कार्य फ़ाइल %1 को लॉक नहीं किया जा सका।</translation>
+    </message>
+    <message>
+        <source>The copy of %1 into %2 failed (%3).</source>
+        <translation>%1 की %2 में कॉपी विफल रही (%3)।</translation>
+    </message>
+    <message>
+        <source>The copy %1 failed its check (%2).</source>
+        <translation>कॉपी %1 अपनी जाँच में विफल रही (%2)।</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be named %2 (%3).</source>
+        <translation>फ़ाइल %1 का नाम %2 नहीं रखा जा सका (%3)।</translation>
+    </message>
+    <message>
+        <source>The database %1 is in use by the program; close the program and try again. Nothing was restored.</source>
+        <translation>डेटाबेस %1 प्रोग्राम के उपयोग में है; प्रोग्राम बंद करें और फिर कोशिश करें। कुछ भी पुनर्स्थापित नहीं हुआ।</translation>
+    </message>
+    <message>
+        <source> Nothing was restored.</source>
+        <translation> कुछ भी पुनर्स्थापित नहीं हुआ।</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be read, and its journal %1-wal holds changes. Move both away and try again. Nothing was restored.</source>
+        <translation>डेटाबेस %1 पढ़ा नहीं जा सकता, और उसकी जर्नल %1-wal में बदलाव हैं। दोनों को हटाकर कहीं और रखें और फिर कोशिश करें। कुछ भी पुनर्स्थापित नहीं हुआ।</translation>
+    </message>
+    <message>
+        <source>The journal of the database %1 could not be ended. Nothing was restored.</source>
+        <translation>डेटाबेस %1 की जर्नल समाप्त नहीं की जा सकी। कुछ भी पुनर्स्थापित नहीं हुआ।</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <translation>%1 की कॉपी नहीं बन सकी।</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied (%2).</source>
+        <translation>%1 की कॉपी नहीं बन सकी (%2)।</translation>
+    </message>
+    <message>
+        <source>The old database %1 could not be kept as %2%3. Nothing was restored.</source>
+        <translation>पुराना डेटाबेस %1 को %2%3 के रूप में नहीं रखा जा सका। कुछ भी पुनर्स्थापित नहीं हुआ।</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; name the backup file, such as %2.</source>
+        <translation>%1 एक फ़ोल्डर है; बैकअप फ़ाइल का नाम दें, जैसे %2।</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists and was left as it is; give --force to replace it.</source>
+        <translation>फ़ाइल %1 पहले से है और जैसी थी वैसी छोड़ दी गई; बदलने के लिए --force दें।</translation>
+    </message>
+    <message>
+        <source>The backup could not be named %1.</source>
+        <translation>बैकअप का नाम %1 नहीं रखा जा सका।</translation>
+    </message>
+    <message>
+        <source>The backup</source>
+        <translation>बैकअप</translation>
+    </message>
+    <message>
+        <source>nothing was restored.</source>
+        <translation>कुछ भी पुनर्स्थापित नहीं हुआ।</translation>
+    </message>
+    <message>
+        <source>The database file</source>
+        <translation>डेटाबेस फ़ाइल</translation>
+    </message>
+    <message>
+        <source>nothing was restored. Move it out of the folder and restore again.</source>
+        <translation>कुछ भी पुनर्स्थापित नहीं हुआ। उसे फ़ोल्डर से बाहर ले जाएँ और फिर पुनर्स्थापित करें।</translation>
+    </message>
+    <message>
+        <source>The backup %1 was not found.</source>
+        <translation>बैकअप %1 नहीं मिला।</translation>
+    </message>
+    <message>
+        <source>%1 is the database itself.</source>
+        <translation>%1 स्वयं डेटाबेस है।</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged or is no database (%2). Nothing was restored.</source>
+        <translation>फ़ाइल %1 क्षतिग्रस्त है या डेटाबेस नहीं है (%2)। कुछ भी पुनर्स्थापित नहीं हुआ।</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database of this program: %2 Nothing was restored.</source>
+        <translation>फ़ाइल %1 इस प्रोग्राम का डेटाबेस नहीं है: %2 कुछ भी पुनर्स्थापित नहीं हुआ।</translation>
+    </message>
+    <message>
+        <source>The journal %1-wal lies in the folder without its database; move it away and try again. Nothing was restored.</source>
+        <translation>जर्नल %1-wal अपने डेटाबेस के बिना फ़ोल्डर में है; उसे हटाकर कहीं और रखें और फिर कोशिश करें। कुछ भी पुनर्स्थापित नहीं हुआ।</translation>
+    </message>
+    <message>
+        <source>The table %1 is not one of the program&apos;s.</source>
+        <translation>तालिका %1 प्रोग्राम की तालिकाओं में से नहीं है।</translation>
+    </message>
+    <message>
+        <source>The index %1 on the table %2 is not one the set-up tool makes, and it keeps its values unique: a save that repeats one would be refused.</source>
+        <translation>तालिका %2 पर इंडेक्स %1 सेट-अप टूल का बनाया नहीं है, और यह अपने मान अद्वितीय रखता है: कोई मान दोहराने वाला सहेजना अस्वीकार होगा।</translation>
+    </message>
+    <message>
+        <source>The index %1 on the table %2 is not one the set-up tool makes; it only speeds up reading, is harmless and was left as it is.</source>
+        <translation>तालिका %2 पर इंडेक्स %1 सेट-अप टूल का बनाया नहीं है; यह केवल पढ़ना तेज़ करता है, हानिरहित है और जैसा था वैसा छोड़ दिया गया।</translation>
+    </message>
+    <message>
+        <source>The table %1 has a UNIQUE or PRIMARY KEY column of its own.</source>
+        <translation>तालिका %1 में अपना एक UNIQUE या PRIMARY KEY स्तंभ है।</translation>
+    </message>
+    <message>
+        <source>The table %1 is missing.</source>
+        <translation>तालिका %1 नहीं है।</translation>
+    </message>
+    <message>
+        <source>The table %1 has no column %2.</source>
+        <translation>तालिका %1 में स्तंभ %2 नहीं है।</translation>
+    </message>
+    <message>
+        <source>The column %1.%2 is made for %3; the program keeps %4 in it.</source>
+        <translation>स्तंभ %1.%2 इसके लिए बना है: %3; प्रोग्राम इसमें रखता है: %4।</translation>
+    </message>
+    <message>
+        <source>The table %1 has a column %2 that is not the program&apos;s.</source>
+        <translation>तालिका %1 में एक स्तंभ %2 है जो प्रोग्राम का नहीं है।</translation>
+    </message>
+    <message>
+        <source>The file holds %1.</source>
+        <translation>फ़ाइल में %1 है।</translation>
+    </message>
+    <message>
+        <source>The check gave no answer.</source>
+        <translation>जाँच से कोई उत्तर नहीं मिला।</translation>
+    </message>
+    <message>
+        <source> The file was not found damaged.</source>
+        <translation> फ़ाइल क्षतिग्रस्त नहीं पाई गई।</translation>
+    </message>
+    <message>
+        <source>This user may not read the file %1. Run check as the shop&apos;s user (who owns the file) or as root. The file was not found damaged.</source>
+        <translation>यह उपयोगकर्ता फ़ाइल %1 नहीं पढ़ सकता। check को दुकान के उपयोगकर्ता (जो फ़ाइल का मालिक है) या root के रूप में चलाएँ। फ़ाइल क्षतिग्रस्त नहीं पाई गई।</translation>
+    </message>
+    <message>
+        <source>This user may not write in the folder %1, and SQLite must make the small file %2-shm there to read the database. Run check as the shop&apos;s user (who owns the folder) or as root. The file was not found damaged.</source>
+        <translation>यह उपयोगकर्ता फ़ोल्डर %1 में नहीं लिख सकता, और डेटाबेस पढ़ने के लिए SQLite को वहाँ छोटी फ़ाइल %2-shm बनानी होती है। check को दुकान के उपयोगकर्ता (जो फ़ोल्डर का मालिक है) या root के रूप में चलाएँ। फ़ाइल क्षतिग्रस्त नहीं पाई गई।</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, and reading the database needs a little room beside it (%2-shm). Free some room on that disk and run check again. The file was not found damaged.</source>
+        <translation>%1 वाली डिस्क भरी है, और डेटाबेस पढ़ने के लिए उसके पास थोड़ी जगह चाहिए (%2-shm)। उस डिस्क पर कुछ जगह खाली करें और check फिर चलाएँ। फ़ाइल क्षतिग्रस्त नहीं पाई गई।</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found.</source>
+        <translation>फ़ाइल %1 नहीं मिली।</translation>
+    </message>
+    <message>
+        <source>it was not checked, and nothing was read or changed.</source>
+        <translation>इसकी जाँच नहीं हुई, और कुछ भी पढ़ा या बदला नहीं गया।</translation>
+    </message>
+    <message>
+        <source>The shop on %1 is in use by %2 other program(s); close the program on every till and try again. Nothing was restored.</source>
+        <translation>%1 पर दुकान %2 अन्य प्रोग्राम के उपयोग में है; हर काउंटर पर प्रोग्राम बंद करें और फिर कोशिश करें। कुछ भी पुनर्स्थापित नहीं हुआ।</translation>
+    </message>
+    <message>
+        <source>On %1 there is already the table %2; it was left as it is. Use &apos;tarvello-admin connect URI&apos; to use the shop it holds.</source>
+        <translation>%1 पर तालिका %2 पहले से है; उसे जैसा था वैसा छोड़ दिया गया। उसमें रखी दुकान का उपयोग करने के लिए &apos;tarvello-admin connect URI&apos; चलाएँ।</translation>
+    </message>
+    <message>
+        <source>On %1 there is already the tables %2; it was left as it is. Use &apos;tarvello-admin connect URI&apos; to use the shop it holds.</source>
+        <translation>%1 पर तालिकाएँ %2 पहले से हैं; उन्हें जैसा था वैसा छोड़ दिया गया। उसमें रखी दुकान का उपयोग करने के लिए &apos;tarvello-admin connect URI&apos; चलाएँ।</translation>
+    </message>
+    <message>
+        <source>The server URI cannot be read (%1).</source>
+        <translation>सर्वर URI पढ़ा नहीं जा सकता (%1)।</translation>
+    </message>
+    <message>
+        <source>The table %1 has no column %2, the key by which the program changes its rows: every save of it would fail.</source>
+        <translation>तालिका %1 में स्तंभ %2 नहीं है, वह कुंजी जिससे प्रोग्राम उसकी पंक्तियाँ बदलता है: उसका हर सहेजना विफल होगा।</translation>
+    </message>
+    <message>
+        <source>The table Bill is %1, not the view of each till&apos;s own lines (%2) that the set-up tool makes: the tills would print and empty each other&apos;s bills.</source>
+        <translation>तालिका Bill %1 है, न कि हर काउंटर की अपनी पंक्तियों (%2) का वह व्यू जो सेट-अप टूल बनाता है: काउंटर एक-दूसरे के बिल छापेंगे और खाली करेंगे।</translation>
+    </message>
+    <message>
+        <source>a table of its own</source>
+        <translation>अपनी अलग तालिका</translation>
+    </message>
+    <message>
+        <source>a view of another making</source>
+        <translation>किसी और का बनाया व्यू</translation>
+    </message>
+    <message>
+        <source>The table %1 has a trigger %2, which runs statements of its own.</source>
+        <translation>तालिका %1 पर एक ट्रिगर %2 है, जो अपने कथन चलाता है।</translation>
+    </message>
+    <message>
+        <source>The table %1 has a rule %2, which changes what statements on it do.</source>
+        <translation>तालिका %1 पर एक नियम %2 है, जो उस पर चलने वाले कथनों का काम बदल देता है।</translation>
+    </message>
+    <message>
+        <source>The folder %1 already holds %2; it was left as it is.</source>
+        <translation>फ़ोल्डर %1 में पहले से %2 है; उसे जैसा था वैसा छोड़ दिया गया।</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the shop&apos;s database file %2; move it to the server with &apos;tarvello-admin migrate --to-server URI&apos; instead.</source>
+        <translation>फ़ोल्डर %1 में दुकान की डेटाबेस फ़ाइल %2 है; इसके बजाय उसे &apos;tarvello-admin migrate --to-server URI&apos; से सर्वर पर ले जाएँ।</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>फ़ोल्डर %1 में लिखा नहीं जा सकता।</translation>
+    </message>
+    <message>
+        <source>%1 was written, but the program in %2 does not reach the shop through it: %3</source>
+        <translation>%1 लिखी गई, पर %2 का प्रोग्राम उसके ज़रिए दुकान तक नहीं पहुँचता: %3</translation>
+    </message>
+    <message>
+        <source>%1 was written, but the program in %2 works on %3, not on the shop on %4.</source>
+        <translation>%1 लिखी गई, पर %2 का प्रोग्राम %3 पर काम करता है, %4 पर दुकान पर नहीं।</translation>
+    </message>
+    <message>
+        <source>The password could not be taken out of the server URI; nothing was written. Put it in libpq&apos;s password file.</source>
+        <translation>सर्वर URI से पासवर्ड निकाला नहीं जा सका; कुछ भी नहीं लिखा गया। उसे libpq की पासवर्ड फ़ाइल में रखें।</translation>
+    </message>
+    <message>
+        <source>%1 could not be named %2 (%3).</source>
+        <translation>%1 का नाम %2 नहीं रखा जा सका (%3)।</translation>
+    </message>
+    <message>
+        <source>The move of the shop to %1 was stopped before it ended; end it first with &apos;tarvello-admin migrate --to-server&apos; and that server. Nothing was copied.</source>
+        <translation>%1 पर दुकान का स्थानांतरण पूरा होने से पहले रुक गया; पहले उसे &apos;tarvello-admin migrate --to-server&apos; और उसी सर्वर से पूरा करें। कुछ भी कॉपी नहीं हुआ।</translation>
+    </message>
+    <message>
+        <source>holds the control character U+0000, which the server cannot keep</source>
+        <translation>में नियंत्रण वर्ण U+0000 है, जिसे सर्वर नहीं रख सकता</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot;, which is no date (the server takes YYYY-MM-DD)</source>
+        <translation>में &quot;%1&quot; है, जो तिथि नहीं है (सर्वर YYYY-MM-DD लेता है)</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot;, which is no number</source>
+        <translation>में &quot;%1&quot; है, जो संख्या नहीं है</translation>
+    </message>
+    <message>
+        <source>The table %1 %2 Nothing was copied, and the database file is as it was: correct that row in the file (or restore a backup), then migrate again.</source>
+        <translation>तालिका %1: %2 कुछ भी कॉपी नहीं हुआ, और डेटाबेस फ़ाइल जैसी थी वैसी है: फ़ाइल में वह पंक्ति ठीक करें (या कोई बैकअप पुनर्स्थापित करें), फिर migrate दोबारा चलाएँ।</translation>
+    </message>
+    <message>
+        <source>%1 holds no shop: the table %2 is missing. Make one with &apos;tarvello-admin init --server URI&apos;.</source>
+        <translation>%1 में कोई दुकान नहीं है: तालिका %2 नहीं है। &apos;tarvello-admin init --server URI&apos; से एक बनाएँ।</translation>
+    </message>
+    <message>
+        <source>%1 holds no shop: the tables %2 are missing. Make one with &apos;tarvello-admin init --server URI&apos;.</source>
+        <translation>%1 में कोई दुकान नहीं है: तालिकाएँ %2 नहीं हैं। &apos;tarvello-admin init --server URI&apos; से एक बनाएँ।</translation>
+    </message>
+    <message>
+        <source>%1 holds a shop the program cannot work on: %2 Nothing was written. Make the shop anew on an empty database with &apos;tarvello-admin init --server URI&apos; and restore a backup into it.</source>
+        <translation>%1 में ऐसी दुकान है जिस पर प्रोग्राम काम नहीं कर सकता: %2 कुछ भी नहीं लिखा गया। &apos;tarvello-admin init --server URI&apos; से खाली डेटाबेस पर दुकान नए सिरे से बनाएँ और उसमें कोई बैकअप पुनर्स्थापित करें।</translation>
+    </message>
+    <message>
+        <source>The database %1 is in use by the program; close the program (every screen that works on this file) and try again. Nothing was copied.</source>
+        <translation>डेटाबेस %1 प्रोग्राम के उपयोग में है; प्रोग्राम (इस फ़ाइल पर काम करने वाली हर स्क्रीन) बंद करें और फिर कोशिश करें। कुछ भी कॉपी नहीं हुआ।</translation>
+    </message>
+    <message>
+        <source>could not be copied in its rows %1 to %2 (in the order they were saved): %3</source>
+        <translation>इसकी पंक्तियाँ %1 से %2 (सहेजे जाने के क्रम में) कॉपी नहीं हो सकीं: %3</translation>
+    </message>
+    <message>
+        <source>in its row %1 (in the order the rows were saved), column %2, %3</source>
+        <translation>इसकी पंक्ति %1 (पंक्तियों के सहेजे जाने के क्रम में), स्तंभ %2, %3</translation>
+    </message>
+    <message>
+        <source> Run &apos;tarvello-admin migrate --to-server&apos; with that server again: it ends the move when the server stored it, or makes it anew.</source>
+        <translation> उसी सर्वर के साथ &apos;tarvello-admin migrate --to-server&apos; फिर चलाएँ: सर्वर ने स्थानांतरण सहेजा हो तो यह उसे पूरा करता है, नहीं तो नए सिरे से करता है।</translation>
+    </message>
+    <message>
+        <source>%1 is already there; it was left as it is.</source>
+        <translation>%1 पहले से है; उसे जैसा था वैसा छोड़ दिया गया।</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be made (%2).</source>
+        <translation>फ़ाइल %1 बनाई नहीं जा सकी (%2)।</translation>
+    </message>
+    <message>
+        <source>The password is empty; a user needs a password to log in. Nothing was changed.</source>
+        <translation>पासवर्ड खाली है; लॉग इन के लिए उपयोगकर्ता को पासवर्ड चाहिए। कुछ भी नहीं बदला।</translation>
+    </message>
+    <message>
+        <source>The database %1 is in use by the program; close the program (every screen that works on this file) and try again. Nothing was changed.</source>
+        <translation>डेटाबेस %1 प्रोग्राम के उपयोग में है; प्रोग्राम (इस फ़ाइल पर काम करने वाली हर स्क्रीन) बंद करें और फिर कोशिश करें। कुछ भी नहीं बदला।</translation>
+    </message>
+    <message>
+        <source>The file</source>
+        <translation>फ़ाइल</translation>
+    </message>
+    <message>
+        <source>it was not opened.</source>
+        <translation>उसे खोला नहीं गया।</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written to its disk.</source>
+        <translation>फ़ाइल %1 अपनी डिस्क पर लिखी नहीं जा सकी।</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be written to its disk.</source>
+        <translation>फ़ोल्डर %1 अपनी डिस्क पर लिखा नहीं जा सका।</translation>
+    </message>
+    <message>
+        <source>The backup %1 is new; the old backup %2 could not be removed.</source>
+        <translation>बैकअप %1 नया है; पुराना बैकअप %2 हटाया नहीं जा सका।</translation>
+    </message>
+    <message>
+        <source>The program has no table &quot;%1&quot;; its tables are %2.</source>
+        <translation>प्रोग्राम में तालिका &quot;%1&quot; नहीं है; उसकी तालिकाएँ हैं %2।</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; name the CSV file.</source>
+        <translation>%1 एक फ़ोल्डर है; CSV फ़ाइल का नाम दें।</translation>
+    </message>
+    <message>
+        <source>the item&apos;s name</source>
+        <translation>आइटम का नाम</translation>
+    </message>
+    <message>
+        <source>the group</source>
+        <translation>समूह</translation>
+    </message>
+    <message>
+        <source>the code</source>
+        <translation>कोड</translation>
+    </message>
+    <message>
+        <source>the size</source>
+        <translation>आकार</translation>
+    </message>
+    <message>
+        <source>the white standard</source>
+        <translation>सफ़ेद मानक</translation>
+    </message>
+    <message>
+        <source>the red standard</source>
+        <translation>लाल मानक</translation>
+    </message>
+    <message>
+        <source>the S.P. standard</source>
+        <translation>S.P. मानक</translation>
+    </message>
+    <message>
+        <source>the delux standard</source>
+        <translation>डीलक्स मानक</translation>
+    </message>
+    <message>
+        <source>the quantity</source>
+        <translation>मात्रा</translation>
+    </message>
+    <message>
+        <source>%1, line 1: %2 Nothing was imported.</source>
+        <translation>%1, पंक्ति 1: %2 कुछ भी आयात नहीं हुआ।</translation>
+    </message>
+    <message>
+        <source>the heading names serial_no, but the serial numbers are given by the tool; remove that column.</source>
+        <translation>शीर्ष पंक्ति में serial_no है, पर क्रमांक टूल देता है; वह स्तंभ हटाएँ।</translation>
+    </message>
+    <message>
+        <source>the heading names %1, which is no column of itemmaster; its columns are %2.</source>
+        <translation>शीर्ष पंक्ति में %1 है, जो itemmaster का स्तंभ नहीं है; उसके स्तंभ हैं %2।</translation>
+    </message>
+    <message>
+        <source>an empty column</source>
+        <translation>एक खाली स्तंभ</translation>
+    </message>
+    <message>
+        <source>the heading names %1 twice.</source>
+        <translation>शीर्ष पंक्ति में %1 दो बार है।</translation>
+    </message>
+    <message>
+        <source>the heading names no column %1.</source>
+        <translation>शीर्ष पंक्ति में स्तंभ %1 नहीं है।</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read (%2).</source>
+        <translation>फ़ाइल %1 पढ़ी नहीं जा सकती (%2)।</translation>
+    </message>
+    <message>
+        <source>%1, %2 Nothing was imported.</source>
+        <translation>%1, %2 कुछ भी आयात नहीं हुआ।</translation>
+    </message>
+    <message>
+        <source>The file %1 is empty; its first line must name the columns.</source>
+        <translation>फ़ाइल %1 खाली है; उसकी पहली पंक्ति में स्तंभों के नाम होने चाहिए।</translation>
+    </message>
+    <message>
+        <source>it has more fields than the heading names</source>
+        <translation>इसमें शीर्ष पंक्ति से अधिक फ़ील्ड हैं</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 नहीं है</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1 &quot;%2&quot; संख्या नहीं है</translation>
+    </message>
+    <message>
+        <source>line %1: %2.</source>
+        <translation>पंक्ति %1: %2।</translation>
+    </message>
+    <message>
+        <source>and %1 more lines.</source>
+        <translation>और %1 अन्य पंक्तियाँ।</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from %1:
+  %2</source>
+        <translation>%1 से कुछ भी आयात नहीं हुआ:
+  %2</translation>
+    </message>
+    <message>
+        <source>%1 holds the control character U+%2 at character %3</source>
+        <translation>%1 में वर्ण %3 पर नियंत्रण वर्ण U+%2 है</translation>
+    </message>
+    <message>
+        <source>%1 is %2 characters long; the item entry screen takes at most %3</source>
+        <translation>%1 %2 वर्ण लंबा है; आइटम प्रविष्टि स्क्रीन अधिकतम %3 लेती है</translation>
+    </message>
+    <message>
+        <source>%1 %2 is below zero</source>
+        <translation>%1 %2 शून्य से कम है</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>एक फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>a language</source>
+        <translation>एक भाषा</translation>
+    </message>
+    <message>
+        <source>a server URI</source>
+        <translation>एक सर्वर URI</translation>
     </message>
 </context>
 </TS>

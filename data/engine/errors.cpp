@@ -58,10 +58,12 @@ EngineError mismatch(const QString& text, const char* kind, const QString& colum
 }
 
 EngineError serialsRepeatedBy(const QString& rule, const QStringList& repeated) {
-  return EngineError(err::TypeMismatch,
-                     QStringLiteral("Folded by the %1 rule, these serial numbers are held by more "
-                                    "than one item: %2. Nothing was changed.")
-                         .arg(rule, repeated.join(QLatin1String(", "))));
+  return EngineError(
+      err::TypeMismatch,
+      QCoreApplication::translate("Engine",
+                                  "Folded by the %1 rule, these serial numbers are held by more "
+                                  "than one item: %2. Nothing was changed.")
+          .arg(rule, repeated.join(QLatin1String(", "))));
 }
 
 }  // namespace data::engine

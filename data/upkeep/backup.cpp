@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -96,7 +97,8 @@ class TemporaryCopy {
     file.setAutoRemove(false);
     if (!file.open())
       throw EngineError(data::err::Failed,
-                        QStringLiteral("No file can be made in the folder %1 (%2).")
+                        QCoreApplication::translate("tarvello-admin",
+                                                    "No file can be made in the folder %1 (%2).")
                             .arg(shownPath(info.absolutePath()), file.errorString()));
     path_ = file.fileName();
     lock_ = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_CLOEXEC);
@@ -104,7 +106,8 @@ class TemporaryCopy {
       if (lock_ < 0 || ::flock(lock_, LOCK_EX | LOCK_NB) != 0)
         throw EngineError(
             data::err::Failed,
-            QStringLiteral("The work file %1 could not be locked.").arg(shownPath(path_)));
+            QCoreApplication::translate("tarvello-admin", "The work file %1 could not be locked.")
+                .arg(shownPath(path_)));
       data::giveToFolder(int(file.handle()), info.absolutePath());
     } catch (...) {
       removeFiles();
@@ -218,9 +221,11 @@ Outcome copyPages(SqliteFile& from, SqliteFile& to, const Progress& progress, in
       sqlite3_backup_finish(backup);
       if ((rc & 0xff) == SQLITE_FULL || (rc & 0xff) == SQLITE_IOERR)
         throw data::sqlite::errorFor(to.get(), rc, to.path());
-      throw EngineError(data::err::Failed, QStringLiteral("The copy of %1 into %2 failed (%3).")
-                                               .arg(shownPath(from.path()), shownPath(to.path()),
-                                                    QString::fromUtf8(sqlite3_errstr(rc))));
+      throw EngineError(
+          data::err::Failed,
+          QCoreApplication::translate("tarvello-admin", "The copy of %1 into %2 failed (%3).")
+              .arg(shownPath(from.path()), shownPath(to.path()),
+                   QString::fromUtf8(sqlite3_errstr(rc))));
     }
   }
   data::sqlite::check(to.get(), sqlite3_backup_finish(backup), to.path());
@@ -231,9 +236,10 @@ Outcome copyPages(SqliteFile& from, SqliteFile& to, const Progress& progress, in
 void checkCopy(SqliteFile& copy) {
   const QStringList problems = integrityProblems(copy.get(), copy.path(), Thoroughness::Quick);
   if (!problems.isEmpty())
-    throw EngineError(data::err::Failed,
-                      QStringLiteral("The copy %1 failed its check (%2).")
-                          .arg(shownPath(copy.path()), problems.join(QLatin1String("; "))));
+    throw EngineError(
+        data::err::Failed,
+        QCoreApplication::translate("tarvello-admin", "The copy %1 failed its check (%2).")
+            .arg(shownPath(copy.path()), problems.join(QLatin1String("; "))));
   copy.close();
   syncFile(copy.path());
 }
@@ -262,16 +268,19 @@ Outcome copyDatabase(SqliteFile& from, const QString& copy, const char* journalM
 
 void renameOver(const QString& from, const QString& to) {
   if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-    throw EngineError(data::err::Failed, QStringLiteral("The file %1 could not be named %2 (%3).")
-                                             .arg(shownPath(from), shownPath(to),
-                                                  QString::fromLocal8Bit(strerror(errno))));
+    throw EngineError(
+        data::err::Failed,
+        QCoreApplication::translate("tarvello-admin", "The file %1 could not be named %2 (%3).")
+            .arg(shownPath(from), shownPath(to), QString::fromLocal8Bit(strerror(errno))));
 }
 
 EngineError inUse(const QString& path) {
-  return EngineError(data::err::Busy,
-                     QStringLiteral("The database %1 is in use by the program; close the program "
-                                    "and try again. Nothing was restored.")
-                         .arg(shownPath(path)));
+  return EngineError(
+      data::err::Busy,
+      QCoreApplication::translate("tarvello-admin",
+                                  "The database %1 is in use by the program; close the program "
+                                  "and try again. Nothing was restored.")
+          .arg(shownPath(path)));
 }
 
 // Takes the database of the folder for the tool alone, or refuses when the program holds it.
@@ -286,7 +295,9 @@ std::unique_ptr<SqliteFile> takeOldDatabase(const QString& path) {
     data::firstLook(path);
   } catch (const EngineError& error) {
     if (error.number() == data::err::StrayJournal)
-      throw EngineError(error.number(), error.text() + QStringLiteral(" Nothing was restored."));
+      throw EngineError(
+          error.number(),
+          error.text() + QCoreApplication::translate("tarvello-admin", " Nothing was restored."));
   }
   auto old = std::make_unique<SqliteFile>(path, SqliteFile::Mode::ReadWrite);
   try {
@@ -296,20 +307,24 @@ std::unique_ptr<SqliteFile> takeOldDatabase(const QString& path) {
     if (error.number() != data::err::NotADatabase) throw;
     old.reset();
     if (QFileInfo(path + QStringLiteral("-wal")).size() > 0)
-      throw EngineError(data::err::Failed,
-                        QStringLiteral("The database %1 cannot be read, and its journal %1-wal "
-                                       "holds changes. Move both away and try again. Nothing "
-                                       "was restored.")
-                            .arg(shownPath(path)));
+      throw EngineError(
+          data::err::Failed,
+          QCoreApplication::translate("tarvello-admin",
+                                      "The database %1 cannot be read, and its journal %1-wal "
+                                      "holds changes. Move both away and try again. Nothing "
+                                      "was restored.")
+              .arg(shownPath(path)));
     return nullptr;
   }
   old->run("PRAGMA wal_checkpoint(TRUNCATE)");
   if (old->column(QStringLiteral("PRAGMA journal_mode=DELETE")) !=
       QStringList{QStringLiteral("delete")})
-    throw EngineError(data::err::Failed,
-                      QStringLiteral("The journal of the database %1 could not be ended. Nothing "
-                                     "was restored.")
-                          .arg(shownPath(path)));
+    throw EngineError(
+        data::err::Failed,
+        QCoreApplication::translate("tarvello-admin",
+                                    "The journal of the database %1 could not be ended. Nothing "
+                                    "was restored.")
+            .arg(shownPath(path)));
   return old;
 }
 
@@ -326,16 +341,19 @@ void copyBytes(const QString& from, const QString& to) {
   QFile source(from), target(to);
   if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly | QIODevice::Truncate))
     throw EngineError(data::err::Failed,
-                      QStringLiteral("%1 could not be copied.").arg(shownPath(from)));
+                      QCoreApplication::translate("tarvello-admin", "%1 could not be copied.")
+                          .arg(shownPath(from)));
   while (!source.atEnd()) {
     const QByteArray block = source.read(1 << 20);
     if (block.isEmpty() || target.write(block) != block.size())
-      throw EngineError(data::err::Failed, QStringLiteral("%1 could not be copied (%2).")
+      throw EngineError(data::err::Failed, QCoreApplication::translate(
+                                               "tarvello-admin", "%1 could not be copied (%2).")
                                                .arg(shownPath(from), target.errorString()));
   }
   if (!target.flush())
     throw EngineError(data::err::Failed,
-                      QStringLiteral("%1 could not be copied.").arg(shownPath(from)));
+                      QCoreApplication::translate("tarvello-admin", "%1 could not be copied.")
+                          .arg(shownPath(from)));
 }
 
 // Keeps the old database under its dated name: a copy through SQLite while the tool holds it,
@@ -362,8 +380,9 @@ void keepOldDatabase(SqliteFile* old, const QString& path, const QString& kept) 
   } catch (const EngineError& error) {
     throw EngineError(
         data::err::Failed,
-        QStringLiteral("The old database %1 could not be kept as %2%3. Nothing was "
-                       "restored.")
+        QCoreApplication::translate("tarvello-admin",
+                                    "The old database %1 could not be kept as %2%3. Nothing was "
+                                    "restored.")
             .arg(shownPath(path), shownPath(kept),
                  error.text().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(error.text())));
   }
@@ -386,20 +405,23 @@ BackupResult backupDatabase(const QString& folder, const QString& dest, bool rep
   if (target.isDir())
     throw EngineError(
         data::err::Failed,
-        QStringLiteral("%1 is a folder; name the backup file, such as %2.")
+        QCoreApplication::translate("tarvello-admin",
+                                    "%1 is a folder; name the backup file, such as %2.")
             .arg(shownPath(dest),
                  shownPath(QDir(dest).filePath(QStringLiteral("database-backup.mdb")))));
   data::throwIfOutOfReach(target.absolutePath(), true);
   if (!QFileInfo(target.absolutePath()).isDir())
-    throw EngineError(
-        data::err::FileNotFound,
-        QStringLiteral("The folder %1 does not exist.").arg(shownPath(target.absolutePath())));
+    throw EngineError(data::err::FileNotFound,
+                      QCoreApplication::translate("tarvello-admin", "The folder %1 does not exist.")
+                          .arg(shownPath(target.absolutePath())));
   data::refuseDatabaseTarget(dest, database);
   if (target.exists() && !replace)
-    throw EngineError(data::err::Failed,
-                      QStringLiteral("The file %1 already exists and was left as it is; give "
-                                     "--force to replace it.")
-                          .arg(shownPath(dest)));
+    throw EngineError(
+        data::err::Failed,
+        QCoreApplication::translate("tarvello-admin",
+                                    "The file %1 already exists and was left as it is; give "
+                                    "--force to replace it.")
+            .arg(shownPath(dest)));
 
   std::unique_ptr<SqliteFile> from;
   if (!onServer) {
@@ -426,8 +448,9 @@ BackupResult backupDatabase(const QString& folder, const QString& dest, bool rep
   if (replace) {
     renameOver(copy.path(), dest);
   } else if (!QFile::rename(copy.path(), dest)) {
-    throw EngineError(data::err::Failed,
-                      QStringLiteral("The backup could not be named %1.").arg(shownPath(dest)));
+    throw EngineError(data::err::Failed, QCoreApplication::translate(
+                                             "tarvello-admin", "The backup could not be named %1.")
+                                             .arg(shownPath(dest)));
   }
   copy.keep();
   syncFolder(target.absolutePath());
@@ -446,35 +469,43 @@ void removeLeftOverCopies(const QString& folder) {
 RestoreResult restoreDatabase(const QString& folder, const QString& source,
                               const Progress& progress, int pagesPerStep) {
   const QString database = databaseFileOf(folder);
-  data::requirePlainFile(source, QStringLiteral("The backup"),
-                         QStringLiteral("nothing was restored."));
-  data::requirePlainFile(database, QStringLiteral("The database file"),
-                         QStringLiteral("nothing was restored. Move it out of the folder and "
-                                        "restore again."));
+  data::requirePlainFile(source, QCoreApplication::translate("tarvello-admin", "The backup"),
+                         QCoreApplication::translate("tarvello-admin", "nothing was restored."));
+  data::requirePlainFile(
+      database, QCoreApplication::translate("tarvello-admin", "The database file"),
+      QCoreApplication::translate("tarvello-admin",
+                                  "nothing was restored. Move it out of the folder and "
+                                  "restore again."));
   if (!QFileInfo(source).isFile()) {
     data::throwIfOutOfReach(source);
     throw EngineError(data::err::FileNotFound,
-                      QStringLiteral("The backup %1 was not found.").arg(shownPath(source)));
+                      QCoreApplication::translate("tarvello-admin", "The backup %1 was not found.")
+                          .arg(shownPath(source)));
   }
   if (isPartOf(source, database))
     throw EngineError(data::err::Failed,
-                      QStringLiteral("%1 is the database itself.").arg(shownPath(source)));
+                      QCoreApplication::translate("tarvello-admin", "%1 is the database itself.")
+                          .arg(shownPath(source)));
 
   // The backup must be whole and a database of this program; it is only read.
   SqliteFile from(source, SqliteFile::Mode::ReadOnly);
   const QStringList damage = integrityProblems(from.get(), source, Thoroughness::Full);
   if (!damage.isEmpty())
-    throw EngineError(data::err::NotADatabase,
-                      QStringLiteral("The file %1 is damaged or is no database (%2). Nothing was "
-                                     "restored.")
-                          .arg(shownPath(source), damage.join(QLatin1String("; "))));
+    throw EngineError(
+        data::err::NotADatabase,
+        QCoreApplication::translate("tarvello-admin",
+                                    "The file %1 is damaged or is no database (%2). Nothing was "
+                                    "restored.")
+            .arg(shownPath(source), damage.join(QLatin1String("; "))));
   RestoreResult result;
   const QStringList foreign = schemaProblems(from.get(), source, &result.harmless);
   if (!foreign.isEmpty())
-    throw EngineError(data::err::NotADatabase,
-                      QStringLiteral("The file %1 is not a database of this program: %2 Nothing "
-                                     "was restored.")
-                          .arg(shownPath(source), foreign.join(QLatin1Char(' '))));
+    throw EngineError(
+        data::err::NotADatabase,
+        QCoreApplication::translate("tarvello-admin",
+                                    "The file %1 is not a database of this program: %2 Nothing "
+                                    "was restored.")
+            .arg(shownPath(source), foreign.join(QLatin1Char(' '))));
 
   if (data::ShopSettings::of(folder).onServer()) {
     // The shop as it stands is kept as a backup file beside the program, as a file shop's is.
@@ -499,15 +530,17 @@ RestoreResult restoreDatabase(const QString& folder, const QString& source,
     renameOver(copy.path(), database);
   } else {
     if (QFileInfo::exists(database + QStringLiteral("-wal")))
-      throw EngineError(data::err::Failed,
-                        QStringLiteral("The journal %1-wal lies in the folder without its "
-                                       "database; move it away and try again. Nothing was "
-                                       "restored.")
-                            .arg(shownPath(database)));
+      throw EngineError(data::err::Failed, QCoreApplication::translate(
+                                               "tarvello-admin",
+                                               "The journal %1-wal lies in the folder without its "
+                                               "database; move it away and try again. Nothing was "
+                                               "restored.")
+                                               .arg(shownPath(database)));
     if (!QFile::rename(copy.path(), database))
       throw EngineError(
           data::err::Failed,
-          QStringLiteral("The backup could not be named %1.").arg(shownPath(database)));
+          QCoreApplication::translate("tarvello-admin", "The backup could not be named %1.")
+              .arg(shownPath(database)));
   }
   copy.keep();
   syncFolder(QFileInfo(database).absolutePath());

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -95,17 +96,21 @@ QStringList foreignObjects(sqlite3* db, const QString& path, QStringList* harmle
     const QString table = objects.value(2, data::ColumnType::Text).text();
     if (type == QLatin1String("table")) {
       if (!data::findTable(name.toUtf8().constData()))
-        problems << QStringLiteral("The table %1 is not one of the program's.").arg(name);
+        problems << QCoreApplication::translate("tarvello-admin",
+                                                "The table %1 is not one of the program's.")
+                        .arg(name);
     } else if (isToolIndex(db, path, name, table,
                            objects.value(3, data::ColumnType::Number).number() != 0)) {
       continue;
     } else if (objects.value(4, data::ColumnType::Number).number() != 0) {
-      problems << QStringLiteral(
+      problems << QCoreApplication::translate(
+                      "tarvello-admin",
                       "The index %1 on the table %2 is not one the set-up tool makes, and it keeps "
                       "its values unique: a save that repeats one would be refused.")
                       .arg(name, table);
     } else if (harmless) {
-      *harmless << QStringLiteral(
+      *harmless << QCoreApplication::translate(
+                       "tarvello-admin",
                        "The index %1 on the table %2 is not one the set-up tool makes; it only "
                        "speeds up reading, is harmless and was left as it is.")
                        .arg(name, table);
@@ -118,7 +123,8 @@ QStringList foreignObjects(sqlite3* db, const QString& path, QStringList* harmle
                      "'sqlite\\_autoindex%' escape '\\'"),
       path);
   while (constraints.step())
-    problems << QStringLiteral("The table %1 has a UNIQUE or PRIMARY KEY column of its own.")
+    problems << QCoreApplication::translate(
+                    "tarvello-admin", "The table %1 has a UNIQUE or PRIMARY KEY column of its own.")
                     .arg(constraints.value(1, data::ColumnType::Text).text());
   return problems;
 }
@@ -130,7 +136,8 @@ QStringList schemaProblems(sqlite3* db, const QString& path, QStringList* harmle
   for (const data::TableDef& table : data::schema()) {
     const QString found = tableNamed(db, path, table.name);
     if (found.isEmpty()) {
-      problems << QStringLiteral("The table %1 is missing.").arg(QLatin1String(table.name));
+      problems << QCoreApplication::translate("tarvello-admin", "The table %1 is missing.")
+                      .arg(QLatin1String(table.name));
       continue;
     }
     const std::vector<ColumnFound> columns = columnsOf(db, path, found);
@@ -140,24 +147,29 @@ QStringList schemaProblems(sqlite3* db, const QString& path, QStringList* harmle
         return c.name.compare(name, Qt::CaseInsensitive) == 0;
       });
       if (match == columns.end())
-        problems << QStringLiteral("The table %1 has no column %2.").arg(found, name);
+        problems << QCoreApplication::translate("tarvello-admin", "The table %1 has no column %2.")
+                        .arg(found, name);
       else if (match->type != column.type)
-        problems << QStringLiteral("The column %1.%2 is made for %3; the program keeps %4 in it.")
-                        .arg(found, match->name, QLatin1String(data::kindName(match->type)),
-                             QLatin1String(data::kindName(column.type)));
+        problems
+            << QCoreApplication::translate(
+                   "tarvello-admin", "The column %1.%2 is made for %3; the program keeps %4 in it.")
+                   .arg(found, match->name,
+                        QCoreApplication::translate("tarvello-admin", data::kindName(match->type)),
+                        QCoreApplication::translate("tarvello-admin", data::kindName(column.type)));
     }
     for (const ColumnFound& column : columns) {
       const bool known = std::any_of(table.columns.begin(), table.columns.end(), [&](auto& c) {
         return column.name.compare(QLatin1String(c.name), Qt::CaseInsensitive) == 0;
       });
       if (!known)
-        problems << QStringLiteral("The table %1 has a column %2 that is not the program's.")
+        problems << QCoreApplication::translate(
+                        "tarvello-admin", "The table %1 has a column %2 that is not the program's.")
                         .arg(found, column.name);
     }
   }
   problems << foreignObjects(db, path, harmless);
   for (const QString& unsafe : data::unsafeSchema(db, path))
-    problems << QStringLiteral("The file holds %1.").arg(unsafe);
+    problems << QCoreApplication::translate("tarvello-admin", "The file holds %1.").arg(unsafe);
   return problems;
 }
 
@@ -172,7 +184,9 @@ QStringList integrityProblems(sqlite3* db, const QString& path, Thoroughness tho
       findings << (finding.isText() ? finding.text() : QString());
     }
     if (findings == QStringList{QStringLiteral("ok")}) return {};
-    return findings.isEmpty() ? QStringList{QStringLiteral("The check gave no answer.")} : findings;
+    return findings.isEmpty() ? QStringList{QCoreApplication::translate(
+                                    "tarvello-admin", "The check gave no answer.")}
+                              : findings;
   } catch (const data::EngineError& error) {
     // Damage; a full disk or a file this user may not read is the caller's to tell.
     if (error.number() != data::err::NotADatabase) throw;
@@ -189,7 +203,8 @@ QString databaseFileOf(const QString& folder) {
   if (!QFileInfo(folder).isDir())
     throw data::EngineError(
         data::err::FileNotFound,
-        QStringLiteral("The folder %1 does not exist.").arg(QDir::toNativeSeparators(folder)));
+        QCoreApplication::translate("tarvello-admin", "The folder %1 does not exist.")
+            .arg(QDir::toNativeSeparators(folder)));
   return data::databaseFileIn(folder);
 }
 
@@ -202,22 +217,26 @@ QString notTheFilesFault(const QString& path) {
   const QString folder = QFileInfo(path).absolutePath();
   const QByteArray file = QFile::encodeName(path);
   if (const auto refused = data::accessRefused(path))
-    return refused->text() + QStringLiteral(" The file was not found damaged.");
+    return refused->text() +
+           QCoreApplication::translate("tarvello-admin", " The file was not found damaged.");
   if (::access(file.constData(), R_OK) != 0)
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "tarvello-admin",
                "This user may not read the file %1. Run check as the shop's user "
                "(who owns the file) or as root. The file was not found damaged.")
         .arg(shownPath(path));
   if (::access(QFile::encodeName(folder).constData(), W_OK) != 0 &&
       !QFileInfo::exists(path + QStringLiteral("-shm")))
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "tarvello-admin",
                "This user may not write in the folder %1, and SQLite must make the "
                "small file %2-shm there to read the database. Run check as the "
                "shop's user (who owns the folder) or as root. The file was not found "
                "damaged.")
         .arg(shownPath(folder), shownPath(path));
   if (QStorageInfo(folder).bytesAvailable() < 1024 * 1024)
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "tarvello-admin",
                "The disk that holds %1 is full, and reading the database needs a "
                "little room beside it (%2-shm). Free some room on that disk and run "
                "check again. The file was not found damaged.")
@@ -234,10 +253,13 @@ CheckReport checkDatabase(const QString& folder) {
     data::throwIfOutOfReach(report.path);
     throw data::EngineError(
         data::err::FileNotFound,
-        QStringLiteral("The file %1 was not found.").arg(shownPath(report.path)));
+        QCoreApplication::translate("tarvello-admin", "The file %1 was not found.")
+            .arg(shownPath(report.path)));
   }
-  data::requirePlainFile(report.path, QStringLiteral("The database file"),
-                         QStringLiteral("it was not checked, and nothing was read or changed."));
+  data::requirePlainFile(
+      report.path, QCoreApplication::translate("tarvello-admin", "The database file"),
+      QCoreApplication::translate("tarvello-admin",
+                                  "it was not checked, and nothing was read or changed."));
   try {
     data::firstLook(report.path);
   } catch (const data::EngineError& error) {
@@ -249,7 +271,9 @@ CheckReport checkDatabase(const QString& folder) {
     if (error.number() != data::err::UnsafeSchema && error.number() != data::err::NotADatabase) {
       report.notChecked = notTheFilesFault(report.path);
       if (report.notChecked.isEmpty())
-        report.notChecked = error.text() + QStringLiteral(" The file was not found damaged.");
+        report.notChecked =
+            error.text() +
+            QCoreApplication::translate("tarvello-admin", " The file was not found damaged.");
       return report;
     }
   }
@@ -273,7 +297,8 @@ CheckReport checkDatabase(const QString& folder) {
     report.serials.clear();
     report.notChecked = notTheFilesFault(report.path);
     if (report.notChecked.isEmpty())
-      report.notChecked = error.text() + QStringLiteral(" The file was not found damaged.");
+      report.notChecked = error.text() + QCoreApplication::translate(
+                                             "tarvello-admin", " The file was not found damaged.");
   }
   return report;
 }

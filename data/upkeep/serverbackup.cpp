@@ -1,5 +1,6 @@
 #include "data/upkeep/serverbackup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "data/database.h"
@@ -105,12 +106,14 @@ Outcome restoreServerShop(const QString& folder, SqliteFile& source, const Progr
                            {QString::fromLatin1(data::server::kApplicationName)});
     std::vector<data::Value> row;
     if (others.next(row) && row[0].number() > 0)
-      throw EngineError(data::err::Busy,
-                        QStringLiteral("The shop on %1 is in use by %2 other program(s); close "
-                                       "the program on every till and try again. Nothing was "
-                                       "restored.")
-                            .arg(shop.path())
-                            .arg(qint64(row[0].number())));
+      throw EngineError(
+          data::err::Busy,
+          QCoreApplication::translate("tarvello-admin",
+                                      "The shop on %1 is in use by %2 other program(s); close "
+                                      "the program on every till and try again. Nothing was "
+                                      "restored.")
+              .arg(shop.path())
+              .arg(qint64(row[0].number())));
   }
   qint64 total = 0;
   for (const data::TableDef& table : data::schema())

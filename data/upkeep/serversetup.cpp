@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -113,19 +114,26 @@ QStringList shopTablesOn(server::Link& link) {
 void refuseExistingShop(server::Link& link) {
   const QStringList present = shopTablesOn(link);
   if (!present.isEmpty())
-    throw EngineError(
-        data::err::Failed,
-        QStringLiteral("On %1 there is already the table%2 %3; it was left as it is. Use "
-                       "'tarvello-admin connect URI' to use the shop it holds.")
-            .arg(link.shown(), present.size() == 1 ? QString() : QStringLiteral("s"),
-                 present.join(QLatin1String(", "))));
+    throw EngineError(data::err::Failed,
+                      (present.size() == 1
+                           ? QCoreApplication::translate(
+                                 "tarvello-admin",
+                                 "On %1 there is already the table %2; it was left as it is. Use "
+                                 "'tarvello-admin connect URI' to use the shop it holds.")
+                           : QCoreApplication::translate(
+                                 "tarvello-admin",
+                                 "On %1 there is already the tables %2; it was left as it is. Use "
+                                 "'tarvello-admin connect URI' to use the shop it holds."))
+                          .arg(link.shown(), present.join(QLatin1String(", "))));
 }
 
 std::unique_ptr<server::Link> connected(const QString& uri) {
   QString why;
   if (!data::validUri(uri, &why))
-    throw EngineError(data::err::BadConnectionText,
-                      QStringLiteral("The server URI cannot be read (%1).").arg(why));
+    throw EngineError(
+        data::err::BadConnectionText,
+        QCoreApplication::translate("tarvello-admin", "The server URI cannot be read (%1).")
+            .arg(why));
   auto link = std::make_unique<server::Link>(uri);
   link->connect();
   return link;
@@ -148,7 +156,8 @@ QStringList columnProblems(server::Link& link, const data::TableDef& table) {
       link.run(QStringLiteral("select column_name, data_type from information_schema.columns where "
                               "table_schema = current_schema() and table_name = $1"),
                {name.toLower()});
-  if (found.rowCount() == 0) return {QStringLiteral("The table %1 is missing.").arg(name)};
+  if (found.rowCount() == 0)
+    return {QCoreApplication::translate("tarvello-admin", "The table %1 is missing.").arg(name)};
   QStringList problems;
   const auto row = [&](const QString& wanted) {
     for (int r = 0; r < found.rowCount(); ++r)
@@ -160,18 +169,24 @@ QStringList columnProblems(server::Link& link, const data::TableDef& table) {
     const QString wanted = QString::fromLatin1(column.name);
     const int match = row(wanted);
     if (match < 0) {
-      problems << QStringLiteral("The table %1 has no column %2.").arg(name, wanted);
+      problems << QCoreApplication::translate("tarvello-admin", "The table %1 has no column %2.")
+                      .arg(name, wanted);
       continue;
     }
     const QString type = found.value(match, 1, ColumnType::Text).text();
     const ColumnType kind = type == QLatin1String("USER-DEFINED") ? ColumnType::Text : kindOf(type);
     if (kind != column.type)
-      problems << QStringLiteral("The column %1.%2 is made for %3; the program keeps %4 in it.")
-                      .arg(name, wanted, QLatin1String(data::kindName(kind)),
-                           QLatin1String(data::kindName(column.type)));
+      problems << QCoreApplication::translate(
+                      "tarvello-admin",
+                      "The column %1.%2 is made for %3; the program keeps %4 in it.")
+                      .arg(name, wanted,
+                           QCoreApplication::translate("tarvello-admin", data::kindName(kind)),
+                           QCoreApplication::translate("tarvello-admin",
+                                                       data::kindName(column.type)));
   }
   if (row(QLatin1String(server::kKeyColumn)) < 0)
-    problems << QStringLiteral(
+    problems << QCoreApplication::translate(
+                    "tarvello-admin",
                     "The table %1 has no column %2, the key by which the program "
                     "changes its rows: every save of it would fail.")
                     .arg(name, QLatin1String(server::kKeyColumn));
@@ -185,11 +200,13 @@ QStringList billProblems(server::Link& link, const data::TableDef& bill) {
       link.run(QStringLiteral("select relkind::text from pg_class where oid = to_regclass($1)"),
                {QString::fromLatin1(bill.name).toLower()});
   if (kind.rowCount() == 0) return {};  // missing: told with the columns
-  const QString wrong = QStringLiteral(
+  const QString wrong = QCoreApplication::translate(
+      "tarvello-admin",
       "The table Bill is %1, not the view of each till's own lines (%2) that the "
       "set-up tool makes: the tills would print and empty each other's bills.");
   if (kind.value(0, 0, ColumnType::Text).text() != QLatin1String("v"))
-    return {wrong.arg(QStringLiteral("a table of its own"), kBillLines)};
+    return {
+        wrong.arg(QCoreApplication::translate("tarvello-admin", "a table of its own"), kBillLines)};
   // The view as the tool makes it, made for a moment beside it and compared.
   bool same = false;
   link.script(QStringLiteral("begin"));
@@ -205,7 +222,9 @@ QStringList billProblems(server::Link& link, const data::TableDef& bill) {
     // bill_lines is not as the tool makes it either.
   }
   link.script(QStringLiteral("rollback"));
-  if (!same) return {wrong.arg(QStringLiteral("a view of another making"), kBillLines)};
+  if (!same)
+    return {wrong.arg(QCoreApplication::translate("tarvello-admin", "a view of another making"),
+                      kBillLines)};
   return {};
 }
 
@@ -225,7 +244,9 @@ QStringList triggersAndRules(server::Link& link) {
                    "2"),
                {list});
   for (int r = 0; r < triggers.rowCount(); ++r)
-    problems << QStringLiteral("The table %1 has a trigger %2, which runs statements of its own.")
+    problems << QCoreApplication::translate(
+                    "tarvello-admin",
+                    "The table %1 has a trigger %2, which runs statements of its own.")
                     .arg(triggers.value(r, 0, ColumnType::Text).text(),
                          triggers.value(r, 1, ColumnType::Text).text());
   const server::Result rules = link.run(
@@ -233,7 +254,8 @@ QStringList triggersAndRules(server::Link& link) {
                      "current_schema() and tablename = any($1::text[]) order by 1, 2"),
       {list});
   for (int r = 0; r < rules.rowCount(); ++r)
-    problems << QStringLiteral(
+    problems << QCoreApplication::translate(
+                    "tarvello-admin",
                     "The table %1 has a rule %2, which changes what statements on it do.")
                     .arg(rules.value(r, 0, ColumnType::Text).text(),
                          rules.value(r, 1, ColumnType::Text).text());
@@ -244,7 +266,8 @@ void requireFolder(const QString& folder) {
   data::throwIfOutOfReach(folder);
   if (!QFileInfo(folder).isDir())
     throw EngineError(data::err::FileNotFound,
-                      QStringLiteral("The folder %1 does not exist.").arg(shownPath(folder)));
+                      QCoreApplication::translate("tarvello-admin", "The folder %1 does not exist.")
+                          .arg(shownPath(folder)));
 }
 
 // Everything that would keep tarvello.ini from being written, checked before the server is
@@ -258,7 +281,8 @@ void checkSettingsCanBeWritten(const QString& folder, bool replace, bool fileMay
   // A file that names no server (only the shop\'s language) is kept, and the server added to it.
   if (!replace && QFileInfo::exists(settings) && data::ShopSettings::of(folder).onServer())
     throw EngineError(data::err::Failed,
-                      QStringLiteral("The folder %1 already holds %2; it was left as it is.")
+                      QCoreApplication::translate(
+                          "tarvello-admin", "The folder %1 already holds %2; it was left as it is.")
                           .arg(shownPath(settingsFolder), QFileInfo(settings).fileName()));
   if (!fileMayStay) {
     const QString file =
@@ -267,15 +291,17 @@ void checkSettingsCanBeWritten(const QString& folder, bool replace, bool fileMay
     if (QFileInfo::exists(file))
       throw EngineError(
           data::err::Failed,
-          QStringLiteral("The folder %1 holds the shop's database file %2; move it to the server "
-                         "with 'tarvello-admin migrate --to-server URI' instead.")
+          QCoreApplication::translate(
+              "tarvello-admin",
+              "The folder %1 holds the shop's database file %2; move it to the server "
+              "with 'tarvello-admin migrate --to-server URI' instead.")
               .arg(shownPath(folder), QFileInfo(file).fileName()));
   }
   data::throwIfOutOfReach(settingsFolder, true);
   if (!QFileInfo(settingsFolder).isWritable())
-    throw EngineError(
-        data::err::ReadOnly,
-        QStringLiteral("The folder %1 cannot be written.").arg(shownPath(settingsFolder)));
+    throw EngineError(data::err::ReadOnly, QCoreApplication::translate(
+                                               "tarvello-admin", "The folder %1 cannot be written.")
+                                               .arg(shownPath(settingsFolder)));
 }
 
 // The program of the folder, once its settings are written, opens the shop as its login box does:
@@ -286,26 +312,32 @@ void requireProgramOnServer(const QString& folder, const QString& uri) {
   try {
     program.open(data::loginConnectionTextOf(folder));
   } catch (const EngineError& error) {
-    throw EngineError(error.number(),
-                      QStringLiteral("%1 was written, but the program in %2 does not reach the "
-                                     "shop through it: %3")
-                          .arg(shownPath(settings), shownPath(folder), error.text()));
+    throw EngineError(
+        error.number(),
+        QCoreApplication::translate("tarvello-admin",
+                                    "%1 was written, but the program in %2 does not reach the "
+                                    "shop through it: %3")
+            .arg(shownPath(settings), shownPath(folder), error.text()));
   }
   if (!program.onServer() || data::ShopSettings::of(folder).serverUri() != uri)
-    throw EngineError(data::err::Failed,
-                      QStringLiteral("%1 was written, but the program in %2 works on %3, not on "
-                                     "the shop on %4.")
-                          .arg(shownPath(settings), shownPath(folder),
-                               data::ShopSettings::of(folder).shown(), data::shownUri(uri)));
+    throw EngineError(
+        data::err::Failed,
+        QCoreApplication::translate("tarvello-admin",
+                                    "%1 was written, but the program in %2 works on %3, not on "
+                                    "the shop on %4.")
+            .arg(shownPath(settings), shownPath(folder), data::ShopSettings::of(folder).shown(),
+                 data::shownUri(uri)));
 }
 
 // The URI as tarvello.ini keeps it: without its password (libpq's password file holds it).
 QString settingsUri(const QString& uri) {
   const QString clean = data::withoutPassword(uri);
   if (data::uriHoldsPassword(clean))
-    throw EngineError(data::err::BadConnectionText,
-                      QStringLiteral("The password could not be taken out of the server URI; "
-                                     "nothing was written. Put it in libpq's password file."));
+    throw EngineError(
+        data::err::BadConnectionText,
+        QCoreApplication::translate("tarvello-admin",
+                                    "The password could not be taken out of the server URI; "
+                                    "nothing was written. Put it in libpq's password file."));
   return clean;
 }
 
@@ -356,9 +388,10 @@ void endMove(const QString& folder) {
   const QString moving = data::movingSettingsFileOf(folder);
   const QString settings = data::settingsFileOf(folder);
   if (::rename(QFile::encodeName(moving).constData(), QFile::encodeName(settings).constData()) != 0)
-    throw EngineError(data::err::Failed, QStringLiteral("%1 could not be named %2 (%3).")
-                                             .arg(shownPath(moving), shownPath(settings),
-                                                  QString::fromLocal8Bit(strerror(errno))));
+    throw EngineError(
+        data::err::Failed,
+        QCoreApplication::translate("tarvello-admin", "%1 could not be named %2 (%3).")
+            .arg(shownPath(moving), shownPath(settings), QString::fromLocal8Bit(strerror(errno))));
   syncFolder(QFileInfo(settings).absolutePath());
 }
 
@@ -370,8 +403,10 @@ bool endStoppedMove(const QString& folder, const QString& uri) {
   if (settingsUri(uri) != stopped->serverUri())
     throw EngineError(
         data::err::Failed,
-        QStringLiteral("The move of the shop to %1 was stopped before it ended; end it first with "
-                       "'tarvello-admin migrate --to-server' and that server. Nothing was copied.")
+        QCoreApplication::translate(
+            "tarvello-admin",
+            "The move of the shop to %1 was stopped before it ended; end it first with "
+            "'tarvello-admin migrate --to-server' and that server. Nothing was copied.")
             .arg(data::shownUri(stopped->serverUri())));
   auto link = connected(uri);
   if (moveStored(*link, stopped->till())) {
@@ -393,7 +428,8 @@ std::optional<data::Value> serverValue(const data::Value& value, data::ColumnTyp
                                        QString* why) {
   if (value.isNull()) return value;
   if (value.isText() && value.text().contains(QChar(0))) {
-    *why = QStringLiteral("holds the control character U+0000, which the server cannot keep");
+    *why = QCoreApplication::translate(
+        "tarvello-admin", "holds the control character U+0000, which the server cannot keep");
     return std::nullopt;
   }
   const auto shown = [&] {
@@ -403,7 +439,8 @@ std::optional<data::Value> serverValue(const data::Value& value, data::ColumnTyp
   switch (type) {
     case ColumnType::Date:
       if (value.isDate()) return value;
-      *why = QStringLiteral("holds \"%1\", which is no date (the server takes YYYY-MM-DD)")
+      *why = QCoreApplication::translate(
+                 "tarvello-admin", "holds \"%1\", which is no date (the server takes YYYY-MM-DD)")
                  .arg(shown());
       return std::nullopt;
     case ColumnType::Number:
@@ -413,7 +450,8 @@ std::optional<data::Value> serverValue(const data::Value& value, data::ColumnTyp
         const double read = QLocale::c().toDouble(value.text().trimmed(), &number);
         if (number) return data::Value(read);
       }
-      *why = QStringLiteral("holds \"%1\", which is no number").arg(shown());
+      *why = QCoreApplication::translate("tarvello-admin", "holds \"%1\", which is no number")
+                 .arg(shown());
       return std::nullopt;
     case ColumnType::Text:
       break;
@@ -422,11 +460,12 @@ std::optional<data::Value> serverValue(const data::Value& value, data::ColumnTyp
 }
 
 EngineError notCopied(const data::TableDef& table, const QString& what) {
-  return EngineError(
-      data::err::TypeMismatch,
-      QStringLiteral("The table %1 %2 Nothing was copied, and the database file is as it was: "
-                     "correct that row in the file (or restore a backup), then migrate again.")
-          .arg(QLatin1String(table.name), server::sentence(what)));
+  return EngineError(data::err::TypeMismatch,
+                     QCoreApplication::translate(
+                         "tarvello-admin",
+                         "The table %1 %2 Nothing was copied, and the database file is as it was: "
+                         "correct that row in the file (or restore a backup), then migrate again.")
+                         .arg(QLatin1String(table.name), server::sentence(what)));
 }
 
 }  // namespace
@@ -462,20 +501,26 @@ void requireServerShop(const QString& uri) {
     if (!present.contains(QString::fromLatin1(table.name).toLower()))
       missing << QString::fromLatin1(table.name);
   if (!missing.isEmpty())
-    throw EngineError(data::err::NoSuchTable,
-                      QStringLiteral("%1 holds no shop: the table%2 %3 %4 missing. Make one with "
-                                     "'tarvello-admin init --server URI'.")
-                          .arg(link->shown(), missing.size() == 1 ? QString() : QStringLiteral("s"),
-                               missing.join(QLatin1String(", ")),
-                               missing.size() == 1 ? QStringLiteral("is") : QStringLiteral("are")));
+    throw EngineError(
+        data::err::NoSuchTable,
+        (missing.size() == 1
+             ? QCoreApplication::translate("tarvello-admin",
+                                           "%1 holds no shop: the table %2 is missing. Make one "
+                                           "with 'tarvello-admin init --server URI'.")
+             : QCoreApplication::translate("tarvello-admin",
+                                           "%1 holds no shop: the tables %2 are missing. Make one "
+                                           "with 'tarvello-admin init --server URI'."))
+            .arg(link->shown(), missing.join(QLatin1String(", "))));
   const QStringList problems = serverShopProblems(*link);
   if (!problems.isEmpty())
-    throw EngineError(data::err::UnsafeSchema,
-                      QStringLiteral("%1 holds a shop the program cannot work on: %2 Nothing was "
-                                     "written. Make the shop anew on an empty database with "
-                                     "'tarvello-admin init --server URI' and restore a backup "
-                                     "into it.")
-                          .arg(link->shown(), problems.join(QLatin1Char(' '))));
+    throw EngineError(
+        data::err::UnsafeSchema,
+        QCoreApplication::translate("tarvello-admin",
+                                    "%1 holds a shop the program cannot work on: %2 Nothing was "
+                                    "written. Make the shop anew on an empty database with "
+                                    "'tarvello-admin init --server URI' and restore a backup "
+                                    "into it.")
+            .arg(link->shown(), problems.join(QLatin1Char(' '))));
 }
 
 void writeServerSettings(const QString& folder, const QString& uri, bool replace, bool checkOnly,
@@ -499,8 +544,10 @@ Outcome migrateToServer(const QString& folder, const QString& uri, const Progres
   // on the server; the file is held for the tool alone until tarvello.ini names the server.
   const EngineError inUse(
       data::err::Busy,
-      QStringLiteral("The database %1 is in use by the program; close the program (every screen "
-                     "that works on this file) and try again. Nothing was copied.")
+      QCoreApplication::translate(
+          "tarvello-admin",
+          "The database %1 is in use by the program; close the program (every screen "
+          "that works on this file) and try again. Nothing was copied.")
           .arg(shownPath(path)));
   if (openByAnotherProgram(path)) throw inUse;
   SqliteFile file(path, SqliteFile::Mode::ReadWrite);
@@ -551,11 +598,13 @@ Outcome migrateToServer(const QString& folder, const QString& uri, const Progres
         try {
           link->copyRows(copy, batch);
         } catch (const EngineError& error) {
-          throw notCopied(table, QStringLiteral("could not be copied in its rows %1 to %2 (in the "
-                                                "order they were saved): %3")
-                                     .arg(row - inBatch + 1)
-                                     .arg(row)
-                                     .arg(error.text()));
+          throw notCopied(
+              table, QCoreApplication::translate("tarvello-admin",
+                                                 "could not be copied in its rows %1 to %2 (in the "
+                                                 "order they were saved): %3")
+                         .arg(row - inBatch + 1)
+                         .arg(row)
+                         .arg(error.text()));
         }
         done += inBatch;
         batch.clear();
@@ -569,10 +618,12 @@ Outcome migrateToServer(const QString& folder, const QString& uri, const Progres
           QString why;
           const auto value = serverValue(rows.value(c, column.type), column.type, &why);
           if (!value)
-            throw notCopied(table, QStringLiteral("in its row %1 (in the order the rows were "
-                                                  "saved), column %2, %3")
-                                       .arg(row)
-                                       .arg(QLatin1String(column.name), why));
+            throw notCopied(table,
+                            QCoreApplication::translate("tarvello-admin",
+                                                        "in its row %1 (in the order the rows were "
+                                                        "saved), column %2, %3")
+                                .arg(row)
+                                .arg(QLatin1String(column.name), why));
           if (c) batch += '\t';
           batch += server::copyText(*value);
         }
@@ -606,11 +657,13 @@ Outcome migrateToServer(const QString& folder, const QString& uri, const Progres
       QFile::remove(moving);
       throw;
     }
-    throw EngineError(error.number(),
-                      error.text() + QStringLiteral(" Run 'tarvello-admin migrate --to-server' "
-                                                    "with that server again: it ends the move "
-                                                    "when the server stored it, or makes it "
-                                                    "anew."));
+    throw EngineError(
+        error.number(),
+        error.text() + QCoreApplication::translate("tarvello-admin",
+                                                   " Run 'tarvello-admin migrate --to-server' "
+                                                   "with that server again: it ends the move "
+                                                   "when the server stored it, or makes it "
+                                                   "anew."));
   }
   endMove(folder);
   if (clean != uri && passwordLeftOut) passwordLeftOut();

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,7 +66,8 @@ void requireFolder(const QString& folder) {
   data::throwIfOutOfReach(folder);
   if (!QFileInfo(folder).isDir())
     throw EngineError(data::err::FileNotFound,
-                      QStringLiteral("The folder %1 does not exist.").arg(shownPath(folder)));
+                      QCoreApplication::translate("tarvello-admin", "The folder %1 does not exist.")
+                          .arg(shownPath(folder)));
 }
 
 // A database file of any case, or the journal files SQLite keeps beside one. A link of the
@@ -100,13 +102,16 @@ QString databaseToMake(const QString& folder) {
   data::throwIfOutOfReach(QFileInfo(path).absolutePath(), true);
   for (const QString& place : places)
     if (const QString existing = existingDatabase(place); !existing.isEmpty())
-      throw EngineError(data::err::Failed,
-                        QStringLiteral("The folder %1 already holds %2; it was left as it is.")
-                            .arg(shownPath(place), existing));
+      throw EngineError(
+          data::err::Failed,
+          QCoreApplication::translate("tarvello-admin",
+                                      "The folder %1 already holds %2; it was left as it is.")
+              .arg(shownPath(place), existing));
   for (const char* suffix : {"", "-wal", "-shm", "-journal"})
     if (const QFileInfo part(path + QLatin1String(suffix)); part.exists() || part.isSymLink())
       throw EngineError(data::err::Failed,
-                        QStringLiteral("%1 is already there; it was left as it is.")
+                        QCoreApplication::translate("tarvello-admin",
+                                                    "%1 is already there; it was left as it is.")
                             .arg(shownPath(part.filePath())));
   return path;
 }
@@ -127,9 +132,10 @@ void makeOwnFile(const QString& path, const QString& folder) {
   const int fd =
       ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0)
-    throw EngineError(data::err::Failed,
-                      QStringLiteral("The file %1 could not be made (%2).")
-                          .arg(shownPath(path), QString::fromLocal8Bit(strerror(errno))));
+    throw EngineError(
+        data::err::Failed,
+        QCoreApplication::translate("tarvello-admin", "The file %1 could not be made (%2).")
+            .arg(shownPath(path), QString::fromLocal8Bit(strerror(errno))));
   try {
     data::giveToFolder(fd, folder);
   } catch (...) {
@@ -142,13 +148,17 @@ void makeOwnFile(const QString& path, const QString& folder) {
 
 void requirePassword(const QString& password) {
   if (password.isEmpty())
-    throw EngineError(data::err::Failed,
-                      QStringLiteral("The password is empty; a user needs a password to log in. "
-                                     "Nothing was changed."));
+    throw EngineError(
+        data::err::Failed,
+        QCoreApplication::translate("tarvello-admin",
+                                    "The password is empty; a user needs a password to log in. "
+                                    "Nothing was changed."));
 }
 
 EngineError unknownUser(const QString& name) {
-  return EngineError(data::err::Failed, QStringLiteral("There is no user %1.").arg(name));
+  return EngineError(
+      data::err::Failed,
+      QCoreApplication::translate("tarvello-admin", "There is no user %1.").arg(name));
 }
 
 }  // namespace
@@ -212,11 +222,12 @@ void setCaseRule(const QString& folder, data::CaseRule rule) {
   data::Connection connection;
   openDatabase(connection, folder);
   if (!connection.onServer() && openByAnotherProgram(connection.path()))
-    throw EngineError(data::err::Busy,
-                      QStringLiteral("The database %1 is in use by the program; close the "
-                                     "program (every screen that works on this file) and try "
-                                     "again. Nothing was changed.")
-                          .arg(shownPath(connection.path())));
+    throw EngineError(data::err::Busy, QCoreApplication::translate(
+                                           "tarvello-admin",
+                                           "The database %1 is in use by the program; close the "
+                                           "program (every screen that works on this file) and try "
+                                           "again. Nothing was changed.")
+                                           .arg(shownPath(connection.path())));
   connection.setCaseRule(rule);
 }
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,25 +17,29 @@ namespace data::upkeep {
 
 namespace {
 
+// what is the message saying so, in the tool's English, with %1 for the path.
 void sync(const QString& path, int flags, const char* what) {
   const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
   const bool synced = fd >= 0 && ::fsync(fd) == 0;
   if (fd >= 0) ::close(fd);
   if (!synced)
-    throw data::EngineError(data::err::Failed, QStringLiteral("The %1 %2 could not be written to "
-                                                              "its disk.")
-                                                   .arg(QLatin1String(what), shownPath(path)));
+    throw data::EngineError(
+        data::err::Failed,
+        QCoreApplication::translate("tarvello-admin", what).arg(shownPath(path)));
 }
 
 }  // namespace
 
 SqliteFile::SqliteFile(const QString& path, Mode mode) : path_(path) {
   if (mode != Mode::Create)
-    data::requirePlainFile(path, QStringLiteral("The file"), QStringLiteral("it was not opened."));
+    data::requirePlainFile(path, QCoreApplication::translate("tarvello-admin", "The file"),
+                           QCoreApplication::translate("tarvello-admin", "it was not opened."));
   if (mode != Mode::Create && !QFileInfo(path).isFile()) {
     data::throwIfOutOfReach(path);
-    throw data::EngineError(data::err::FileNotFound,
-                            QStringLiteral("The file %1 was not found.").arg(shownPath(path)));
+    throw data::EngineError(
+        data::err::FileNotFound,
+        QCoreApplication::translate("tarvello-admin", "The file %1 was not found.")
+            .arg(shownPath(path)));
   }
   const auto opening = mode == Mode::ReadOnly    ? data::sqlite::OpenMode::ReadOnly
                        : mode == Mode::ReadWrite ? data::sqlite::OpenMode::ReadWrite
@@ -92,11 +97,13 @@ void holdAlone(SqliteFile& file) {
 }
 
 void syncFile(const QString& path) {
-  sync(path, O_RDONLY, "file");
+  sync(path, O_RDONLY,
+       QT_TRANSLATE_NOOP("tarvello-admin", "The file %1 could not be written to its disk."));
 }
 
 void syncFolder(const QString& folder) {
-  sync(folder, O_RDONLY | O_DIRECTORY, "folder");
+  sync(folder, O_RDONLY | O_DIRECTORY,
+       QT_TRANSLATE_NOOP("tarvello-admin", "The folder %1 could not be written to its disk."));
 }
 
 }  // namespace data::upkeep

@@ -26,6 +26,7 @@
 
 #include "app/shell.h"
 #include "data/convert.h"
+#include "data/folder.h"
 #include "data/language.h"
 #include "data/shopsettings.h"
 #include "entry/messages.h"
@@ -686,6 +687,50 @@ class LanguagesTest : public QObject {
     const testsupport::ToolRun wrong = tool({"users", "surplus"});
     QCOMPARE(wrong.exitCode, 2);
     QVERIFY2(wrong.err.contains("users nimmt keine Argumente."), qPrintable(wrong.err));
+  }
+
+  // What the tool's work on the shop's file says, down to the parts it puts together (a column's
+  // name inside a line's fault, a rule inside a sentence), is in the language asked for.
+  void theToolsWorkSpeaksTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("arguments");  // FILE stands for a file in the folder
+    QTest::addColumn<QByteArray>("file");        // what FILE holds; empty for no file
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a backup that is not there")
+        << "de" << QStringList{"restore", "FILE"} << QByteArray()
+        << "tarvello-admin: Die Sicherung %1 wurde nicht gefunden.\n";
+    QTest::newRow("a line without its quantity")
+        << "fr" << QStringList{"import-items", "FILE"}
+        << QByteArray("itemname,groupname,qty\nEnamel,Paint,\nBrush,Tools,x\n")
+        << "tarvello-admin: Rien n'a été importé de %1 :\n  ligne 2 : la quantité manque.\n  "
+           "ligne 3 : la quantité \"x\" n'est pas un nombre.\n";
+    QTest::newRow("a rule the program has not")
+        << "es" << QStringList{"case-rule", "greek"} << QByteArray()
+        << "tarvello-admin: la regla es general, turkish o azerbaijani, no greek.\n"
+           "Ejecute 'tarvello-admin case-rule --help' para ver su uso.\n";
+    QTest::newRow("a file that is there")
+        << "ar" << QStringList{"export", "sale", "FILE"} << QByteArray("kept\n")
+        << "tarvello-admin: الملف %1 موجود من قبل وتُرك كما "
+           "هو؛ أعطِ --force لاستبداله.\n";
+  }
+  void theToolsWorkSpeaksTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, said);
+    testsupport::ProgramFolder folder;
+    const QString path = folder.path() + QStringLiteral("/items.csv");
+    if (!file.isEmpty()) {
+      QFile written(path);
+      QVERIFY(written.open(QIODevice::WriteOnly));
+      written.write(file);
+    }
+    arguments.replaceInStrings(QStringLiteral("FILE"), path);
+    const testsupport::ToolRun run =
+        testsupport::runTool(arguments << QStringLiteral("--language") << language
+                                       << QStringLiteral("--folder") << folder.path());
+    QVERIFY(run.exitCode != 0);
+    QCOMPARE(run.err, said.contains(QLatin1String("%1")) ? said.arg(data::shownPath(path)) : said);
   }
 };
 

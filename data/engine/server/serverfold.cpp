@@ -1,5 +1,7 @@
 #include "data/engine/server/serverfold.h"
 
+#include <QCoreApplication>
+
 #include "data/engine/errors.h"
 #include "data/engine/server/serverlink.h"
 
@@ -108,11 +110,11 @@ QStringList repeatedSerials(Link& link) {
           .arg(folded(QStringLiteral("serial_no"))));
   QStringList serials;
   for (int row = 0; row < std::min(found.rowCount(), kShown); ++row)
-    serials << QStringLiteral("%1 (%2 items)")
+    serials << QCoreApplication::translate("Engine", "%1 (%2 items)")
                    .arg(found.value(row, 0, ColumnType::Text).text())
                    .arg(qint64(found.value(row, 1, ColumnType::Number).number()));
   if (found.rowCount() > kShown)
-    serials << QStringLiteral("and %1 more.").arg(found.rowCount() - kShown);
+    serials << QCoreApplication::translate("Engine", "and %1 more.").arg(found.rowCount() - kShown);
   return serials;
 }
 

@@ -37,7 +37,7 @@ QByteArray valueText(const Value& value) {
 
 QString described(const QString& uri) {
   PQconninfoOption* options = PQconninfoParse(uri.toUtf8().constData(), nullptr);
-  if (!options) return QStringLiteral("the shop's server");
+  if (!options) return QCoreApplication::translate("Engine", "the shop's server");
   QString host, port, database;
   for (PQconninfoOption* option = options; option->keyword; ++option) {
     const QString value = QString::fromUtf8(option->val ? option->val : "");
@@ -49,8 +49,9 @@ QString described(const QString& uri) {
   if (host.isEmpty()) host = QStringLiteral("localhost");
   if (!port.isEmpty() && !host.startsWith(QLatin1Char('/'))) host += QLatin1Char(':') + port;
   return database.isEmpty()
-             ? QStringLiteral("the server %1").arg(host)
-             : QStringLiteral("the database %1 on the server %2").arg(database, host);
+             ? QCoreApplication::translate("Engine", "the server %1").arg(host)
+             : QCoreApplication::translate("Engine", "the database %1 on the server %2")
+                   .arg(database, host);
 }
 
 // A message of libpq or the server on one line, each of its lines a sentence of its own.

@@ -168,12 +168,15 @@ QStringList unsafeSchema(sqlite3* db, const QString& path) {
     const QString name = objects.value(1, ColumnType::Text).text();
     const QString table = objects.value(2, ColumnType::Text).text();
     if (type == QLatin1String("trigger"))
-      found << QStringLiteral("a trigger %1 on the table %2, which runs statements of its own")
+      found << QCoreApplication::translate(
+                   "Engine", "a trigger %1 on the table %2, which runs statements of its own")
                    .arg(name, table);
     else if (type == QLatin1String("view"))
-      found << QStringLiteral("a view %1").arg(name);
+      found << QCoreApplication::translate("Engine", "a view %1").arg(name);
     else
-      found << QStringLiteral("a virtual table %1, which runs code of its own").arg(name);
+      found << QCoreApplication::translate("Engine",
+                                           "a virtual table %1, which runs code of its own")
+                   .arg(name);
   }
   sqlite::Statement tables(
       db,
@@ -184,8 +187,9 @@ QStringList unsafeSchema(sqlite3* db, const QString& path) {
     const QString table = tables.value(0, ColumnType::Text).text();
     if (!isProgramTable(table)) continue;
     if (tables.value(1, ColumnType::Number).number() != 0)
-      found
-          << QStringLiteral("a table %1 made WITHOUT ROWID, whose rows have no row key").arg(table);
+      found << QCoreApplication::translate(
+                   "Engine", "a table %1 made WITHOUT ROWID, whose rows have no row key")
+                   .arg(table);
     sqlite::Statement columns(db, QStringLiteral("select name, hidden from pragma_table_xinfo(?)"),
                               path);
     columns.bind({table});
@@ -194,9 +198,11 @@ QStringList unsafeSchema(sqlite3* db, const QString& path) {
       const double hidden = columns.value(1, ColumnType::Number).number();
       for (const char* key : {"rowid", "oid", "_rowid_"})
         if (column.compare(QLatin1String(key), Qt::CaseInsensitive) == 0)
-          found << QStringLiteral("a column %1.%2, which hides the row key").arg(table, column);
+          found << QCoreApplication::translate("Engine", "a column %1.%2, which hides the row key")
+                       .arg(table, column);
       if (hidden == 2 || hidden == 3)
-        found << QStringLiteral("a generated column %1.%2, which no save can write")
+        found << QCoreApplication::translate("Engine",
+                                             "a generated column %1.%2, which no save can write")
                      .arg(table, column);
     }
   }

@@ -1,5 +1,7 @@
 #include "data/engine/sqlite/foldedindexes.h"
 
+#include <QCoreApplication>
+
 #include "data/convert.h"
 #include "data/engine/errors.h"
 #include "data/engine/sqlite/sqlite_util.h"
@@ -56,11 +58,11 @@ QStringList repeatedSerials(sqlite3* db, const QString& path, CaseRule rule) {
       continue;
     }
     const auto serial = textForm(statement.value(0, ColumnType::Text));
-    found << QStringLiteral("%1 (%2 items)")
+    found << QCoreApplication::translate("Engine", "%1 (%2 items)")
                  .arg(serial.value_or(QString()))
                  .arg(qint64(statement.value(1, ColumnType::Number).number()));
   }
-  if (more > 0) found << QStringLiteral("and %1 more.").arg(more);
+  if (more > 0) found << QCoreApplication::translate("Engine", "and %1 more.").arg(more);
   return found;
 }
 
