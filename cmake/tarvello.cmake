@@ -36,3 +36,21 @@ function(add_server_run)
       TIMEOUT 600)
   endforeach()
 endfunction()
+
+# add_pair_run(NAME...): each test once more with its shops on a replicated pair of servers (a
+# primary and its synchronous standby) that the test makes for itself in the build folder
+# (testsupport::sharedPair), as NAME_pair. Nothing when there is no server run.
+function(add_pair_run)
+  if(NOT TARVELLO_TEST_SERVER_DIR)
+    return()
+  endif()
+  foreach(name ${ARGN})
+    if(NOT TARGET ${name})
+      continue()
+    endif()
+    add_test(NAME ${name}_pair COMMAND ${name})
+    set_tests_properties(${name}_pair PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;QT_LOGGING_RULES=qt.qpa.*=false;TARVELLO_TEST_PAIR=${CMAKE_BINARY_DIR}/testpairs/${name}"
+      TIMEOUT 600)
+  endforeach()
+endfunction()

@@ -15,9 +15,9 @@ ProgramFolder::ProgramFolder(bool withDatabase) : previousFolder_(data::programF
   if (!dir_.isValid()) qFatal("cannot make a temporary program folder");
   data::setFastPasswordHashingForTesting(true);
   if (withDatabase) {
-    if (const QString server = sharedServerFolder(); !server.isEmpty()) {
+    if (const QString server = shopServerFolder(); !server.isEmpty()) {
       server_ = std::make_unique<ServerDatabase>(server, ServerDatabase::Holding::Shop);
-      data::upkeep::writeServerSettings(dir_.path(), server_->uri());
+      data::upkeep::writeServerSettings(dir_.path(), shopServerUri(server_->name()));
     } else {
       data::upkeep::createDatabase(dir_.path());
     }
@@ -35,7 +35,7 @@ QString ProgramFolder::path() const {
 }
 
 QString ProgramFolder::serverUri() const {
-  return server_ ? server_->uri() : QString();
+  return server_ ? shopServerUri(server_->name()) : QString();
 }
 
 QString ProgramFolder::databasePath() const {

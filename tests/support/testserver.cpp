@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 #include <QUrl>
+#include <functional>
 #include <stdexcept>
 
 #include "data/upkeep/serversetup.h"
@@ -81,6 +83,39 @@ void giveToServerUser(const QString& path) {
     throw std::runtime_error("cannot hand the server's folder to nobody");
 }
 
+// Makes the folder a server works in: folder itself, or, where the server's user cannot reach it
+// (a folder only root may enter), a folder of its own in the temporary folder, with folder a
+// link to it. Returns where the server works.
+QString makeServerFolder(const QString& folder) {
+  QString place = QDir(folder).absolutePath();
+  QDir().mkpath(QFileInfo(place).absolutePath());
+  if (geteuid() == 0 && !othersMayReach(place)) {
+    QByteArray name =
+        QFile::encodeName(QDir::tempPath() + QStringLiteral("/tarvello-testserver-XXXXXX"));
+    if (!::mkdtemp(name.data())) throw std::runtime_error("cannot make a folder for the server");
+    if (!QFile::link(QFile::decodeName(name), place))
+      throw std::runtime_error("cannot link the server's folder");
+    place = QFile::decodeName(name);
+    QFile::setPermissions(place, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                     QFile::ExeGroup | QFile::ExeOther);
+  }
+  QDir().mkpath(place);
+  giveToServerUser(place);
+  return place;
+}
+
+// Asks until the answer is there; the server's own start and promotion take a moment.
+void waitFor(const std::function<bool()>& ready, const char* what) {
+  for (int tries = 0; tries < 600; ++tries) {
+    try {
+      if (ready()) return;
+    } catch (const std::runtime_error&) {
+    }
+    QThread::msleep(50);
+  }
+  throw std::runtime_error(std::string("the server did not ") + what);
+}
+
 }  // namespace
 
 TestServer::~TestServer() {
@@ -99,25 +134,10 @@ QString TestServer::unavailableReason() {
   return {};
 }
 
-void TestServer::create(const QString& folder) {
+void TestServer::create(const QString& folder, const QString& settings) {
   if (const QString why = unavailableReason(); !why.isEmpty())
     throw std::runtime_error(why.toStdString());
-  QString place = QDir(folder).absolutePath();
-  QDir().mkpath(QFileInfo(place).absolutePath());
-  if (geteuid() == 0 && !othersMayReach(place)) {
-    // The server's user cannot reach the folder (one only root may enter): the server works in a
-    // folder of its own where it can, and folder is a link to it.
-    QByteArray name =
-        QFile::encodeName(QDir::tempPath() + QStringLiteral("/tarvello-testserver-XXXXXX"));
-    if (!::mkdtemp(name.data())) throw std::runtime_error("cannot make a folder for the server");
-    if (!QFile::link(QFile::decodeName(name), place))
-      throw std::runtime_error("cannot link the server's folder");
-    place = QFile::decodeName(name);
-    QFile::setPermissions(place, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                     QFile::ExeGroup | QFile::ExeOther);
-  }
-  QDir().mkpath(place);
-  giveToServerUser(place);
+  const QString place = makeServerFolder(folder);
   runAsServerUser(QStringLiteral("initdb"),
                   {QStringLiteral("-D"), dataFolder(place), QStringLiteral("-U"), kSuperuser,
                    QStringLiteral("--auth=trust"), QStringLiteral("-E"), QStringLiteral("UTF8"),
@@ -137,7 +157,8 @@ void TestServer::create(const QString& folder) {
                             "full_page_writes = off\n"
                             "log_min_messages = warning\n")
                  .arg(place)
-                 .toUtf8());
+                 .toUtf8() +
+             settings.toUtf8());
   conf.close();
   start(place);
   // Every test's database is a copy of one of these: with the extension for texts compared
@@ -149,6 +170,38 @@ void TestServer::create(const QString& folder) {
     serverCommand(uri(QLatin1String(name)), QStringLiteral("create extension citext"));
   }
   data::upkeep::createServerShop(uri(QLatin1String(kShopTemplate)));
+}
+
+void TestServer::createStandby(const QString& folder, const TestServer& primary,
+                               const QString& standbyName) {
+  const QString place = makeServerFolder(folder);
+  runAsServerUser(QStringLiteral("pg_basebackup"),
+                  {QStringLiteral("-D"), dataFolder(place), QStringLiteral("-d"),
+                   QStringLiteral("host=%1 user=%2 application_name=%3")
+                       .arg(primary.folder(), kSuperuser, standbyName),
+                   QStringLiteral("--write-recovery-conf"), QStringLiteral("--checkpoint=fast"),
+                   QStringLiteral("--wal-method=stream"), QStringLiteral("--no-sync")},
+                  120000);
+  // The primary's settings came with its files: the standby listens in its own folder.
+  QFile conf(dataFolder(place) + QStringLiteral("/postgresql.conf"));
+  if (!conf.open(QIODevice::Append))
+    throw std::runtime_error("cannot write the standby's settings");
+  conf.write(QStringLiteral("unix_socket_directories = '%1'\n").arg(place).toUtf8());
+  conf.close();
+  start(place);
+}
+
+void TestServer::promote() {
+  runAsServerUser(QStringLiteral("pg_ctl"),
+                  {QStringLiteral("-D"), dataFolder(folder_), QStringLiteral("-w"),
+                   QStringLiteral("-t"), QStringLiteral("60"), QStringLiteral("promote")},
+                  90000);
+  waitFor(
+      [this] {
+        return serverCommand(uri(), QStringLiteral("select pg_is_in_recovery()")) ==
+               QLatin1String("f");
+      },
+      "take saves after its promotion");
 }
 
 void TestServer::start(const QString& folder) {
@@ -247,6 +300,91 @@ ServerDatabase::~ServerDatabase() {
 
 QString ServerDatabase::uri() const {
   return TestServer::uriIn(serverFolder_, name_);
+}
+
+ServerPair::ServerPair(const QString& folder) : folder_(QDir(folder).absolutePath()) {
+  // What a run stopped half-way left goes first.
+  for (const char* part : {"/primary", "/standby"}) {
+    const QString old = folder_ + QLatin1String(part);
+    if (!QFileInfo::exists(old) && !QFileInfo(old).isSymLink()) continue;
+    try {
+      TestServer left;
+      left.adopt(old);
+      left.detach();
+      left.stop(true);
+    } catch (const std::exception&) {
+    }
+    TestServer::removeFolder(old);
+  }
+  // Every commit waits for the standby, so that a failover loses no save that was reported.
+  primary_.create(folder_ + QStringLiteral("/primary"),
+                  QStringLiteral("synchronous_commit = on\n"));
+  standby_.createStandby(folder_ + QStringLiteral("/standby"), primary_, QStringLiteral("standby"));
+  serverCommand(primary_.uri(),
+                QStringLiteral("alter system set synchronous_standby_names = 'standby'"));
+  serverCommand(primary_.uri(), QStringLiteral("select pg_reload_conf()"));
+  waitFor(
+      [this] {
+        return serverCommand(primary_.uri(),
+                             QStringLiteral("select sync_state from pg_stat_replication where "
+                                            "application_name = 'standby'")) ==
+               QLatin1String("sync");
+      },
+      "take its standby as a synchronous one");
+}
+
+ServerPair::~ServerPair() {
+  for (TestServer* server : {&primary_, &standby_}) {
+    try {
+      if (server->running()) server->stop(true);
+    } catch (const std::exception&) {
+    }
+  }
+  for (const char* part : {"/primary", "/standby"})
+    TestServer::removeFolder(folder_ + QLatin1String(part));
+  QDir().rmdir(folder_);
+}
+
+QString ServerPair::uri(const QString& database) const {
+  return QStringLiteral("postgresql:///%1?host=%2,%3&user=%4&target_session_attrs=read-write")
+      .arg(database, QString::fromLatin1(QUrl::toPercentEncoding(primary_.folder(), "/")),
+           QString::fromLatin1(QUrl::toPercentEncoding(standby_.folder(), "/")), kSuperuser);
+}
+
+void ServerPair::failOver() {
+  primary_.stop(true);
+  standby_.promote();
+}
+
+namespace {
+
+std::unique_ptr<ServerPair>& pairOfTheRun() {
+  static std::unique_ptr<ServerPair> pair;
+  return pair;
+}
+
+}  // namespace
+
+ServerPair* sharedPair() {
+  const QString folder = qEnvironmentVariable("TARVELLO_TEST_PAIR");
+  if (folder.isEmpty()) return nullptr;
+  std::unique_ptr<ServerPair>& pair = pairOfTheRun();
+  if (!pair) {
+    pair = std::make_unique<ServerPair>(folder);
+    // Stopped while the program's objects still work, before the application goes.
+    qAddPostRoutine([] { pairOfTheRun().reset(); });
+  }
+  return pair.get();
+}
+
+QString shopServerFolder() {
+  if (ServerPair* pair = sharedPair()) return pair->primary().folder();
+  return sharedServerFolder();
+}
+
+QString shopServerUri(const QString& database) {
+  if (ServerPair* pair = sharedPair()) return pair->uri(database);
+  return TestServer::uriIn(sharedServerFolder(), database);
 }
 
 }  // namespace testsupport
