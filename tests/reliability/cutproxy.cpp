@@ -17,7 +17,8 @@ namespace {
 
 struct Pair {
   int program;
-  int server;
+  int server;          // -1 while a connection waits for the network
+  QByteArray pending;  // what the program sent when the network stalled
 };
 
 int connectToServer(const QByteArray& path) {
@@ -70,42 +71,69 @@ void CutProxy::cutAt(const QByteArray& text) {
   cutText_ = text;
 }
 
+void CutProxy::stallAt(const QByteArray& text) {
+  std::lock_guard<std::mutex> guard(mutex_);
+  stallText_ = text;
+}
+
 void CutProxy::restore() {
   std::lock_guard<std::mutex> guard(mutex_);
   cutText_.clear();
+  stallText_.clear();
   down_ = false;
+  stalled_ = false;
 }
 
 void CutProxy::run() {
   std::vector<Pair> pairs;
-  const auto closeAll = [&pairs]() {
-    for (const Pair& pair : pairs) {
-      ::close(pair.program);
-      ::close(pair.server);
-    }
+  const auto closePair = [](const Pair& pair) {
+    ::close(pair.program);
+    if (pair.server >= 0) ::close(pair.server);
+  };
+  const auto closeAll = [&pairs, &closePair]() {
+    for (const Pair& pair : pairs) closePair(pair);
     pairs.clear();
   };
   char buffer[65536];
   while (!stop_) {
+    const bool stalled = stalled_;
+    if (!stalled) {
+      // Connections that waited through a stall go on; so does what was held.
+      std::vector<Pair> ended;
+      for (Pair& pair : pairs) {
+        if (pair.server < 0) pair.server = connectToServer(socketPath_);
+        if (pair.server < 0 ||
+            (!pair.pending.isEmpty() &&
+             !sendAll(pair.server, pair.pending.constData(), pair.pending.size())))
+          ended.push_back(pair);
+        pair.pending.clear();
+      }
+      for (const Pair& pair : ended) {
+        closePair(pair);
+        std::erase_if(pairs, [&pair](const Pair& p) { return p.program == pair.program; });
+      }
+    }
     std::vector<pollfd> watched{{listener_, POLLIN, 0}};
-    for (const Pair& pair : pairs) {
-      watched.push_back({pair.program, POLLIN, 0});
-      watched.push_back({pair.server, POLLIN, 0});
+    if (!stalled) {
+      for (const Pair& pair : pairs) {
+        watched.push_back({pair.program, POLLIN, 0});
+        watched.push_back({pair.server, POLLIN, 0});
+      }
     }
     if (::poll(watched.data(), nfds_t(watched.size()), 20) <= 0) continue;
-    const size_t polled = pairs.size();
+    const size_t polled = stalled ? 0 : pairs.size();
     if (watched[0].revents & POLLIN) {
       const int program = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-      const int server = down_ ? -1 : connectToServer(socketPath_);
-      if (server < 0) {
+      const int server = down_ || stalled ? -1 : connectToServer(socketPath_);
+      if (server < 0 && !stalled) {
         ::close(program);
       } else {
-        pairs.push_back({program, server});
+        pairs.push_back({program, server, {}});
       }
     }
     bool cutNow = false;
     std::vector<Pair> ended;
-    for (size_t i = 0; i < polled && !cutNow; ++i) {
+    for (size_t i = 0; i < polled && !cutNow && !stalled_; ++i) {
       for (const bool fromProgram : {true, false}) {
         const pollfd& entry = watched[1 + 2 * i + (fromProgram ? 0 : 1)];
         if (!(entry.revents & (POLLIN | POLLHUP | POLLERR))) continue;
@@ -114,8 +142,15 @@ void CutProxy::run() {
         const ssize_t got = ::recv(from, buffer, sizeof buffer, 0);
         if (fromProgram && got > 0) {
           std::lock_guard<std::mutex> guard(mutex_);
-          if (!cutText_.isEmpty() && QByteArray::fromRawData(buffer, got).contains(cutText_)) {
+          const QByteArray sent = QByteArray::fromRawData(buffer, got);
+          if (!cutText_.isEmpty() && sent.contains(cutText_)) {
             cutNow = true;
+            break;
+          }
+          if (!stallText_.isEmpty() && sent.contains(stallText_)) {
+            pairs[i].pending = QByteArray(buffer, got);
+            stallText_.clear();
+            stalled_ = true;
             break;
           }
         }
@@ -133,8 +168,7 @@ void CutProxy::run() {
       continue;
     }
     for (const Pair& pair : ended) {
-      ::close(pair.program);
-      ::close(pair.server);
+      closePair(pair);
       std::erase_if(pairs, [&pair](const Pair& p) { return p.program == pair.program; });
     }
   }

@@ -2,7 +2,9 @@
 // A loopback proxy between the program and the test server, the network of a till: it passes
 // bytes both ways on a thread of its own, and cuts every connection at once when the program
 // sends a statement that holds a given text (halfway through a save), or refuses every
-// connection while the network is down.
+// connection while the network is down. Or it stalls at such a statement, as a hung switch: the
+// connections stay open, but nothing passes either way (nor does a new connection get through)
+// until the network is back.
 
 #include <QByteArray>
 #include <QString>
@@ -23,9 +25,12 @@ class CutProxy {
   int port() const { return port_; }
   // Cuts the connections when the program next sends text, and keeps the network down after.
   void cutAt(const QByteArray& text);
-  // The network is back: connections pass again.
+  // Stops passing anything when the program next sends text; the statement itself is held.
+  void stallAt(const QByteArray& text);
+  // The network is back: connections pass again, held bytes and connections go on.
   void restore();
   bool didCut() const { return cut_; }
+  bool stalled() const { return stalled_; }
 
  private:
   void run();
@@ -36,8 +41,10 @@ class CutProxy {
   std::atomic<bool> stop_{false};
   std::atomic<bool> down_{false};
   std::atomic<bool> cut_{false};
+  std::atomic<bool> stalled_{false};
   std::mutex mutex_;
   QByteArray cutText_;
+  QByteArray stallText_;
   std::thread thread_;
 };
 

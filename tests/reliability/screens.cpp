@@ -101,13 +101,25 @@ const SavingScreen& savingScreen(const QString& name) {
   qFatal("no saving screen %s", qPrintable(name));
 }
 
-void addShopItems(testsupport::ProgramFolder& folder) {
-  for (const ShopItem& item : kItems)
+namespace {
+
+void addItems(testsupport::ProgramFolder& folder, const ShopItem* first, const ShopItem* end) {
+  for (const ShopItem* item = first; item != end; ++item)
     folder.exec(
         "insert into itemmaster (serial_no, itemname, groupname, codeno, itemSize, whitestd, "
         "Redstd, spstd, Deluxstd, qty) values (?, ?, ?, 'K1', ?, 1, 1, 1, 1, ?)",
-        {QString::fromUtf8(item.serial), QString::fromUtf8(item.name),
-         QString::fromUtf8(item.group), QString::fromUtf8(item.size), kStartStock});
+        {QString::fromUtf8(item->serial), QString::fromUtf8(item->name),
+         QString::fromUtf8(item->group), QString::fromUtf8(item->size), kStartStock});
+}
+
+}  // namespace
+
+void addShopItems(testsupport::ProgramFolder& folder) {
+  addItems(folder, std::begin(kItems), std::end(kItems));
+}
+
+void addOtherItems(testsupport::ProgramFolder& folder) {
+  addItems(folder, std::begin(kOtherItems), std::end(kOtherItems));
 }
 
 void typeInto(QWidget* box, const QString& text) {

@@ -41,6 +41,8 @@ const SavingScreen& savingScreen(const QString& name);
 
 // Puts the shop's three items into the folder's item master, each with a large stock.
 void addShopItems(testsupport::ProgramFolder& folder);
+// And the items of their own that tills sell beside them (kOtherItems), each with a large stock.
+void addOtherItems(testsupport::ProgramFolder& folder);
 
 // Types text into a box as a keyboard (or an input method, for characters outside the basic
 // plane) does: a click into the box, everything selected, one key for each character; "\r\n" and

@@ -6,13 +6,15 @@
 //   begin S17                  save 17 is about to be clicked
 //   saved S17                  the screen reported it saved
 //   failed S17 <status line>   the screen did not report it saved
+//   again I17 <status line>    the item's serial number was taken meanwhile: SAVE once more
 //   box <text>                 a message box showed
 //
-//   tarvello-shopper FOLDER FIRST_ID COUNT KINDS
+//   tarvello-shopper FOLDER FIRST_ID COUNT KINDS [ITEMS]
 //     FOLDER    the program's folder (database.mdb in it)
 //     FIRST_ID  the number of the first save; later ones count up
 //     COUNT     how many saves to make; 0 keeps saving until the process is ended
-//     KINDS     the screens in turn: "sale,bill,purchase", "sale", ...
+//     KINDS     the screens in turn: "sale,bill,purchase", "sale", "item" (a new item), ...
+//     ITEMS     the serial numbers of the shop's items it works on in turn (default 1,2,3)
 //
 // With TARVELLO_SHOPPER_CHECKPOINT=N in the environment, SQLite folds its journal back into the
 // file whenever it holds N pages (instead of a thousand), so that kills also fall in that work.
@@ -33,6 +35,7 @@
 #include "data/database.h"
 #include "data/folder.h"
 #include "entry/billentry.h"
+#include "entry/itementry.h"
 #include "entry/messages.h"
 #include "entry/purchaseentry.h"
 #include "entry/saleentry.h"
@@ -74,7 +77,8 @@ void typeInto(QWidget* box, const QString& text) {
 
 class Shopper {
  public:
-  explicit Shopper(const QList<SaveKind>& kinds) : kinds_(kinds) {
+  Shopper(const QList<SaveKind>& kinds, const QList<const reliability::ShopItem*>& items)
+      : kinds_(kinds), items_(items) {
     // Opened as the menu opens them; each keeps its own connection while the shopper works.
     for (SaveKind kind : kinds) {
       if (screens_.count(kind)) continue;
@@ -82,6 +86,7 @@ class Shopper {
       if (kind == SaveKind::Sale) screen = frame::open<entry::Saleentry>();
       if (kind == SaveKind::Bill) screen = frame::open<entry::Billentry>();
       if (kind == SaveKind::Purchase) screen = frame::open<entry::Purchaseentry>();
+      if (kind == SaveKind::Item) screen = frame::open<entry::Itementry>();
       screens_[kind] = screen;
       if (const int pages = qEnvironmentVariableIntValue("TARVELLO_SHOPPER_CHECKPOINT"))
         data::Recordset().openWhole(QStringLiteral("PRAGMA wal_autocheckpoint=%1").arg(pages),
@@ -97,10 +102,11 @@ class Shopper {
   }
 
   void save(qint64 id) {
-    const PlannedSave planned = reliability::plannedSave(id, kinds_);
+    const PlannedSave planned = reliability::plannedSave(id, kinds_, items_);
     frame::Screen* screen = screens_.at(planned.kind);
     screen->activateWindow();
     if (!QTest::qWaitForWindowActive(screen, 1000)) tell(QStringLiteral("not active"));
+    if (planned.kind == SaveKind::Item) return saveItem(screen, planned);
 
     const char* nameBox = planned.kind == SaveKind::Purchase ? "txtdname" : "txtcname";
     typeInto(control(screen, nameBox), planned.tag);
@@ -123,7 +129,30 @@ class Shopper {
   }
 
  private:
+  // A new item named by the tag, with the serial number the screen proposes.
+  void saveItem(frame::Screen* screen, const PlannedSave& planned) {
+    typeInto(control(screen, "txtitemname"), planned.tag);
+    typeInto(control(screen, "txtGroupname"), QStringLiteral("New"));
+    for (const char* box :
+         {"txtCodeNo", "txtSize", "txtwhitestd", "txtredstd", "txtspstd", "txtdeluxstd", "txtqty"})
+      typeInto(control(screen, box), QString::number(planned.qty));
+    tell(QStringLiteral("begin ") + planned.tag);
+    auto* save = control<QPushButton>(screen, "cmdSubmitEnquiry");
+    QTest::mouseClick(save, Qt::LeftButton);
+    // Another till took the proposed number meanwhile: the screen proposes the next free one.
+    for (int again = 0; again < 50 && screen->status().contains(QLatin1String("taken meanwhile"));
+         ++again) {
+      tell(QStringLiteral("again ") + planned.tag + QLatin1Char(' ') + screen->status());
+      QTest::mouseClick(save, Qt::LeftButton);
+    }
+    if (screen->status() == QLatin1String(entry::msg::kSubmitted))
+      tell(QStringLiteral("saved ") + planned.tag);
+    else
+      tell(QStringLiteral("failed ") + planned.tag + QLatin1Char(' ') + screen->status());
+  }
+
   QList<SaveKind> kinds_;
+  QList<const reliability::ShopItem*> items_;
   std::map<SaveKind, frame::Screen*> screens_;
 };
 
@@ -132,18 +161,21 @@ class Shopper {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = app.arguments();
-  if (args.size() != 5) {
-    std::fputs("usage: tarvello-shopper FOLDER FIRST_ID COUNT KINDS\n", stderr);
+  if (args.size() != 5 && args.size() != 6) {
+    std::fputs("usage: tarvello-shopper FOLDER FIRST_ID COUNT KINDS [ITEMS]\n", stderr);
     return 2;
   }
   const QList<SaveKind> kinds = reliability::kindsFromText(args[4]);
-  if (kinds.isEmpty()) return 2;
+  const QList<const reliability::ShopItem*> items = args.size() == 6
+                                                        ? reliability::itemsFromText(args[5])
+                                                        : QList<const reliability::ShopItem*>();
+  if (kinds.isEmpty() || (args.size() == 6 && items.isEmpty())) return 2;
   data::setProgramFolder(args[1]);
 
   testsupport::MessageLog boxes;
   boxes.onShow = [](const QString& text) { tell(QStringLiteral("box ") + text); };
 
-  Shopper shopper(kinds);
+  Shopper shopper(kinds, items);
   tell(QStringLiteral("ready"));
   const qint64 first = args[2].toLongLong();
   const qint64 count = args[3].toLongLong();

@@ -1,7 +1,9 @@
-// Several programs selling the last units of a few items at the same moment, each as a shop
-// keeper does it on the sale screen, with a purchase now and then: every sale either goes
-// through or is refused with the stock rule's message, and no change of stock is lost. At the
-// end each item's stock is its start plus every purchase minus every sale reported as saved.
+// Eight programs selling the last units of three items at the same moment, each as a shop
+// keeper does it on the sale screen, with a purchase now and then, while each also sells an item
+// of its own and adds new items: every sale either goes through or is refused with the stock
+// rule's message, no change of stock is lost and no serial number is given twice. At the end
+// each item's stock is its start plus every purchase minus every sale reported as saved, and
+// every save reported as saved is stored once.
 
 #include <QProcess>
 #include <QTest>
@@ -17,10 +19,19 @@ using reliability::SaveKind;
 
 namespace {
 
-constexpr int kPrograms = 4;
-constexpr int kSavesEach = 80;
-constexpr double kStartQty = 60;  // far less than the programs sell together
-const QString kKinds = QStringLiteral("sale,sale,sale,purchase");
+constexpr int kPrograms = 8;
+constexpr int kSavesEach = 40;
+constexpr double kStartQty = 30;  // far less than the programs sell together
+const QString kKinds = QStringLiteral("sale,sale,purchase,sale,item");
+
+// A program's items: the three every program sells the last units of, and one of its own.
+QString itemsOf(int program) {
+  return QStringLiteral("1,2,3,") + QLatin1String(reliability::kOtherItems[program].serial);
+}
+
+qint64 firstId(int program) {
+  return (program + 1) * 1000;
+}
 
 }  // namespace
 
@@ -32,6 +43,7 @@ class LastUnitsTest : public QObject {
     testsupport::ProgramFolder folder;
     reliability::addShopItems(folder);
     folder.exec(QStringLiteral("update itemmaster set qty = ?"), {kStartQty});
+    reliability::addOtherItems(folder);
 
     std::vector<std::unique_ptr<QProcess>> programs;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -39,9 +51,9 @@ class LastUnitsTest : public QObject {
     for (int p = 0; p < kPrograms; ++p) {
       auto program = std::make_unique<QProcess>();
       program->setProcessEnvironment(environment);
-      program->start(
-          QStringLiteral(TARVELLO_SHOPPER),
-          {folder.path(), QString::number((p + 1) * 1000), QString::number(kSavesEach), kKinds});
+      program->start(QStringLiteral(TARVELLO_SHOPPER),
+                     {folder.path(), QString::number(firstId(p)), QString::number(kSavesEach),
+                      kKinds, itemsOf(p)});
       programs.push_back(std::move(program));
     }
 
@@ -49,28 +61,49 @@ class LastUnitsTest : public QObject {
     std::map<QString, double> expected;  // item name -> stock
     for (const reliability::ShopItem& item : reliability::kItems)
       expected[QString::fromUtf8(item.name)] = kStartQty;
-    int sold = 0, refused = 0;
+    for (const reliability::ShopItem& item : reliability::kOtherItems)
+      expected[QString::fromUtf8(item.name)] = reliability::kStartStock;
+    int sold = 0, refused = 0, added = 0, takenMeanwhile = 0;
     for (int p = 0; p < kPrograms; ++p) {
       QProcess& program = *programs[size_t(p)];
-      QVERIFY(program.waitForFinished(120000));
+      QVERIFY(program.waitForFinished(300000));
       QCOMPARE(program.exitCode(), 0);
       const QStringList lines =
           QString::fromUtf8(program.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-      for (qint64 id = (p + 1) * 1000; id < (p + 1) * 1000 + kSavesEach; ++id) {
-        const PlannedSave save = reliability::plannedSave(id, kinds);
+      const auto items = reliability::itemsFromText(itemsOf(p));
+      for (qint64 id = firstId(p); id < firstId(p) + kSavesEach; ++id) {
+        const PlannedSave save = reliability::plannedSave(id, kinds, items);
         const qsizetype begun = lines.indexOf("begin " + save.tag);
         QVERIFY2(begun >= 0, qPrintable(save.tag));
         const bool saved = lines.contains("saved " + save.tag);
         const QString name = QString::fromUtf8(save.item->name);
+        if (save.kind == SaveKind::Item) {
+          QVERIFY2(saved, qPrintable(lines.mid(begun, 3).join(" / ")));
+          QCOMPARE(folder.scalar("select count(*) from itemmaster where itemname = ?", {save.tag}),
+                   data::Value(1.0));
+          takenMeanwhile +=
+              int(lines.filter(QRegularExpression("^again " + save.tag + " ")).size());
+          ++added;
+          continue;
+        }
+        const QString table = save.kind == SaveKind::Purchase ? "purchase" : "sale";
+        const QString tagColumn = save.kind == SaveKind::Purchase ? "dealername" : "cname";
+        const double stored =
+            folder
+                .scalar("select count(*) from " + table + " where " + tagColumn + " = ?",
+                        {save.tag})
+                .number();
         if (saved) {
+          QCOMPARE(stored, 1.0);
           expected[name] += save.kind == SaveKind::Purchase ? save.qty : -save.qty;
           if (save.kind == SaveKind::Sale) ++sold;
           continue;
         }
-        // Refused: only a sale, only for want of stock, and said so.
+        // Refused: only a sale, only for want of stock, and said so; nothing stored.
         QCOMPARE(int(save.kind), int(SaveKind::Sale));
         QVERIFY2(lines.value(begun + 1) == "box " + QLatin1String(entry::msg::kNotEnoughStock),
                  qPrintable(lines.mid(begun, 3).join(" / ")));
+        QCOMPARE(stored, 0.0);
         ++refused;
       }
     }
@@ -85,8 +118,10 @@ class LastUnitsTest : public QObject {
             .text();
     int switches = 0;
     for (qsizetype i = 1; i < order.size(); ++i) switches += order[i] != order[i - 1];
-    qInfo("%d sales saved, %d refused for want of stock; the programs took turns %d times", sold,
-          refused, switches);
+    qInfo(
+        "%d sales saved, %d refused for want of stock, %d items added (%d serial numbers taken "
+        "meanwhile); the programs took turns %d times",
+        sold, refused, added, takenMeanwhile, switches);
     QVERIFY2(refused > 0, "the stock never ran out");
     QVERIFY(sold > 0);
     for (const auto& [name, qty] : expected) {
@@ -95,6 +130,11 @@ class LastUnitsTest : public QObject {
       QVERIFY(qty > 0);
     }
     QCOMPARE(folder.count("sale"), qint64(sold));
+    QCOMPARE(folder.scalar("select count(*) from (select serial_no from itemmaster group by "
+                           "serial_no having count(*) > 1) as twice"),
+             data::Value(0.0));
+    QCOMPARE(folder.scalar("select count(*) from itemmaster where serial_no is null"),
+             data::Value(0.0));
   }
 };
 
