@@ -6,6 +6,7 @@
 
 #include "admin/commands.h"
 #include "data/commandline.h"
+#include "data/database.h"
 #include "data/error.h"
 #include "data/language.h"
 #include "data/shopsettings.h"
@@ -57,6 +58,8 @@ int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
   // Until the command line names the shop's folder, the tool's own folder's shop.
   speak({}, QCoreApplication::applicationDirPath());
+  // An import or a restore runs for as long as it needs; a till's bounds are not for it.
+  data::setWork(data::Work::LongWork);
   // The tool's own options come before the command; what follows it is the command's.
   data::CommandLine toolLine;
   toolLine.stopAtFirstArgument();

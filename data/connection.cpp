@@ -8,6 +8,18 @@ namespace data {
 
 using engine::Session;
 
+namespace {
+Work workOfTheProgram = Work::Till;
+}  // namespace
+
+void setWork(Work work) {
+  workOfTheProgram = work;
+}
+
+Work work() {
+  return workOfTheProgram;
+}
+
 Connection::Connection() : session_(std::make_shared<Session>()) {}
 
 Connection::~Connection() {
@@ -88,6 +100,17 @@ int Connection::execute(const QString& sql, const Params& params) {
     session_->aboutToWrite(nullptr);
   }
   return statement->run(params);
+}
+
+int Connection::execute(const QString& sql, const std::vector<Params>& rows) {
+  session_->requireOpen();
+  const std::unique_ptr<engine::Statement> statement = session_->engine->prepare(sql);
+  if (statement->writes()) {
+    session_->requireWritable();
+    session_->requireSave();
+    session_->aboutToWrite(nullptr);
+  }
+  return statement->runEach(rows);
 }
 
 Transaction::Transaction(Connection& connection) : session_(connection.session_) {
@@ -172,11 +195,11 @@ struct RowReader::Impl final : engine::Client {
   }
 };
 
-RowReader::RowReader(Connection& connection, const QString& sql, const Params& params)
+RowReader::RowReader(Connection& connection, const QString& sql, const Params& params, Mode mode)
     : impl_(std::make_unique<Impl>()) {
   Session& session = connection.session();
   session.requireOpen();
-  impl_->stream = session.engine->readRows(sql, params);
+  impl_->stream = session.engine->readRows(sql, params, mode == Mode::Streamed);
   impl_->session = &session;
   session.attach(impl_.get());
 }

@@ -98,15 +98,17 @@ void appendNumber(std::string& line, double number, const QByteArray& decimalPoi
 }
 
 void appendDate(std::string& line, const QDate& date) {
-  if (date.year() < 1 || date.year() > 9999) {
+  int year = 0, month = 0, day = 0;
+  date.getDate(&year, &month, &day);
+  if (year < 1 || year > 9999) {
     line += date.toString(Qt::ISODate).toStdString();
     return;
   }
-  appendDigits(line, date.year(), 4);
+  appendDigits(line, year, 4);
   line += '-';
-  appendDigits(line, date.month(), 2);
+  appendDigits(line, month, 2);
   line += '-';
-  appendDigits(line, date.day(), 2);
+  appendDigits(line, day, 2);
 }
 
 // A writing as the writer uses it at every field.

@@ -23,6 +23,7 @@
 //
 // Every failure throws data::EngineError (data/error.h).
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -63,6 +64,15 @@ class CellSink {
  protected:
   ~CellSink() = default;
 };
+
+// Whose work the connections of this program do, which decides how long they wait for a shop's
+// server: a till's (its saves are short; it gives up within seconds when the server stops
+// answering, and the server ends a save of it that sits idle), or the set-up tool's long work (an
+// import, a restore, a move to the server: as long as the connection holds). Set once at the
+// start, before any connection opens; a till's by default.
+enum class Work { Till, LongWork };
+void setWork(Work work);
+Work work();
 
 class Connection {
  public:
@@ -111,6 +121,9 @@ class Connection {
   // Returns how many rows it changed. A statement that changes rows runs only inside a
   // Transaction; outside one it is NotInSave and nothing is written.
   int execute(const QString& sql, const Params& params = {});
+  // Runs it once for each set of values, in one request where the engine can (a server): many
+  // rows added at once. Returns how many rows it changed in all.
+  int execute(const QString& sql, const std::vector<Params>& rows);
 
   bool inTransaction() const;
   // True where a statement that fails in a save ends the save on this connection's engine (a
@@ -170,7 +183,12 @@ class ReadSnapshot {
 // table out. It ends when its connection closes.
 class RowReader {
  public:
-  RowReader(Connection& connection, const QString& sql, const Params& params = {});
+  // Stepwise lets other statements run on the connection between two rows. Streamed reads the
+  // rows of a statement without values in one stream where the engine can (a server's COPY),
+  // with nothing else on the connection until the last row is read: a table read out whole.
+  enum class Mode { Stepwise, Streamed };
+  RowReader(Connection& connection, const QString& sql, const Params& params = {},
+            Mode mode = Mode::Stepwise);
   ~RowReader();
   RowReader(const RowReader&) = delete;
   RowReader& operator=(const RowReader&) = delete;

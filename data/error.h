@@ -10,6 +10,7 @@ namespace data {
 namespace err {
 inline constexpr int Overflow = 6;            // a typed number too large for a double
 inline constexpr int NoCurrentRecord = 3021;  // "No current record"
+inline constexpr int Duplicate = 3022;        // a value a unique index holds already
 inline constexpr int FileNotFound = 3024;     // the database file is missing
 inline constexpr int ReadOnly = 3051;         // the file or its folder cannot be written
 inline constexpr int Busy = 3218;             // another program holds the database

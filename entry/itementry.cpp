@@ -90,31 +90,44 @@ void Itementry::save() {
                         }))
     return;
 
-  // The serial number is taken inside the save, so that another program's item that took the
-  // proposal meanwhile is seen; the user then saves again with the next free number.
-  data::Transaction transaction(connection());
-  const QString proposed = txtSerialNo_->text();
-  const data::items::SerialNumbers serials(connection());
-  if (const QString free = serials.toGive(proposed); free != proposed) {
-    txtSerialNo_->setText(free);
-    setStatus(msg::serialTaken(proposed, free));
-    return;
-  }
-
-  // Every text goes to the engine as typed; it converts the number columns and refuses a text
-  // that is no number, and the typed texts then stay in the boxes.
-  data::items::add(connection(),
-                   {txtSerialNo_->text(), txtitemname_->text(), txtGroupname_->text(),
-                    txtCodeNo_->text(), txtSize_->text(), txtwhitestd_->text(), txtredstd_->text(),
-                    txtspstd_->text(), txtdeluxstd_->text(), txtqty_->text()});
-  transaction.commit();
-
-  const QString next = serials.after(proposed);
+  const std::optional<QString> next = store(txtSerialNo_->text());
+  if (!next) return;
   emptyBoxes();
-  txtSerialNo_->setText(next);
-  reset(next);
+  txtSerialNo_->setText(*next);
+  reset(*next);
   txtSerialNo_->setFocus();
   setStatus(msg::shown(msg::kSubmitted));
+}
+
+// The serial number is checked inside the save, so that another program's item that took the
+// proposal meanwhile is seen, and the unique index refuses it to the second of two programs that
+// give it out at the same moment; the user then saves again with the next free number.
+std::optional<QString> Itementry::store(const QString& proposed) {
+  try {
+    data::Transaction transaction(connection());
+    const data::items::SerialNumbers serials(connection());
+    if (const QString free = serials.toGive(proposed); free != proposed) {
+      offer(proposed, free);
+      return std::nullopt;
+    }
+    // Every text goes to the engine as typed; it converts the number columns and refuses a text
+    // that is no number, and the typed texts then stay in the boxes.
+    data::items::add(connection(),
+                     {proposed, txtitemname_->text(), txtGroupname_->text(), txtCodeNo_->text(),
+                      txtSize_->text(), txtwhitestd_->text(), txtredstd_->text(), txtspstd_->text(),
+                      txtdeluxstd_->text(), txtqty_->text()});
+    transaction.commit();
+    return serials.after(proposed);
+  } catch (const data::EngineError& error) {
+    if (error.number() != data::err::Duplicate) throw;
+  }
+  offer(proposed, data::items::SerialNumbers(connection()).toGive(proposed));
+  return std::nullopt;
+}
+
+void Itementry::offer(const QString& taken, const QString& free) {
+  txtSerialNo_->setText(free);
+  setStatus(msg::serialTaken(taken, free));
 }
 
 void Itementry::refresh() {

@@ -1,6 +1,8 @@
 #pragma once
 // Item entry: adds new items to the item master, each with the next serial number.
 
+#include <optional>
+
 #include "frame/screen.h"
 
 class QLineEdit;
@@ -18,6 +20,10 @@ class Itementry : public frame::Screen {
 
  private:
   void save();
+  // Stores the item under the proposed serial number: the next proposal, or none when another
+  // program took the number (the screen then offers the next free one).
+  std::optional<QString> store(const QString& proposed);
+  void offer(const QString& taken, const QString& free);
   // The Refresh click: the boxes emptied and a fresh proposal.
   void refresh();
   // Empties the boxes, shows the proposal and puts the focus in the item's name.

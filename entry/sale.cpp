@@ -54,11 +54,12 @@ SaleResult saveSale(data::Connection& connection, const data::ItemLine& line,
     // it meanwhile, the sale is decided again on the item as it is now.
     bool lowered = data::items::setStockAsRead(connection, line.item, read, read.qty() - line.qty);
     if (!lowered) {
-      const data::items::Stock now = data::items::stockOf(connection, line.item);
-      if (!now.found) throw itemChanged();
-      lowered = enoughIn(now);
-      if (lowered && !data::items::setStockAsRead(connection, line.item, now, now.qty() - line.qty))
-        throw itemChanged();
+      // Read again held for this save (on a server the item's row is locked to it until the save
+      // ends), so that the decision on it stands.
+      data::items::StockRow now(connection, line.item);
+      if (!now.found()) throw itemChanged();
+      lowered = now.qty() - line.qty > 0;
+      if (lowered) now.set(now.qty() - line.qty);
     }
     if (lowered) {
       writeRows(connection, line, customer, options);

@@ -41,9 +41,12 @@ using Show = std::function<void(const QString& text)>;
 //    "Sorry Not Enough Stock ", nothing written: Refused;
 // 4. else the lowered stock and the sale row are written as one save, then, if asked, show
 //    "item qty updated".
-// The save reads the stock again: a stock another program lowered meanwhile so far that the sale
-// no longer fits is refused as in 3; an item that came or went meanwhile is StockChanged, with
-// nothing written. Throws data::EngineError on any failure, with nothing written.
+// The save lowers the stock where it is still as read; where another program changed it
+// meanwhile, the save reads it again held for itself (on a server the item's row is locked to the
+// save), so no change of stock is lost and the sale is decided once more: a stock lowered so far
+// that the sale no longer fits is refused as in 3; an item that came or went meanwhile is
+// StockChanged, with nothing written. Throws data::EngineError on any failure, with nothing
+// written.
 SaleResult saveSale(data::Connection& connection, const data::ItemLine& line,
                     const data::Customer& customer, const Show& show,
                     const SaleSaveOptions& options = {});

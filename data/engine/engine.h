@@ -88,6 +88,9 @@ class Statement {
   virtual bool writes() const = 0;
   // Runs it; returns the rows it changed.
   virtual int run(const Params& params) = 0;
+  // Runs it once for each set of values, in one request where the engine can; returns the rows
+  // it changed in all.
+  virtual int runEach(const std::vector<Params>& rows);
   // Runs it and reads every row of its result.
   virtual WholeResult readAll(const Params& params) = 0;
 };
@@ -119,9 +122,10 @@ class Engine {
   // How long a statement waits for another program's lock before Busy.
   virtual void setBusyTimeout(int milliseconds) = 0;
 
-  // The save's lock: begins a save that holds the right to write, as one save at a time does
-  // (the file's write lock, BEGIN IMMEDIATE; the shop's lock on a server), waiting up to the busy
-  // timeout for another program's save, then Busy.
+  // How a save locks: on the file it holds the file's write lock (BEGIN IMMEDIATE), one save at a
+  // time, waiting up to the busy timeout for another program's save; on a server it locks only
+  // the rows it reads to change, waiting for rows another till holds up to the busy timeout in
+  // all. Then Busy.
   virtual void beginSave() = 0;
   // A read of one moment: every statement until rollback() sees the database as it was at the
   // first of them.
@@ -137,8 +141,11 @@ class Engine {
   virtual bool failedStatementEndsSave() const = 0;
 
   virtual std::unique_ptr<Statement> prepare(const QString& sql) = 0;
-  // Refuses a statement that changes rows.
-  virtual std::unique_ptr<RowStream> readRows(const QString& sql, const Params& params) = 0;
+  // Refuses a statement that changes rows. streamed: the statement has no values and nothing
+  // else runs on the connection until its last row is read, so the engine may send every row in
+  // one stream (a server's COPY).
+  virtual std::unique_ptr<RowStream> readRows(const QString& sql, const Params& params,
+                                              bool streamed = false) = 0;
   // The rows of one table by their keys (Recordset::openTable).
   virtual std::unique_ptr<TableRows> openTable(const TableRead& read, const Params& params) = 0;
   // The values of one column as grouping by it gives them (Recordset::openGroups).

@@ -45,6 +45,13 @@ EngineError wrongValueCount(int takes, int given) {
                                       .arg(given));
 }
 
+EngineError valueTaken(const QString& detail) {
+  return EngineError(err::Duplicate,
+                     QCoreApplication::translate(
+                         "Engine", "The value is taken: another row holds it already (%1).")
+                         .arg(detail));
+}
+
 EngineError oneStatementOnly() {
   return EngineError(err::Failed, QCoreApplication::translate(
                                       "Engine", "Only one statement can be run at a time."));

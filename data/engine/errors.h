@@ -26,6 +26,8 @@ EngineError wrongValueCount(int takes, int given);
 EngineError oneStatementOnly();
 // A rule of case folding the shop cannot take: it finds the serial numbers held twice.
 EngineError serialsRepeatedBy(const QString& rule, const QStringList& repeated);
+// A value a unique index holds already (3022), with the engine's own words on it.
+EngineError valueTaken(const QString& detail);
 // A text that its column cannot hold ("number", "date").
 EngineError mismatch(const QString& text, const char* kind, const QString& column);
 

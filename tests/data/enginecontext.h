@@ -40,6 +40,11 @@ class EngineContext {
   // the server's own disk-full error from a trigger of the table.
   void fillTheDisk(data::Connection& connection, const QString& table);
 
+  // True where one program saves at a time: an open save of another connection holds every other
+  // save (the file's write lock). On a server a save holds only the rows it has changed or read
+  // to change, and another save waits only for those.
+  bool oneSaveAtATime() const { return !folder_.onServer(); }
+
   // True where a statement that fails in a save ends the save: every later statement of it fails
   // and its commit stores nothing (the server). SQLite undoes the failed statement alone and the
   // save goes on.

@@ -55,12 +55,15 @@ class RecordsetTest : public QObject {
   }
 
   // True when another program could take the write lock now.
+  // Whether another program could change the first item now: on the file, whether it could
+  // begin a save; on a server, whether the item's row is free.
   bool databaseIsFree() {
     Connection other;
     other.open(data::screenConnectionText());
     other.setBusyTimeout(0);
     try {
       data::Transaction save(other);
+      other.execute("update itemmaster set qty = qty where serial_no = '1'");
       return true;
     } catch (const EngineError& error) {
       if (error.number() != err::Busy) throw;
@@ -234,10 +237,12 @@ class RecordsetTest : public QObject {
     QVERIFY(items.editPending());
     QCOMPARE(items.field("qty"), Value("7"));
     QCOMPARE(items.field("itemname"), Value("Brush"));  // other columns as stored
-    QVERIFY(!databaseIsFree());
+    // The file holds the save's write lock; a server holds the row once the change is stored.
+    QCOMPARE(databaseIsFree(), !EngineContext(*folder).oneSaveAtATime());
     QCOMPARE(folder->scalar("select qty from itemmaster where serial_no = '1'"), Value(4.0));
     items.update();
     QVERIFY(!items.editPending());
+    QVERIFY(!databaseIsFree());
     QCOMPARE(folder->scalar("select qty from itemmaster where serial_no = '1'"), Value(4.0));
     save->commit();
     save.reset();

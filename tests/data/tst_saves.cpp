@@ -167,11 +167,14 @@ class SavesTest : public QObject {
     QCOMPARE(stock(), Value(10.0));
   }
 
-  // Another program (a second connection) holds the write lock: a save waits, then fails with a
-  // clear error and stores nothing; once the lock is gone the same save works.
+  // Another program (a second connection) holds the write lock (on a server: the row the save
+  // changes): a save waits, then fails with a clear error and stores nothing; once the lock is gone
+  // the same save works. On a server a save that holds no row the save changes holds it up not
+  // at all.
   void busyWhileAnotherHoldsTheLock_data() {
     QTest::addColumn<QString>("holder");
     QTest::newRow("pending change") << "pending change";
+    QTest::newRow("stored change") << "stored change";
     QTest::newRow("added row") << "added row";
     QTest::newRow("open save") << "open save";
   }
@@ -182,10 +185,20 @@ class SavesTest : public QObject {
     Recordset held;
     held.openTable({"itemmaster"}, other);
     auto heldSave = std::make_unique<Transaction>(other);
-    if (holder == "pending change") held.setField("qty", 0);
-    if (holder == "added row") held.addNew();
+    if (holder == "pending change" || holder == "stored change") held.setField("qty", 0);
+    if (holder == "stored change") held.update();
+    if (holder == "added row") {
+      held.addNew();
+      held.setField("itemname", "Primer");
+      held.update();
+    }
 
     connection->setBusyTimeout(300);
+    if (!engine->oneSaveAtATime() && holder != "stored change") {
+      saleSave("2");
+      QCOMPARE(stock(), Value(8.0));
+      return;
+    }
     QElapsedTimer waited;
     waited.start();
     try {
@@ -200,7 +213,7 @@ class SavesTest : public QObject {
     Recordset item;
     item.openTable({"itemmaster", "qty"}, *connection);
     QCOMPARE(item.field("qty"), Value(10.0));  // reading still works
-    EXPECT_ENGINE_ERROR(Transaction{*connection}, err::Busy);
+    if (engine->oneSaveAtATime()) EXPECT_ENGINE_ERROR(Transaction{*connection}, err::Busy);
     QVERIFY(!connection->inTransaction());
     item.close();
 

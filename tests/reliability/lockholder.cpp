@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QThread>
 
-#include "data/engine/server/serverlink.h"
 #include "data/shopsettings.h"
 
 namespace reliability {
@@ -42,20 +41,33 @@ bool LockHolder::hold(int holdMs) {
   return waitForTheLock();
 }
 
-// psql, with the save's lock taken as the program takes it.
-bool LockHolder::holdOnServer(int holdMs) {
+// psql as another till, in the middle of a save that holds every item's row and the next
+// serial number (an item it adds, which it takes back at the end), with its own expense row.
+bool LockHolder::holdItem(const QString& serial) {
+  return !server_.isEmpty() && holdOnServer(0, serial);
+}
+
+bool LockHolder::holdOnServer(int holdMs, const QString& onlyItem) {
   shell_.setProgram(QStringLiteral("psql"));
   shell_.setArguments({QStringLiteral("-X"), QStringLiteral("-q"), server_});
   shell_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   shell_.start();
   if (!shell_.waitForStarted(5000)) return false;
-  QByteArray script = QByteArrayLiteral("begin;\nselect pg_advisory_xact_lock(") +
-                      QByteArray::number(data::server::kShopLockKey) + ");\n" +
-                      "insert into expense (detail, amount) values ('" + kOtherProgramsRow +
-                      "', 1);\n";
+  if (!onlyItem.isEmpty()) {
+    shell_.write("begin;\nsavepoint held;\nselect from itemmaster where serial_no = '" +
+                 onlyItem.toUtf8() + "' for update;\n");
+    shell_.waitForBytesWritten(5000);
+    return waitForTheLock();
+  }
+  QByteArray script = QByteArrayLiteral("begin;\ninsert into expense (detail, amount) values ('") +
+                      kOtherProgramsRow +
+                      "', 1);\nsavepoint held;\nselect from itemmaster for update;\n"
+                      "insert into itemmaster (serial_no, itemname) select (coalesce(max("
+                      "serial_no::text::numeric), 0) + 1)::text, 'held by another till' from "
+                      "itemmaster;\n";
   if (holdMs > 0)
-    script +=
-        "select pg_sleep(" + QByteArray::number(holdMs / 1000.0, 'f', 3) + ");\ncommit;\n\\q\n";
+    script += "select pg_sleep(" + QByteArray::number(holdMs / 1000.0, 'f', 3) +
+              ");\nrollback to savepoint held;\ncommit;\n\\q\n";
   shell_.write(script);
   shell_.waitForBytesWritten(5000);
   return waitForTheLock();
@@ -73,7 +85,8 @@ bool LockHolder::waitForTheLock() const {
 
 void LockHolder::release() {
   if (shell_.state() == QProcess::NotRunning) return;
-  shell_.write(server_.isEmpty() ? "COMMIT;\n.quit\n" : "commit;\n\\q\n");
+  shell_.write(server_.isEmpty() ? "COMMIT;\n.quit\n"
+                                 : "rollback to savepoint held;\ncommit;\n\\q\n");
   shell_.closeWriteChannel();
   shell_.waitForFinished(10000);
 }
@@ -81,12 +94,16 @@ void LockHolder::release() {
 // Whether a write lock can be had at this moment, asked without waiting.
 bool LockHolder::lockIsHeld() const {
   if (!server_.isEmpty()) {
+    // The item the other till added is there once it holds the rows.
     PGconn* connection = PQconnectdb(server_.toUtf8().constData());
-    const QByteArray sql =
-        "select pg_try_advisory_xact_lock(" + QByteArray::number(data::server::kShopLockKey) + ")";
-    PGresult* result = PQexec(connection, sql.constData());
+    PGresult* result =
+        PQexec(connection,
+               "select count(*) from pg_locks l join pg_stat_activity a using "
+               "(pid) where a.application_name = 'psql' and l.relation = "
+               "'itemmaster'::regclass and l.mode in ('RowShareLock', 'RowExclusiveLock') and "
+               "l.granted");
     const bool held = PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) == 1 &&
-                      qstrcmp(PQgetvalue(result, 0, 0), "f") == 0;
+                      qstrcmp(PQgetvalue(result, 0, 0), "0") != 0;
     PQclear(result);
     PQfinish(connection);
     return held;

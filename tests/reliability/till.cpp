@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include "data/database.h"
+#include "data/folder.h"
 #include "data/upkeep/serversetup.h"
 
 namespace reliability {
@@ -27,6 +29,7 @@ void Till::start(const QString& shopper, qint64 firstId, const QString& kinds,
 }
 
 void Till::stop() {
+  stopped_ = true;
   if (process_.state() != QProcess::NotRunning) {
     process_.kill();
     process_.waitForFinished(10000);
@@ -54,7 +57,7 @@ bool readUntil(const std::vector<Till*>& tills, const std::function<bool()>& don
   while (waited.elapsed() < waitMs) {
     for (Till* till : tills) {
       till->read();
-      if (!till->running()) {
+      if (!till->running() && !till->stopped()) {
         qWarning("a till ended by itself: %s", qPrintable(till->errors()));
         return false;
       }
@@ -63,6 +66,19 @@ bool readUntil(const std::vector<Till*>& tills, const std::function<bool()>& don
     QThread::msleep(5);
   }
   return done();
+}
+
+std::map<QString, int> storedTags(const QString& folder) {
+  data::Connection connection;
+  connection.open(QStringLiteral("data source=") + folder + QStringLiteral("/") +
+                  QLatin1String(data::kDatabaseFileName));
+  std::map<QString, int> tags;
+  for (const char* sql : {"select cname from sale", "select dealername from purchase"}) {
+    data::Recordset rows;
+    rows.openWhole(QString::fromLatin1(sql), connection);
+    for (; !rows.eof(); rows.moveNext()) ++tags[rows.field(0).text()];
+  }
+  return tags;
 }
 
 }  // namespace reliability

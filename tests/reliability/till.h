@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
+#include <map>
 
 namespace reliability {
 
@@ -24,6 +25,7 @@ class Till {
   void start(const QString& shopper, qint64 firstId, const QString& kinds, const QString& items);
   // Ends the shop keeper at once, as a till switched off, and reads what it told before.
   void stop();
+  bool stopped() const { return stopped_; }
 
   // Reads what the shop keeper has told so far, without waiting.
   void read();
@@ -37,10 +39,16 @@ class Till {
   QTemporaryDir dir_;
   QProcess process_;
   QStringList lines_;
+  bool stopped_ = false;
 };
 
+// How often each tag (a customer's or a dealer's name) is stored in the shop's sales and
+// purchases, read at once.
+std::map<QString, int> storedTags(const QString& folder);
+
 // Reads every till until done() holds, for at most waitMs; false when it did not come to hold
-// or a till ended by itself. What a test waits for comes from the tills, never from a clock.
+// or a till not stopped ended by itself. What a test waits for comes from the tills, never from a
+// clock.
 bool readUntil(const std::vector<Till*>& tills, const std::function<bool()>& done, int waitMs);
 
 }  // namespace reliability

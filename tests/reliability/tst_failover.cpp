@@ -67,19 +67,18 @@ class FailoverTest : public QObject {
     for (Till* till : tills) till->stop();
 
     // What each till told, save by save: saved, or refused with the server-gone message.
+    const std::map<QString, int> storedTags = reliability::storedTags(folder.path());
     int saved = 0, notSaved = 0;
     for (Till* till : tills) {
       const QStringList& lines = till->lines();
+      qsizetype lastBegin = -1;
+      for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines[i].startsWith(QLatin1String("begin "))) lastBegin = i;
       for (qsizetype i = 0; i < lines.size(); ++i) {
         if (!lines[i].startsWith(QLatin1String("begin "))) continue;
         const QString tag = tagOf(lines[i]);
-        const bool purchase = tag.startsWith(QLatin1Char('P'));
-        const double stored =
-            folder
-                .scalar(purchase ? "select count(*) from purchase where dealername = ?"
-                                 : "select count(*) from sale where cname = ?",
-                        {tag})
-                .number();
+        const auto found = storedTags.find(tag);
+        const int stored = found == storedTags.end() ? 0 : found->second;
         QStringList told;
         for (qsizetype j = i + 1; j < lines.size() && !lines[j].startsWith("begin "); ++j)
           told << lines[j];
@@ -88,7 +87,8 @@ class FailoverTest : public QObject {
           ++saved;
           continue;
         }
-        if (told.isEmpty()) continue;  // the save the till was stopped in
+        const bool ended = !told.filter(QRegularExpression("^(saved|failed) " + tag)).isEmpty();
+        if (!ended && i == lastBegin) continue;  // the save the till was stopped in
         QVERIFY2(!told.filter(QRegularExpression("^box Error 3146: ")).isEmpty(),
                  qPrintable(tag + ": " + told.join(" | ")));
         QVERIFY2(stored <= 1, qPrintable(tag));

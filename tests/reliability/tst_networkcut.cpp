@@ -46,7 +46,6 @@ class NetworkCutTest : public reliability::SavingScreenTest {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QByteArray>("cutAt");
     QTest::newRow("sale, at its beginning") << "Saleentry" << QByteArray("begin");
-    QTest::newRow("sale, at the save's lock") << "Saleentry" << QByteArray("pg_advisory_xact_lock");
     QTest::newRow("sale, at the stock's change") << "Saleentry" << QByteArray("update");
     QTest::newRow("sale, at its commit") << "Saleentry" << QByteArray("commit");
     QTest::newRow("bill line, at the bill's row")

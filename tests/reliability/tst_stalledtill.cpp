@@ -92,13 +92,16 @@ class StalledTillTest : public QObject {
         [&] {
           if (stalledGaveUpMs < 0 && !stalled.linesFrom(0, QStringLiteral("failed ")).isEmpty())
             stalledGaveUpMs = sinceStall.elapsed();
+          bool allWentOn = true;
           for (int t = 0; t < kOthers; ++t) {
             if (!troubleOf(*tills[t], atStall[t]).isEmpty()) return true;  // told below
             if (tills[t]->linesFrom(atStall[t], QStringLiteral("saved ")).size() <
                 kSavesWhileStalled)
-              return false;
+              allWentOn = false;
+            else if (!tills[t]->stopped())
+              tills[t]->stop();  // it went on: enough of it
           }
-          return stalledGaveUpMs >= 0;
+          return allWentOn && stalledGaveUpMs >= 0;
         },
         120000);
     for (int t = 0; t < kOthers; ++t)
@@ -128,16 +131,12 @@ class StalledTillTest : public QObject {
              qPrintable(stalled.lines().mid(beforeBack).join(" | ")));
 
     for (Till* till : tills) till->stop();
-    QCOMPARE(folder.scalar("select count(*) from sale where cname = ?", {stalledSale}),
-             data::Value(0.0));
+    const std::map<QString, int> stored = reliability::storedTags(folder.path());
+    QVERIFY2(!stored.count(stalledSale), qPrintable(stalledSale));
     for (Till* till : tills)
       for (const QString& saved : till->linesFrom(0, QStringLiteral("saved "))) {
-        const QString tag = saved.mid(6);
-        const bool purchase = tag.startsWith(QLatin1Char('P'));
-        QCOMPARE(folder.scalar(purchase ? "select count(*) from purchase where dealername = ?"
-                                        : "select count(*) from sale where cname = ?",
-                               {tag}),
-                 data::Value(1.0));
+        const auto found = stored.find(saved.mid(6));
+        QVERIFY2(found != stored.end() && found->second == 1, qPrintable(saved));
       }
     QCOMPARE(reliability::stockDisagreement(folder), QString());
   }

@@ -23,6 +23,7 @@ class ServerStatement final : public engine::Statement {
   // are read-only there); in one, any statement may.
   bool writes() const override { return link_.inSave(); }
   int run(const Params& params) override { return int(link_.run(sql_, params).changed()); }
+  int runEach(const std::vector<Params>& rows) override { return int(link_.runEach(sql_, rows)); }
   engine::WholeResult readAll(const Params& params) override {
     return wholeResult(link_.run(sql_, params));
   }
@@ -34,12 +35,13 @@ class ServerStatement final : public engine::Statement {
 
 class ServerRowStream final : public engine::RowStream {
  public:
-  ServerRowStream(Link& link, const QString& sql, const Params& params) : rows_(link, sql, params) {
+  ServerRowStream(Link& link, const QString& sql, const Params& params, bool streamed)
+      : rows_(link, sql, params, streamed) {
     for (int i = 0; i < rows_.columnCount(); ++i) names_ << rows_.columnName(i);
   }
   const QStringList& names() const override { return names_; }
-  using engine::RowStream::next;  // cells through the values
   bool next(std::vector<Value>& row) override { return rows_.next(row); }
+  bool next(CellSink& sink) override { return rows_.next(sink); }
   void end() noexcept override { rows_.end(); }
 
  private:
@@ -96,9 +98,9 @@ std::unique_ptr<engine::Statement> ServerEngine::prepare(const QString& sql) {
   return std::make_unique<ServerStatement>(link_, sql);
 }
 
-std::unique_ptr<engine::RowStream> ServerEngine::readRows(const QString& sql,
-                                                          const Params& params) {
-  return std::make_unique<ServerRowStream>(link_, sql, params);
+std::unique_ptr<engine::RowStream> ServerEngine::readRows(const QString& sql, const Params& params,
+                                                          bool streamed) {
+  return std::make_unique<ServerRowStream>(link_, sql, params, streamed);
 }
 
 std::unique_ptr<engine::TableRows> ServerEngine::openTable(const TableRead& read,

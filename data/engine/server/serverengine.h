@@ -50,7 +50,8 @@ class ServerEngine final : public engine::Engine {
   bool failedStatementEndsSave() const override { return true; }
 
   std::unique_ptr<engine::Statement> prepare(const QString& sql) override;
-  std::unique_ptr<engine::RowStream> readRows(const QString& sql, const Params& params) override;
+  std::unique_ptr<engine::RowStream> readRows(const QString& sql, const Params& params,
+                                              bool streamed) override;
   std::unique_ptr<engine::TableRows> openTable(const TableRead& read,
                                                const Params& params) override;
   engine::WholeResult readGroups(const GroupRead& read) override;

@@ -1,7 +1,9 @@
 #include "data/engine/server/servertable.h"
 
+#include <algorithm>
 #include <unordered_map>
 
+#include "data/engine/errors.h"
 #include "data/engine/rowsources.h"
 
 namespace data::server {
@@ -87,7 +89,7 @@ class ServerKeysetSource final : public engine::ConnectedSource {
 }  // namespace
 
 ServerTableRows::ServerTableRows(ServerEngine& engine, const TableRead& read, const Params& params)
-    : engine_(engine), table_(read.table), keyParams_(params) {
+    : engine_(engine), table_(read.table), keyParams_(params), locksRows_(!read.where.isEmpty()) {
   const engine::Dialect& dialect = engine.dialect();
   const QString from = QStringLiteral(" from ") + dialect.name(read.table);
   const QString where = read.where.isEmpty() ? QString() : QStringLiteral(" where ") + read.where;
@@ -115,7 +117,7 @@ ServerTableRows::ServerTableRows(ServerEngine& engine, const TableRead& read, co
 
 // The columns, the first row and whether there is a second, in one round trip.
 engine::TableRows::Start ServerTableRows::readFirst() {
-  const Result first = engine_.link().run(firstSql_, keyParams_);
+  const Result first = engine_.link().run(firstSql_ + lockClause(), keyParams_);
   columns_ = columnsOf(first, visible_, table_);
   Start start;
   if (first.rowCount() > 0) {
@@ -133,31 +135,83 @@ engine::TableRows::Start ServerTableRows::start() {
   return start;
 }
 
+QString ServerTableRows::lockClause() {
+  Link& link = engine_.link();
+  if (!locksRows_ || !link.inSave()) return {};
+  lockedIn_ = link.saveNumber();
+  return QStringLiteral(" for update");
+}
+
+qint64 ServerTableRows::keyOf(qint64 key) {
+  if (key >= 0) return key;
+  for (const auto& [placeholder, added] : keysToCome_) {
+    if (placeholder != key) continue;
+    if (*added < 0) engine_.link().flush();
+    return *added;
+  }
+  return key;
+}
+
 void ServerTableRows::allKeys(KeySet& keys) {
+  // The rows added here are in the keys the cursor keeps apart already, under their
+  // placeholders.
+  if (!keysToCome_.empty()) engine_.link().flush();
   const Result all = engine_.link().run(keySql_, keyParams_);
-  for (int r = 0; r < all.rowCount(); ++r) keys.push_back(all.key(r, 0));
+  for (int r = 0; r < all.rowCount(); ++r) {
+    const qint64 key = all.key(r, 0);
+    if (std::none_of(keysToCome_.begin(), keysToCome_.end(),
+                     [key](const auto& added) { return *added.second == key; }))
+      keys.push_back(key);
+  }
 }
 
 std::optional<std::vector<Value>> ServerTableRows::row(qint64 key) {
-  const Result result = engine_.link().run(fetchSql_, {Value(key)});
+  const Result result = engine_.link().run(fetchSql_ + lockClause(), {Value(keyOf(key))});
   if (result.rowCount() == 0) return std::nullopt;  // deleted since it was keyed
   return rowOf(result, 0, visible_, columns_);
 }
 
 qint64 ServerTableRows::insert(const QStringList& columns, const Params& values) {
-  const Result result = engine_.link().run(
-      engine_.dialect().insertInto(table_, columns) + QStringLiteral(" returning ") + kKey, values);
-  return result.rowCount() > 0 ? result.key(0, 0) : -1;
+  const QString sql =
+      engine_.dialect().insertInto(table_, columns) + QStringLiteral(" returning ") + kKey;
+  Link& link = engine_.link();
+  if (!link.inSave()) {
+    const Result result = link.run(sql, values);
+    return result.rowCount() > 0 ? result.key(0, 0) : -1;
+  }
+  // It goes with the save's next request; its key is known then.
+  const auto added = std::make_shared<qint64>(-1);
+  link.defer(sql, values, [added](const Result& result) {
+    if (result.rowCount() > 0) *added = result.key(0, 0);
+  });
+  const qint64 placeholder = -qint64(keysToCome_.size()) - 2;
+  keysToCome_.emplace_back(placeholder, added);
+  return placeholder;
 }
 
 qint64 ServerTableRows::update(const QStringList& columns, const Params& values, qint64 key) {
   Params all = values;
-  all.push_back(Value(key));
-  return engine_.link().run(engine_.dialect().updateByKey(table_, columns, kKey), all).changed();
+  all.push_back(Value(keyOf(key)));
+  const QString sql = engine_.dialect().updateByKey(table_, columns, kKey);
+  Link& link = engine_.link();
+  // A row this save holds cannot have gone: its change goes with the save's next request.
+  if (link.inSave() && locksRows_ && lockedIn_ == link.saveNumber()) {
+    link.defer(sql, all, [](const Result& result) {
+      if (result.changed() == 0) throw engine::noCurrentRecord();
+    });
+    return 1;
+  }
+  return link.run(sql, all).changed();
 }
 
 std::shared_ptr<RowSource> ServerTableRows::rowSource(engine::Session& session,
                                                       std::shared_ptr<const KeySet> keys) {
+  if (!keysToCome_.empty()) {
+    // A grid reads the rows added here by their keys.
+    auto known = std::make_shared<KeySet>();
+    for (qint64 at = 0; at < keys->size(); ++at) known->push_back(keyOf(keys->at(at)));
+    keys = std::move(known);
+  }
   return std::make_shared<ServerKeysetSource>(session, engine_, columnsSql_, table_, columns_,
                                               std::move(keys));
 }

@@ -108,6 +108,7 @@ EngineError errorFor(sqlite3* db, int rc, const QString& path) {
                              "Engine", "The database file %1 could not be read or written (%2).")
                              .arg(shownPath(path), message));
     case SQLITE_CONSTRAINT:
+      if (rc == SQLITE_CONSTRAINT_UNIQUE) return engine::valueTaken(message);
       return EngineError(err::TypeMismatch, QCoreApplication::translate(
                                                 "Engine", "A value does not fit its column (%1).")
                                                 .arg(message));

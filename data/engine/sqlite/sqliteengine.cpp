@@ -46,6 +46,19 @@ class SqliteStatement final : public engine::Statement {
     statement_.finalize();
     return writes() ? sqlite3_changes(engine_.db()) : 0;
   }
+  // The one statement run again for each set of values.
+  int runEach(const std::vector<Params>& rows) override {
+    int changed = 0;
+    for (const Params& params : rows) {
+      statement_.bind(params);
+      while (statement_.step()) {
+      }
+      if (writes()) changed += sqlite3_changes(engine_.db());
+      statement_.reset();
+    }
+    statement_.finalize();
+    return changed;
+  }
   engine::WholeResult readAll(const Params& params) override {
     statement_.bind(params);
     engine::WholeResult result{columnsOf(statement_), {}};
@@ -241,8 +254,8 @@ std::unique_ptr<engine::Statement> SqliteEngine::prepare(const QString& sql) {
   return std::make_unique<SqliteStatement>(*this, sql);
 }
 
-std::unique_ptr<engine::RowStream> SqliteEngine::readRows(const QString& sql,
-                                                          const Params& params) {
+std::unique_ptr<engine::RowStream> SqliteEngine::readRows(const QString& sql, const Params& params,
+                                                          bool) {
   return std::make_unique<SqliteRowStream>(*this, sql, params);
 }
 
