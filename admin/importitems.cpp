@@ -90,7 +90,16 @@ std::vector<int> fieldsOf(const QStringList& heading, const QString& file) {
 
 }  // namespace
 
-ImportResult importItems(const QString& folder, const QString& csvFile, const Progress& progress) {
+namespace {
+
+// The items go to the engine a batch at a time: one request for many rows on a server.
+constexpr size_t kBatchRows = 1000;
+
+// How often an import whose serial numbers another program gave out at the same moment begins
+// again with the numbers after them.
+constexpr int kAttempts = 3;
+
+ImportResult importOnce(const QString& folder, const QString& csvFile, const Progress& progress) {
   QFile file(csvFile);
   if (!file.exists()) {
     data::throwIfOutOfReach(csvFile);
@@ -139,6 +148,11 @@ ImportResult importItems(const QString& folder, const QString& csvFile, const Pr
   const double first = data::numberFromText(data::items::serialToGive(connection));
 
   ImportResult result;
+  std::vector<data::Params> batch;
+  const auto flush = [&] {
+    data::items::addImported(connection, batch);
+    batch.clear();
+  };
   QStringList problems;
   qint64 problemLines = 0;
   qint64 records = 0;
@@ -190,7 +204,9 @@ ImportResult importItems(const QString& folder, const QString& csvFile, const Pr
     if (!problems.isEmpty()) continue;  // nothing more is written; the rest is only checked
 
     const QString serial = data::plainDecimal(first + double(result.added));
-    data::items::addImported(connection, serial, values);
+    values.insert(values.begin(), serial);
+    batch.push_back(std::move(values));
+    if (batch.size() == kBatchRows) flush();
     if (result.added == 0) result.firstSerial = serial;
     result.lastSerial = serial;
     ++result.added;
@@ -206,8 +222,24 @@ ImportResult importItems(const QString& folder, const QString& csvFile, const Pr
         QCoreApplication::translate("tarvello-admin", "Nothing was imported from %1:\n  %2")
             .arg(data::shownPath(csvFile), problems.join(QLatin1String("\n  "))));
   }
+  flush();
   save.commit();
   return result;
+}
+
+}  // namespace
+
+ImportResult importItems(const QString& folder, const QString& csvFile, const Progress& progress) {
+  // The serial numbers are taken inside the import's save; on a server, where nothing else waits
+  // for it, an item another till saves meanwhile may take one of them: the unique index refuses
+  // the import whole, and it begins again after the numbers given out meanwhile.
+  for (int attempt = 1;; ++attempt) {
+    try {
+      return importOnce(folder, csvFile, progress);
+    } catch (const EngineError& error) {
+      if (error.number() != data::err::Duplicate || attempt == kAttempts) throw;
+    }
+  }
 }
 
 }  // namespace admin

@@ -14,8 +14,9 @@ using data::upkeep::Progress;
 // names the columns, matched to itemmaster's without regard to case: itemname, groupname and qty
 // must be there; codeno, itemSize, whitestd, Redstd, spstd and Deluxstd may be. Serial numbers
 // are given from one more than the highest in the table (each row's serial_no read by the
-// number-from-text rule, as the item entry screen does), taken under the import's write lock so
-// that no item the program saves meanwhile shares one. Texts are stored as they stand; qty
+// number-from-text rule, as the item entry screen does), taken inside the import's save; an item
+// the program saves meanwhile never shares one (the unique index refuses the second, and the
+// import then begins again with the numbers after it). Texts are stored as they stand; qty
 // must be a number and a colour standard a number or empty (no value); numbers are written with
 // "." as the decimal point. Records whose fields are all empty are passed over. A file saved in
 // the shop's own setting is read too (data::csv::formatOf): fields separated by semicolons, whose

@@ -145,17 +145,14 @@ QString serialToGive(Connection& connection) {
   return SerialNumbers(connection).toGive();
 }
 
-void addImported(Connection& connection, const QString& serialNo, const Params& values) {
-  Params all;
-  all.reserve(values.size() + 1);
-  all.push_back(serialNo);
-  all.insert(all.end(), values.begin(), values.end());
+void addImported(Connection& connection, const std::vector<Params>& items) {
+  if (items.empty()) return;
   static const QStringList columns{QStringLiteral("serial_no"), QStringLiteral("itemname"),
                                    QStringLiteral("groupname"), QStringLiteral("codeno"),
                                    QStringLiteral("itemSize"),  QStringLiteral("whitestd"),
                                    QStringLiteral("Redstd"),    QStringLiteral("spstd"),
                                    QStringLiteral("Deluxstd"),  QStringLiteral("qty")};
-  connection.execute(connection.dialect().insertInto(kItemmaster, columns), all);
+  connection.execute(connection.dialect().insertInto(kItemmaster, columns), items);
 }
 
 void add(Connection& connection, const NewItem& item) {

@@ -97,10 +97,10 @@ QString serialToGive(Connection& connection);
 // Adds the item as one save.
 void add(Connection& connection, const NewItem& item);
 
-// The set-up tool's import: one item with its serial number and the values of itemname,
-// groupname, codeno, itemSize, whitestd, Redstd, spstd, Deluxstd and qty in that order (null for
-// a column the file does not have). Inside the caller's Transaction.
-void addImported(Connection& connection, const QString& serialNo, const Params& values);
+// The set-up tool's import: items, each the values of serial_no, itemname, groupname, codeno,
+// itemSize, whitestd, Redstd, spstd, Deluxstd and qty in that order (null for a column the file
+// does not have), in one request where the engine can. Inside the caller's Transaction.
+void addImported(Connection& connection, const std::vector<Params>& items);
 
 // --- the item browser ---
 // The browsing result set: every item in the order of serial_no.

@@ -22,8 +22,10 @@ ExportRows::ExportRows(Connection& connection, const TableDef& table) : moment_(
   count.openWhole(QStringLiteral("select count(*) from ") + from, connection);
   count_ = qint64(count.field(0).number());
   rows_ = std::make_unique<RowReader>(
-      connection, QStringLiteral("select %1 from %2").arg(columns.join(QLatin1String(", ")), from) +
-                      sql.orderBy({}, sql.keyColumn(name)));
+      connection,
+      QStringLiteral("select %1 from %2").arg(columns.join(QLatin1String(", ")), from) +
+          sql.orderBy({}, sql.keyColumn(name)),
+      Params{}, RowReader::Mode::Streamed);
 }
 
 qint64 ExportRows::nextRows(CellSink& sink, qint64 most) {

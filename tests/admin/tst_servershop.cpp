@@ -3,6 +3,7 @@
 // backups that restore to either kind of shop. Runs on a server only (the suite's server run):
 // on the file these commands have tests of their own.
 
+#include <libpq-fe.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,6 +100,63 @@ void addRows(const QString& folder) {
   connection.execute(
       QStringLiteral("insert into Bill (cname, itemname, qty) values "
                      "('Ravi', 'Brush', 2)"));
+  save.commit();
+}
+
+// Rows whose values a CSV file must quote, escape or write exactly: line breaks, tabs,
+// backslashes, quotes and commas in texts, empty text beside no value, letters of other
+// alphabets, fractions that have no short decimal form, very large and very small numbers.
+void addAwkwardRows(const QString& folder) {
+  data::Connection connection;
+  connection.open(connectionText(folder));
+  data::Transaction save(connection);
+  const QStringList texts = {
+      "Station Road\r\nPune", "tab\there", "C:\\till\\new", "say \"hi\", ok", "",
+      "Ünïcode ₹ नमस्ते",       "\\N",       " blank "};
+  const QList<double> numbers = {0.1 + 0.2,
+                                 1e20,
+                                 -3.5,
+                                 1e-7,
+                                 123456789012345.6,
+                                 0,
+                                 2.5,
+                                 1.0 / 3,
+                                 99999999999999.9,
+                                 1e14,
+                                 0.0001,
+                                 -0.0,
+                                 1e-5,
+                                 123456789012345,
+                                 1.7976931348623157e308,
+                                 -0.000123};
+  for (int i = 0; i < int(numbers.size()); ++i) {
+    const data::Value number = i == 5 ? data::Value() : data::Value(numbers[i]);
+    const data::Value date =
+        i == 6 ? data::Value() : data::Value(QDate(2026, 1, 28).addMonths(i * 7));
+    connection.execute(
+        "insert into sale (sDate, cname, caddress, itemgroup, itemname, itemSize, "
+        "price, qty, totalamount) values (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {date, texts[i % texts.size()], texts[(i + 1) % texts.size()],
+         i == 4 ? data::Value() : data::Value(texts[(i + 2) % texts.size()]),
+         QString("Item %1").arg(i), number, numbers[(i + 3) % numbers.size()], double(i), number});
+    connection.execute(
+        "insert into itemmaster (serial_no, itemname, groupname, codeno, itemSize, "
+        "whitestd, qty) values (?, ?, ?, ?, ?, ?, ?)",
+        {QString::number(i + 1), texts[i % texts.size()], "Group",
+         i == 3 ? data::Value() : data::Value(texts[(i + 4) % texts.size()]), "18''X12''", number,
+         numbers[i % numbers.size()]});
+    connection.execute("insert into expense (edate, detail, amount) values (?, ?, ?)",
+                       {date, texts[i % texts.size()], number});
+    connection.execute(
+        "insert into purchase (pDate, dealername, itemgroup, itemname, qty) "
+        "values (?, ?, ?, ?, ?)",
+        {date, texts[i % texts.size()], "Group", texts[(i + 5) % texts.size()], number});
+    connection.execute("insert into Bill (sDate, cname, caddress, qty) values (?, ?, ?, ?)",
+                       {date, texts[i % texts.size()], texts[(i + 6) % texts.size()], number});
+    connection.execute(
+        "insert into userlog (Name, password) values (?, ?)",
+        {texts[i % texts.size()] + QString::number(i), texts[(i + 7) % texts.size()]});
+  }
   save.commit();
 }
 
@@ -556,6 +614,105 @@ class ServerShopTest : public QObject {
     // The same sales; each till keeps its own customer bill.
     QCOMPARE(shopRows(program2.path()).filter(QRegularExpression("^sale:")),
              shopRows(program.path()).filter(QRegularExpression("^sale:")));
+  }
+
+  // The export of a table of a shop on a server writes the bytes the export of the same rows
+  // writes from the shop's file; an import of a spreadsheet adds the items it adds to the file.
+  void exportAndImportAsOnTheFile() {
+    QTemporaryDir till;
+    data::upkeep::createDatabase(till.path());
+    addAwkwardRows(till.path());
+    QFile items(till.filePath("items.csv"));
+    QVERIFY(items.open(QIODevice::WriteOnly));
+    items.write("itemname;groupname;itemSize;qty;whitestd\r\n");
+    for (int i = 0; i < 2500; ++i)  // more than a batch of rows
+      items.write(QString("Item \"%1\";Group %2;%3 L;%4,5;%5\r\n")
+                      .arg(i)
+                      .arg(i % 7)
+                      .arg(i % 5)
+                      .arg(i)
+                      .arg(i % 3 ? QString::number(i % 50) : QString())
+                      .toUtf8());
+    items.close();
+    const QStringList tables = {"userlog", "itemmaster", "purchase", "sale", "expense", "Bill"};
+    const auto exportAll = [&](const QString& kind) {
+      for (const QString& table : tables) {
+        const ToolRun run = runTool(
+            {"export", table, till.filePath(kind + table + ".csv"), "--folder", till.path()});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+      }
+    };
+    QTemporaryDir fileTill;
+    QVERIFY(QFile::copy(till.filePath("database.mdb"), fileTill.filePath("database.mdb")));
+    ToolRun run = runTool({"import-items", items.fileName(), "--folder", fileTill.path()});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    const auto shop = database();
+    run = runTool({"migrate", "--to-server", shop->uri(), "--folder", till.path()});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    run = runTool({"import-items", items.fileName(), "--folder", till.path()});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QVERIFY2(run.out.contains("2500"), qPrintable(run.out));
+    QVERIFY(QFile::remove(till.filePath("database.mdb")));
+    QVERIFY(QFile::copy(fileTill.filePath("database.mdb"), till.filePath("file.mdb")));
+    exportAll("server-");
+    QVERIFY(QFile::remove(till.filePath("tarvello.ini")));
+    QVERIFY(QFile::rename(till.filePath("file.mdb"), till.filePath("database.mdb")));
+    exportAll("file-");
+    for (const QString& table : tables) {
+      const QByteArray file = contents(till.filePath("file-" + table + ".csv"));
+      QVERIFY2(file.count("\r\n") > 8, qPrintable(table));
+      QCOMPARE(contents(till.filePath("server-" + table + ".csv")), file);
+    }
+  }
+
+  // An item another till saves while an import runs may take a serial number the import gives
+  // out: the unique index refuses the import, which begins again after the numbers taken
+  // meanwhile, and no number is given twice.
+  void importBeginsAgainAfterANumberTakenMeanwhile() {
+    const auto shop = database();
+    QTemporaryDir till;
+    QCOMPARE(runTool({"init", "--server", shop->uri(), "--folder", till.path()}).exitCode, 0);
+    QFile items(till.filePath("items.csv"));
+    QVERIFY(items.open(QIODevice::WriteOnly));
+    items.write("itemname,groupname,qty\nEnamel,Paint,5\nPrimer,Paint,4\nBrush,Tools,3\n");
+    items.close();
+
+    // The other till's item, not yet stored, holds the number the import begins with.
+    PGconn* other = PQconnectdb(shop->uri().toUtf8().constData());
+    QCOMPARE(PQstatus(other), CONNECTION_OK);
+    PQclear(PQexec(other, "begin"));
+    PGresult* held = PQexec(other,
+                            "insert into itemmaster (serial_no, itemname, groupname, qty) values "
+                            "('1', 'Held', 'Other', 1)");
+    QCOMPARE(PQresultStatus(held), PGRES_COMMAND_OK);
+    PQclear(held);
+    QProcess import;
+    import.start(QStringLiteral(TARVELLO_ADMIN),
+                 {"import-items", items.fileName(), "--folder", till.path()});
+    // Once the import waits for that number, the other till's save is stored.
+    bool waiting = false;
+    for (int tries = 0; tries < 2000 && !waiting; ++tries) {
+      PGresult* locks = PQexec(other,
+                               "select count(*) from pg_locks where not granted and pid <> "
+                               "pg_backend_pid()");
+      waiting = qstrcmp(PQgetvalue(locks, 0, 0), "0") != 0;
+      PQclear(locks);
+      if (!waiting) QTest::qWait(5);
+    }
+    QVERIFY2(waiting, "the import never waited for the number");
+    PQclear(PQexec(other, "commit"));
+    PQfinish(other);
+    QVERIFY(import.waitForFinished(30000));
+    const QString out = QString::fromUtf8(import.readAllStandardOutput());
+    QVERIFY2(import.exitCode() == 0, qPrintable(out + import.readAllStandardError()));
+    QVERIFY2(out.contains("serial numbers 2 to 4"), qPrintable(out));
+    const ToolRun run =
+        runTool({"export", "itemmaster", till.filePath("items-out.csv"), "--folder", till.path()});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QCOMPARE(contents(till.filePath("items-out.csv")),
+             QByteArray("serial_no,itemname,groupname,codeno,itemSize,whitestd,Redstd,spstd,"
+                        "Deluxstd,qty\r\n1,Held,Other,,,,,,,1\r\n2,Enamel,Paint,,,,,,,5\r\n3,"
+                        "Primer,Paint,,,,,,,4\r\n4,Brush,Tools,,,,,,,3\r\n"));
   }
 
   // A till that has the file open would go on saving into it, where nobody looks once the shop
