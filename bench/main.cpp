@@ -15,6 +15,7 @@
 #include "bench/serverfigures.h"
 #include "bench/shopdata.h"
 #include "bench/startfigures.h"
+#include "bench/tillsfigures.h"
 #include "browse/saledetails.h"
 #include "data/error.h"
 #include "entry/saleentry.h"
@@ -231,8 +232,7 @@ int main(int argc, char** argv) {
   if (arguments.value(1) == QLatin1String(bench::kStartupProbe))
     return bench::runStartupProbe(arguments.value(2));
   if (arguments.value(1) == QLatin1String(bench::kTillProbe))
-    return bench::runTillProbe(arguments.value(2), arguments.value(3).toInt(),
-                               {0, arguments.value(4).toInt(), arguments.value(5).toInt()});
+    return bench::runTillProbe(arguments.mid(1));
 
   Options options;
   if (!parse(application, options)) {

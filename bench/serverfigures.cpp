@@ -1,9 +1,8 @@
 #include "bench/serverfigures.h"
 
-#include <libpq-fe.h>
-
 #include <QComboBox>
-#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -11,7 +10,10 @@
 #include <memory>
 #include <vector>
 
+#include "admin/exporttable.h"
 #include "bench/drive.h"
+#include "bench/rawserver.h"
+#include "bench/tillsfigures.h"
 #include "browse/saledetails.h"
 #include "data/convert.h"
 #include "data/engine/server/serverfold.h"
@@ -25,54 +27,8 @@ namespace bench {
 
 namespace {
 
-constexpr int kSteps = 200;      // cmdprev clicks after cmdlast
-constexpr int kTillSaves = 200;  // sales each till saves in the tills figure
+constexpr int kSteps = 200;  // cmdprev clicks after cmdlast
 const QString kSubmitted = QStringLiteral("The Item Detail has submitted. Press Escape to exit.");
-
-// raw libpq: a connection as the program opens its own, and statements that must succeed.
-class Pq {
- public:
-  explicit Pq(const QString& uri) : conn_(PQconnectdb(uri.toUtf8().constData())) {
-    if (PQstatus(conn_) != CONNECTION_OK)
-      throw data::EngineError(data::err::ServerGone, QString::fromUtf8(PQerrorMessage(conn_)));
-  }
-  ~Pq() { PQfinish(conn_); }
-  Pq(const Pq&) = delete;
-  Pq& operator=(const Pq&) = delete;
-
-  // Runs statements without values, as one request.
-  void exec(const char* sql) {
-    PGresult* result = PQexec(conn_, sql);
-    const ExecStatusType status = PQresultStatus(result);
-    PQclear(result);
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-      throw data::EngineError(data::err::Failed, QString::fromUtf8(sql));
-  }
-
-  // Runs a statement with text values ($1, $2 ...); the result's rows, every value read.
-  std::vector<std::vector<QString>> run(const char* sql,
-                                        const std::vector<QByteArray>& values = {}) {
-    std::vector<const char*> pointers;
-    for (const QByteArray& value : values) pointers.push_back(value.constData());
-    PGresult* result =
-        PQexecParams(conn_, sql, int(values.size()), nullptr, pointers.data(), nullptr, nullptr, 0);
-    const ExecStatusType status = PQresultStatus(result);
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-      const QString why = QString::fromUtf8(PQresultErrorMessage(result));
-      PQclear(result);
-      throw data::EngineError(data::err::Failed, why);
-    }
-    std::vector<std::vector<QString>> rows(size_t(PQntuples(result)));
-    for (int r = 0; r < PQntuples(result); ++r)
-      for (int c = 0; c < PQnfields(result); ++c)
-        rows[size_t(r)].push_back(QString::fromUtf8(PQgetvalue(result, r, c)));
-    PQclear(result);
-    return rows;
-  }
-
- private:
-  PGconn* conn_;
-};
 
 const char* const kSaleKeys = "select row_key from sale order by sdate nulls first, row_key";
 const char* const kSaleRow =
@@ -140,25 +96,6 @@ void navigateFigure(const QString& uri, const ShopFolder& folder, int repetition
   report.add(f);
 }
 
-void typeSale(frame::Screen* screen, const SoldItem& item) {
-  control<QLineEdit>(screen, "txtcname")->setText(QStringLiteral("Customer 7"));
-  control<frame::MemoBox>(screen, "txtcaddress")->setText(QStringLiteral("7 Market Road\r\nTown"));
-  control<QComboBox>(screen, "cmbgroup")->setEditText(item.group);
-  control<QComboBox>(screen, "cmbitemname")->setEditText(item.name);
-  control<QComboBox>(screen, "cmbsize")->setEditText(item.size);
-  control<QLineEdit>(screen, "txtprice")->setText(QStringLiteral("12.5"));
-  control<QLineEdit>(screen, "txtqty")->setText(QStringLiteral("2"));
-  control<QLineEdit>(screen, "txttamount")->setText(QStringLiteral("25"));
-}
-
-void saveOnScreen(frame::Screen* screen, QPushButton* save, const SoldItem& item) {
-  typeSale(screen, item);
-  save->click();
-  takeMessageBoxes();
-  require(screen->status() == kSubmitted,
-          QStringLiteral("the sale screen did not save: ") + screen->status());
-}
-
 void saveFigure(const QString& uri, const ShopFolder& folder, int repetitions, Report& report) {
   Figure f = sizedFigure(QStringLiteral("server: sale save"), folder.size().sales, 1.2, true,
                          Growth::OneSize);
@@ -166,9 +103,6 @@ void saveFigure(const QString& uri, const ShopFolder& folder, int repetitions, R
   auto* screen = openShown<entry::Saleentry>();
   auto* save = control<QPushButton>(screen, "cmdSubmitEnquiry");
   Pq pq(uri);
-  // The save and the shop's write lock in one round trip, as the program begins its saves.
-  const QByteArray begin =
-      "begin; select pg_advisory_xact_lock(" + QByteArray::number(qint64(7627384412)) + ")";
   const Side ours = [&] {
     typeSale(screen, item);
     takeMessageBoxes();
@@ -177,24 +111,27 @@ void saveFigure(const QString& uri, const ShopFolder& folder, int repetitions, R
     require(screen->status() == kSubmitted, QStringLiteral("the sale screen did not save"));
     return Sample{ms, 0};
   };
+  // The stock read before the save, then the save that lowers it where it is still as read (which
+  // locks the item's row until the commit) and adds the sale, as a till saves a sale.
   const Side raw = timed([&] {
-    pq.exec(begin.constData());
     const auto found = pq.run(
         "select row_key, qty from itemmaster where tarvello_fold(groupname) collate ucs_basic = "
         "tarvello_fold($1) collate ucs_basic and tarvello_fold(itemsize) collate ucs_basic = "
         "tarvello_fold($2) collate ucs_basic and tarvello_fold(itemname) collate ucs_basic = "
         "tarvello_fold($3) collate ucs_basic",
         {item.group.toUtf8(), item.size.toUtf8(), item.name.toUtf8()});
+    pq.exec("begin");
     if (!found.empty())
-      pq.run("update itemmaster set qty = $1 where row_key = $2",
-             {QByteArray::number(found.front()[1].toDouble() - 2), found.front()[0].toUtf8()});
+      pq.run("update itemmaster set qty = $1 where row_key = $2 and qty = $3",
+             {QByteArray::number(found.front()[1].toDouble() - 2), found.front()[0].toUtf8(),
+              found.front()[1].toUtf8()});
     pq.run(
         "insert into sale (sdate, cname, caddress, itemgroup, itemname, itemsize, price, "
         "qty, totalamount) values ($1, $2, $3, $4, $5, $6, $7, $8, $9)",
         {data::today().toString(Qt::ISODate).toUtf8(), "Customer 7", "7 Market Road\r\nTown",
          item.group.toUtf8(), item.name.toUtf8(),
          QByteArray::number(data::numberFromText(item.size)), "12.5", "2", "25"});
-    pq.run("commit");
+    pq.exec("commit");
   });
   measurePairs(f, repetitions, ours, raw);
   closeScreen(screen);
@@ -229,31 +166,74 @@ void groupFigure(const QString& uri, const ShopFolder& folder, int repetitions, 
   report.add(f);
 }
 
-// Saves per second of n tills at once, each a process of its own with the sale screen open.
-double tillsSavesPerSecond(const ShopFolder& folder, int tills) {
-  std::vector<std::unique_ptr<QProcess>> children;
-  for (int i = 0; i < tills; ++i) {
-    auto child = std::make_unique<QProcess>();
-    child->start(QCoreApplication::applicationFilePath(),
-                 {QLatin1String(kTillProbe), folder.path(), QString::number(kTillSaves),
-                  QString::number(folder.size().items), QString::number(folder.size().groups)});
-    require(child->waitForReadyRead(60000) && child->readLine().trimmed() == "ready",
-            QStringLiteral("a till did not start: ") +
-                QString::fromLocal8Bit(child->readAllStandardError()));
-    children.push_back(std::move(child));
-  }
-  const double ms = timeMs([&] {
-    for (auto& child : children) child->write("go\n");
-    for (auto& child : children) {
-      require(child->waitForFinished(600000) && child->exitCode() == 0,
-              QStringLiteral("a till failed: ") +
-                  QString::fromLocal8Bit(child->readAllStandardError()));
-    }
-  });
-  return tills * kTillSaves / (ms / 1000.0);
+// tarvello-admin export sale from the server beside psql's \copy of the same rows, in the order
+// the export writes them, as CSV with a heading row.
+void exportFigure(const QString& uri, const ShopFolder& folder, int repetitions, Report& report) {
+  Figure f = sizedFigure(QStringLiteral("server: tarvello-admin export sale"), folder.size().sales,
+                         1.2, true, Growth::OneSize);
+  f.reference = QStringLiteral("psql \\copy");
+  f.peakLimitMb = 16;
+  const QString file = folder.path() + QStringLiteral("/export-sale.csv");
+  const auto wholeFile = [&](const char* by) {
+    require(QFileInfo(file).size() > folder.size().sales * 2,
+            QStringLiteral("%1 wrote no whole file").arg(QLatin1String(by)));
+    QFile::remove(file);
+  };
+  const Side ours = [&] {
+    PeakWatch watch;
+    const double ms = timeMs([&] {
+      require(admin::exportTable(folder.path(), QStringLiteral("sale"), file, true) ==
+                  data::upkeep::Outcome::Done,
+              QStringLiteral("the export of sale did not finish"));
+    });
+    const double peak = watch.peakMb();
+    wholeFile("the export");
+    return Sample{ms, peak};
+  };
+  const Side copy = [&] {
+    QProcess psql;
+    psql.setProgram(QStringLiteral("psql"));
+    psql.setArguments(
+        {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"),
+         QStringLiteral("ON_ERROR_STOP=1"), uri, QStringLiteral("-c"),
+         QStringLiteral("\\copy (select sdate, cname, caddress, itemgroup, itemname, itemsize, "
+                        "price, qty, totalamount from sale order by row_key) to '%1' with (format "
+                        "csv, header)")
+             .arg(file)});
+    const double ms = timeMs([&] {
+      psql.start();
+      require(psql.waitForFinished(-1) && psql.exitStatus() == QProcess::NormalExit &&
+                  psql.exitCode() == 0,
+              QStringLiteral("psql did not copy the sale table: %1")
+                  .arg(QString::fromLocal8Bit(psql.readAllStandardError())));
+    });
+    wholeFile("psql");
+    return Sample{ms, 0};
+  };
+  measurePairs(f, repetitions, ours, copy);
+  report.add(f);
 }
 
 }  // namespace
+
+void typeSale(frame::Screen* screen, const SoldItem& item) {
+  control<QLineEdit>(screen, "txtcname")->setText(QStringLiteral("Customer 7"));
+  control<frame::MemoBox>(screen, "txtcaddress")->setText(QStringLiteral("7 Market Road\r\nTown"));
+  control<QComboBox>(screen, "cmbgroup")->setEditText(item.group);
+  control<QComboBox>(screen, "cmbitemname")->setEditText(item.name);
+  control<QComboBox>(screen, "cmbsize")->setEditText(item.size);
+  control<QLineEdit>(screen, "txtprice")->setText(QStringLiteral("12.5"));
+  control<QLineEdit>(screen, "txtqty")->setText(QStringLiteral("2"));
+  control<QLineEdit>(screen, "txttamount")->setText(QStringLiteral("25"));
+}
+
+void saveOnScreen(frame::Screen* screen, QPushButton* save, const SoldItem& item) {
+  typeSale(screen, item);
+  save->click();
+  takeMessageBoxes();
+  require(screen->status() == kSubmitted,
+          QStringLiteral("the sale screen did not save: ") + screen->status());
+}
 
 void moveShopToServer(const ShopFolder& folder, const QString& uri, Report& report) {
   const double ms = timeMs([&] { data::upkeep::migrateToServer(folder.path(), uri, {}); });
@@ -270,28 +250,8 @@ void runServerFigures(const ShopFolder& folder, const QString& uri, int repetiti
   navigateFigure(uri, folder, repetitions, report);
   saveFigure(uri, folder, repetitions * 3, report);
   groupFigure(uri, folder, repetitions, report);
-  const double one = tillsSavesPerSecond(folder, 1);
-  const double four = tillsSavesPerSecond(folder, 4);
-  report.note(QStringLiteral("server: tills saving sales at once: one till %1 saves/s; four "
-                             "tills %2 saves/s together (%3 x one till)")
-                  .arg(one, 0, 'f', 0)
-                  .arg(four, 0, 'f', 0)
-                  .arg(four / one, 0, 'f', 2));
-}
-
-int runTillProbe(const QString& folder, int saves, const ShopSize& size) {
-  data::setProgramFolder(folder);
-  answerMessageBoxes();
-  auto* screen = openShown<entry::Saleentry>();
-  auto* save = control<QPushButton>(screen, "cmdSubmitEnquiry");
-  std::puts("ready");
-  std::fflush(stdout);
-  char line[16];
-  if (!std::fgets(line, sizeof line, stdin)) return 1;
-  const SoldItem item = soldItem(size);
-  for (int i = 0; i < saves; ++i) saveOnScreen(screen, save, item);
-  closeScreen(screen);
-  return 0;
+  exportFigure(uri, folder, std::min(repetitions, 5), report);
+  runTillsFigures(folder, uri, repetitions, report);
 }
 
 }  // namespace bench

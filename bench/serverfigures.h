@@ -1,13 +1,19 @@
 #pragma once
 // The figures on a shop that lives on a PostgreSQL server (tarvello-bench --server URI): the
 // sale browser's opening, its navigation, a sale save and the sale screen's group list, each
-// beside raw libpq doing the same statements on the same server in the same run; and four tills
-// saving sales at once against one till alone.
+// beside raw libpq doing the same statements on the same server in the same run; the export of
+// sale beside psql's \copy; and tills saving sales at once against one till alone
+// (bench/tillsfigures.h).
 
 #include <QString>
 
 #include "bench/measure.h"
 #include "bench/shopdata.h"
+
+class QPushButton;
+namespace frame {
+class Screen;
+}
 
 namespace bench {
 
@@ -18,10 +24,9 @@ void moveShopToServer(const ShopFolder& folder, const QString& uri, Report& repo
 void runServerFigures(const ShopFolder& folder, const QString& uri, int repetitions,
                       Report& report);
 
-// A till of the tills figure, run as a process of its own (--till-probe FOLDER SAVES ITEMS
-// GROUPS): opens the sale screen on the folder, says "ready", waits for a line on standard
-// input, then saves the sales of the shop's sold item.
-inline constexpr char kTillProbe[] = "--till-probe";
-int runTillProbe(const QString& folder, int saves, const ShopSize& size);
+// Types a sale of the item into the sale screen's boxes; saveOnScreen also saves it, as a till
+// does, and requires that it was saved.
+void typeSale(frame::Screen* screen, const SoldItem& item);
+void saveOnScreen(frame::Screen* screen, QPushButton* save, const SoldItem& item);
 
 }  // namespace bench

@@ -143,10 +143,13 @@ void fillSales(sqlite3* db, const ShopSize& size, const QString& path, std::mt19
 
 }  // namespace
 
+SoldItem shopItem(const ShopSize& size, int index) {
+  return {groupName(index % size.groups), itemName(index),
+          QString::fromLatin1(kSizes[index % kSizeCount])};
+}
+
 SoldItem soldItem(const ShopSize& size) {
-  const int item = size.items / 2;
-  return {groupName(item % size.groups), itemName(item),
-          QString::fromLatin1(kSizes[item % kSizeCount])};
+  return shopItem(size, size.items / 2);
 }
 
 ShopFolder::ShopFolder(const ShopSize& size, const QString& parent)

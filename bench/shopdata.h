@@ -21,6 +21,8 @@ struct SoldItem {
   QString size;
 };
 SoldItem soldItem(const ShopSize& size);
+// The shop's item of that index (0 to items - 1): the sold item is the one at items / 2.
+SoldItem shopItem(const ShopSize& size, int index);
 
 class ShopFolder {
  public:
