@@ -214,7 +214,7 @@ class FoldedTextsTest : public QObject {
     QVERIFY(!items::update(*connection, typed, changed, shown));
     QCOMPARE(folder->scalar("select qty from itemmaster").number(), same ? 9.0 : 4.0);
     if (same) {
-      EXPECT_ENGINE_ERROR(addItem(*folder, typed, "Paint", "Primer", "1", 1), err::TypeMismatch);
+      EXPECT_ENGINE_ERROR(addItem(*folder, typed, "Paint", "Primer", "1", 1), err::Duplicate);
       QCOMPARE(items::remove(*connection, typed), 1);
     } else {
       addItem(*folder, typed, "Paint", "Primer", "1", 1);

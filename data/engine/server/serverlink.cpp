@@ -348,6 +348,7 @@ void Link::connect() {
 
 void Link::script(const QString& sql) {
   ensureConnected();
+  flush();  // what the transaction has not sent yet goes first
   PGresult* result = PQexec(conn_, sql.toUtf8().constData());
   const ExecStatusType status = PQresultStatus(result);
   if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
@@ -361,6 +362,7 @@ void Link::script(const QString& sql) {
 
 void Link::copyRows(const QString& copySql, const QByteArray& rows) {
   ensureConnected();
+  flush();  // what the transaction has not sent yet goes first
   PGresult* result = PQexec(conn_, copySql.toUtf8().constData());
   if (PQresultStatus(result) != PGRES_COPY_IN) {
     EngineError error = errorOf(result, false);
@@ -580,9 +582,6 @@ Step Link::statementStep(Step::Kind kind, const QByteArray& sql, const Params& p
 // What a request of a save sends before its statements: the save's beginning, and the lock
 // timeout shortened to what is left of the save's budget once part of it has gone; then the
 // writes the save deferred, in their order.
-// What a request of a save sends before its statements: the save's beginning, and the lock
-// timeout shortened to what is left of the save's budget once part of it has gone; then the
-// writes the save deferred, in their order.
 Link::Request Link::startRequest() {
   Request request;
   const auto plain = [&request](const QByteArray& sql) {
@@ -718,7 +717,7 @@ void Link::defer(const QString& sql, const Params& params,
 }
 
 void Link::flush() {
-  if (deferred_.empty()) return;
+  if (deferred_.empty() && pending_ == Pending::None) return;
   ensureConnected();
   Request request = startRequest();
   send(request, false, false);
@@ -852,6 +851,7 @@ void Link::rollback() noexcept {
 
 void Link::startCopyOut(const QString& sql) {
   ensureConnected();
+  flush();  // what the transaction has not sent yet goes first
   Patience patience = this->patience();
   Broken broken = Broken::No;
   pg_result* result = sendAlone(conn_, sql.toUtf8(), patience, broken);

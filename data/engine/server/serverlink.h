@@ -123,7 +123,7 @@ class Link {
   // take throws, is thrown by that request: the save then stores nothing). Outside a save it
   // runs at once.
   void defer(const QString& sql, const Params& params, std::function<void(const Result&)> take);
-  // Sends the deferred writes now.
+  // Sends the deferred writes now, after the transaction's beginning where it was not sent yet.
   void flush();
   // The same for a statement run once (not kept prepared).
   Result runOnce(const QString& sql, const Params& params = {});
