@@ -238,10 +238,6 @@
         <translation>لا يمكن كتابة %1 (%2). لم يُحفظ شيء.</translation>
     </message>
     <message>
-        <source>The connection to %1 was lost (%2); nothing of this save was stored.</source>
-        <translation>انقطع الاتصال بـ %1 (%2)؛ لم يُحفظ شيء من هذا الحفظ.</translation>
-    </message>
-    <message>
         <source>The file %1 is not a database this program can open.</source>
         <translation>الملف %1 ليس قاعدة بيانات يستطيع هذا البرنامج فتحها.</translation>
     </message>
@@ -528,6 +524,30 @@
     <message>
         <source>the shop on %1</source>
         <translation>المتجر على %1</translation>
+    </message>
+    <message>
+        <source>The value is taken: another row holds it already (%1).</source>
+        <translation>القيمة مأخوذة: صف آخر يحملها بالفعل (%1).</translation>
+    </message>
+    <message>
+        <source>No answer came from %1 in time, and the program gave up the connection while the save was being stored: it was stored whole or not at all. Look at the list before you save it again.</source>
+        <translation>لم يصل رد من %1 في الوقت، فترك البرنامج الاتصال أثناء تخزين الحفظ: حُفظ كاملًا أو لم يُحفظ أصلًا. راجع القائمة قبل أن تحفظ مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>No answer came from %1 in time, and the program gave up the connection; nothing of this save was stored. Save again when the server is back.</source>
+        <translation>لم يصل رد من %1 في الوقت، فترك البرنامج الاتصال؛ لم يُحفظ شيء من هذا الحفظ. احفظ مرة أخرى عند عودة الخادم.</translation>
+    </message>
+    <message>
+        <source>No answer came from %1 in time, and the program gave up the connection; nothing was read or saved. Try again when the server is back.</source>
+        <translation>لم يصل رد من %1 في الوقت، فترك البرنامج الاتصال؛ لم يُقرأ ولم يُحفظ شيء. حاول مرة أخرى عند عودة الخادم.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost; nothing was read or saved. Try again when the server is back.</source>
+        <translation>انقطع الاتصال بـ %1؛ لم يُقرأ ولم يُحفظ شيء. حاول مرة أخرى عند عودة الخادم.</translation>
+    </message>
+    <message>
+        <source>%1 stored the save, but its standby server did not confirm it: it may be lost if this server fails now. Look at the list before you save it again.</source>
+        <translation>حفظ %1 الحفظ، لكن خادمه الاحتياطي لم يؤكده: قد يضيع إن تعطل هذا الخادم الآن. راجع القائمة قبل أن تحفظ مرة أخرى.</translation>
     </message>
 </context>
 <context>

@@ -238,10 +238,6 @@
         <translation>%1 kann nicht geschrieben werden (%2). Nichts wurde gespeichert.</translation>
     </message>
     <message>
-        <source>The connection to %1 was lost (%2); nothing of this save was stored.</source>
-        <translation>Die Verbindung zu %1 brach ab (%2); nichts von diesem Speichern wurde gespeichert.</translation>
-    </message>
-    <message>
         <source>The file %1 is not a database this program can open.</source>
         <translation>Die Datei %1 ist keine Datenbank, die dieses Programm öffnen kann.</translation>
     </message>
@@ -528,6 +524,30 @@
     <message>
         <source>the shop on %1</source>
         <translation>das Geschäft auf %1</translation>
+    </message>
+    <message>
+        <source>The value is taken: another row holds it already (%1).</source>
+        <translation>Der Wert ist vergeben: eine andere Zeile hat ihn schon (%1).</translation>
+    </message>
+    <message>
+        <source>No answer came from %1 in time, and the program gave up the connection while the save was being stored: it was stored whole or not at all. Look at the list before you save it again.</source>
+        <translation>Von %1 kam keine Antwort rechtzeitig, und das Programm gab die Verbindung auf, während gespeichert wurde: es wurde ganz oder gar nicht gespeichert. Sehen Sie in der Liste nach, bevor Sie erneut speichern.</translation>
+    </message>
+    <message>
+        <source>No answer came from %1 in time, and the program gave up the connection; nothing of this save was stored. Save again when the server is back.</source>
+        <translation>Von %1 kam keine Antwort rechtzeitig, und das Programm gab die Verbindung auf; nichts von diesem Speichern wurde gespeichert. Speichern Sie erneut, wenn der Server wieder da ist.</translation>
+    </message>
+    <message>
+        <source>No answer came from %1 in time, and the program gave up the connection; nothing was read or saved. Try again when the server is back.</source>
+        <translation>Von %1 kam keine Antwort rechtzeitig, und das Programm gab die Verbindung auf; nichts wurde gelesen oder gespeichert. Versuchen Sie es erneut, wenn der Server wieder da ist.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost; nothing was read or saved. Try again when the server is back.</source>
+        <translation>Die Verbindung zu %1 brach ab; nichts wurde gelesen oder gespeichert. Versuchen Sie es erneut, wenn der Server wieder da ist.</translation>
+    </message>
+    <message>
+        <source>%1 stored the save, but its standby server did not confirm it: it may be lost if this server fails now. Look at the list before you save it again.</source>
+        <translation>%1 hat gespeichert, aber sein Standby-Server hat es nicht bestätigt: es kann verloren gehen, wenn dieser Server jetzt ausfällt. Sehen Sie in der Liste nach, bevor Sie erneut speichern.</translation>
     </message>
 </context>
 <context>

@@ -238,10 +238,6 @@
         <translation>No se puede escribir %1 (%2). No se guardó nada.</translation>
     </message>
     <message>
-        <source>The connection to %1 was lost (%2); nothing of this save was stored.</source>
-        <translation>Se perdió la conexión con %1 (%2); no se guardó nada de este guardado.</translation>
-    </message>
-    <message>
         <source>The file %1 is not a database this program can open.</source>
         <translation>El archivo %1 no es una base de datos que este programa pueda abrir.</translation>
     </message>
@@ -528,6 +524,30 @@
     <message>
         <source>the shop on %1</source>
         <translation>la tienda en %1</translation>
+    </message>
+    <message>
+        <source>The value is taken: another row holds it already (%1).</source>
+        <translation>El valor está ocupado: otra fila ya lo tiene (%1).</translation>
+    </message>
+    <message>
+        <source>No answer came from %1 in time, and the program gave up the connection while the save was being stored: it was stored whole or not at all. Look at the list before you save it again.</source>
+        <translation>No llegó respuesta de %1 a tiempo, y el programa abandonó la conexión mientras se guardaba: se guardó entero o nada. Mire la lista antes de guardar de nuevo.</translation>
+    </message>
+    <message>
+        <source>No answer came from %1 in time, and the program gave up the connection; nothing of this save was stored. Save again when the server is back.</source>
+        <translation>No llegó respuesta de %1 a tiempo, y el programa abandonó la conexión; no se guardó nada de este guardado. Guarde de nuevo cuando vuelva el servidor.</translation>
+    </message>
+    <message>
+        <source>No answer came from %1 in time, and the program gave up the connection; nothing was read or saved. Try again when the server is back.</source>
+        <translation>No llegó respuesta de %1 a tiempo, y el programa abandonó la conexión; no se leyó ni se guardó nada. Inténtelo de nuevo cuando vuelva el servidor.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost; nothing was read or saved. Try again when the server is back.</source>
+        <translation>Se perdió la conexión con %1; no se leyó ni se guardó nada. Inténtelo de nuevo cuando vuelva el servidor.</translation>
+    </message>
+    <message>
+        <source>%1 stored the save, but its standby server did not confirm it: it may be lost if this server fails now. Look at the list before you save it again.</source>
+        <translation>%1 guardó, pero su servidor de reserva no lo confirmó: puede perderse si este servidor falla ahora. Mire la lista antes de guardar de nuevo.</translation>
     </message>
 </context>
 <context>

@@ -238,10 +238,6 @@
         <translation>%1 ne peut pas être écrit (%2). Rien n&apos;a été enregistré.</translation>
     </message>
     <message>
-        <source>The connection to %1 was lost (%2); nothing of this save was stored.</source>
-        <translation>La connexion à %1 a été perdue (%2) ; rien de cet enregistrement n&apos;a été enregistré.</translation>
-    </message>
-    <message>
         <source>The file %1 is not a database this program can open.</source>
         <translation>Le fichier %1 n&apos;est pas une base que ce programme peut ouvrir.</translation>
     </message>
@@ -528,6 +524,30 @@
     <message>
         <source>the shop on %1</source>
         <translation>le magasin sur %1</translation>
+    </message>
+    <message>
+        <source>The value is taken: another row holds it already (%1).</source>
+        <translation>La valeur est prise : une autre ligne la tient déjà (%1).</translation>
+    </message>
+    <message>
+        <source>No answer came from %1 in time, and the program gave up the connection while the save was being stored: it was stored whole or not at all. Look at the list before you save it again.</source>
+        <translation>Aucune réponse de %1 à temps, et le programme a abandonné la connexion pendant l&apos;enregistrement : il a été enregistré en entier ou pas du tout. Regardez la liste avant d&apos;enregistrer à nouveau.</translation>
+    </message>
+    <message>
+        <source>No answer came from %1 in time, and the program gave up the connection; nothing of this save was stored. Save again when the server is back.</source>
+        <translation>Aucune réponse de %1 à temps, et le programme a abandonné la connexion ; rien de cet enregistrement n&apos;a été enregistré. Enregistrez à nouveau quand le serveur sera revenu.</translation>
+    </message>
+    <message>
+        <source>No answer came from %1 in time, and the program gave up the connection; nothing was read or saved. Try again when the server is back.</source>
+        <translation>Aucune réponse de %1 à temps, et le programme a abandonné la connexion ; rien n&apos;a été lu ni enregistré. Réessayez quand le serveur sera revenu.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost; nothing was read or saved. Try again when the server is back.</source>
+        <translation>La connexion à %1 a été perdue ; rien n&apos;a été lu ni enregistré. Réessayez quand le serveur sera revenu.</translation>
+    </message>
+    <message>
+        <source>%1 stored the save, but its standby server did not confirm it: it may be lost if this server fails now. Look at the list before you save it again.</source>
+        <translation>%1 a enregistré, mais son serveur de secours ne l&apos;a pas confirmé : l&apos;enregistrement peut être perdu si ce serveur tombe maintenant. Regardez la liste avant d&apos;enregistrer à nouveau.</translation>
     </message>
 </context>
 <context>

@@ -238,10 +238,6 @@
         <translation>%1 लिखी नहीं जा सकती (%2)। कुछ भी सहेजा नहीं गया।</translation>
     </message>
     <message>
-        <source>The connection to %1 was lost (%2); nothing of this save was stored.</source>
-        <translation>%1 से कनेक्शन टूट गया (%2); इस सहेजने का कुछ भी नहीं सहेजा गया।</translation>
-    </message>
-    <message>
         <source>The file %1 is not a database this program can open.</source>
         <translation>फ़ाइल %1 ऐसा डेटाबेस नहीं है जिसे यह प्रोग्राम खोल सके।</translation>
     </message>
@@ -528,6 +524,30 @@
     <message>
         <source>the shop on %1</source>
         <translation>%1 पर दुकान</translation>
+    </message>
+    <message>
+        <source>The value is taken: another row holds it already (%1).</source>
+        <translation>यह मान पहले से लिया हुआ है: किसी और पंक्ति में यह पहले से है (%1)।</translation>
+    </message>
+    <message>
+        <source>No answer came from %1 in time, and the program gave up the connection while the save was being stored: it was stored whole or not at all. Look at the list before you save it again.</source>
+        <translation>%1 से समय पर कोई उत्तर नहीं आया, और सहेजते समय प्रोग्राम ने कनेक्शन छोड़ दिया: यह पूरा सहेजा गया या बिल्कुल नहीं। दोबारा सहेजने से पहले सूची देखें।</translation>
+    </message>
+    <message>
+        <source>No answer came from %1 in time, and the program gave up the connection; nothing of this save was stored. Save again when the server is back.</source>
+        <translation>%1 से समय पर कोई उत्तर नहीं आया, और प्रोग्राम ने कनेक्शन छोड़ दिया; इस सहेजने का कुछ भी नहीं सहेजा गया। सर्वर लौटने पर फिर सहेजें।</translation>
+    </message>
+    <message>
+        <source>No answer came from %1 in time, and the program gave up the connection; nothing was read or saved. Try again when the server is back.</source>
+        <translation>%1 से समय पर कोई उत्तर नहीं आया, और प्रोग्राम ने कनेक्शन छोड़ दिया; कुछ भी पढ़ा या सहेजा नहीं गया। सर्वर लौटने पर फिर कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost; nothing was read or saved. Try again when the server is back.</source>
+        <translation>%1 से कनेक्शन टूट गया; कुछ भी पढ़ा या सहेजा नहीं गया। सर्वर लौटने पर फिर कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>%1 stored the save, but its standby server did not confirm it: it may be lost if this server fails now. Look at the list before you save it again.</source>
+        <translation>%1 ने सहेज लिया, पर उसके स्टैंडबाय सर्वर ने इसकी पुष्टि नहीं की: यह सर्वर अभी बंद हुआ तो यह खो सकता है। दोबारा सहेजने से पहले सूची देखें।</translation>
     </message>
 </context>
 <context>
