@@ -519,7 +519,7 @@
     </message>
     <message>
         <source>it holds a line break</source>
-        <translation>sie enthält einen Zeilenumbruch</translation>
+        <translation>er enthält einen Zeilenumbruch</translation>
     </message>
     <message>
         <source>the shop on %1</source>

@@ -1768,19 +1768,19 @@ Ejecute &apos;tarvello-admin case-rule --help&apos; para ver su uso.</translatio
     </message>
     <message>
         <source> The file was not found damaged.</source>
-        <translation> No se encontró el archivo dañado.</translation>
+        <translation> No se halló ningún daño en el archivo.</translation>
     </message>
     <message>
         <source>This user may not read the file %1. Run check as the shop&apos;s user (who owns the file) or as root. The file was not found damaged.</source>
-        <translation>Este usuario no puede leer el archivo %1. Ejecute check como el usuario de la tienda (dueño del archivo) o como root. No se encontró el archivo dañado.</translation>
+        <translation>Este usuario no puede leer el archivo %1. Ejecute check como el usuario de la tienda (dueño del archivo) o como root. No se halló ningún daño en el archivo.</translation>
     </message>
     <message>
         <source>This user may not write in the folder %1, and SQLite must make the small file %2-shm there to read the database. Run check as the shop&apos;s user (who owns the folder) or as root. The file was not found damaged.</source>
-        <translation>Este usuario no puede escribir en la carpeta %1, y SQLite debe crear allí el pequeño archivo %2-shm para leer la base de datos. Ejecute check como el usuario de la tienda (dueño de la carpeta) o como root. No se encontró el archivo dañado.</translation>
+        <translation>Este usuario no puede escribir en la carpeta %1, y SQLite debe crear allí el pequeño archivo %2-shm para leer la base de datos. Ejecute check como el usuario de la tienda (dueño de la carpeta) o como root. No se halló ningún daño en el archivo.</translation>
     </message>
     <message>
         <source>The disk that holds %1 is full, and reading the database needs a little room beside it (%2-shm). Free some room on that disk and run check again. The file was not found damaged.</source>
-        <translation>El disco que contiene %1 está lleno, y leer la base de datos necesita algo de espacio a su lado (%2-shm). Libere espacio en ese disco y ejecute check de nuevo. No se encontró el archivo dañado.</translation>
+        <translation>El disco que contiene %1 está lleno, y leer la base de datos necesita algo de espacio a su lado (%2-shm). Libere espacio en ese disco y ejecute check de nuevo. No se halló ningún daño en el archivo.</translation>
     </message>
     <message>
         <source>The file %1 was not found.</source>

@@ -1768,19 +1768,19 @@ Lancez &apos;tarvello-admin case-rule --help&apos; pour son usage.</translation>
     </message>
     <message>
         <source> The file was not found damaged.</source>
-        <translation> Le fichier n&apos;a pas été trouvé endommagé.</translation>
+        <translation> Aucun dommage n&apos;a été trouvé dans le fichier.</translation>
     </message>
     <message>
         <source>This user may not read the file %1. Run check as the shop&apos;s user (who owns the file) or as root. The file was not found damaged.</source>
-        <translation>Cet utilisateur n&apos;a pas le droit de lire le fichier %1. Lancez check en tant qu&apos;utilisateur du magasin (propriétaire du fichier) ou en tant que root. Le fichier n&apos;a pas été trouvé endommagé.</translation>
+        <translation>Cet utilisateur n&apos;a pas le droit de lire le fichier %1. Lancez check en tant qu&apos;utilisateur du magasin (propriétaire du fichier) ou en tant que root. Aucun dommage n&apos;a été trouvé dans le fichier.</translation>
     </message>
     <message>
         <source>This user may not write in the folder %1, and SQLite must make the small file %2-shm there to read the database. Run check as the shop&apos;s user (who owns the folder) or as root. The file was not found damaged.</source>
-        <translation>Cet utilisateur n&apos;a pas le droit d&apos;écrire dans le dossier %1, et SQLite doit y créer le petit fichier %2-shm pour lire la base. Lancez check en tant qu&apos;utilisateur du magasin (propriétaire du dossier) ou en tant que root. Le fichier n&apos;a pas été trouvé endommagé.</translation>
+        <translation>Cet utilisateur n&apos;a pas le droit d&apos;écrire dans le dossier %1, et SQLite doit y créer le petit fichier %2-shm pour lire la base. Lancez check en tant qu&apos;utilisateur du magasin (propriétaire du dossier) ou en tant que root. Aucun dommage n&apos;a été trouvé dans le fichier.</translation>
     </message>
     <message>
         <source>The disk that holds %1 is full, and reading the database needs a little room beside it (%2-shm). Free some room on that disk and run check again. The file was not found damaged.</source>
-        <translation>Le disque qui contient %1 est plein, et la lecture de la base demande un peu de place à côté d&apos;elle (%2-shm). Libérez de la place sur ce disque et relancez check. Le fichier n&apos;a pas été trouvé endommagé.</translation>
+        <translation>Le disque qui contient %1 est plein, et la lecture de la base demande un peu de place à côté d&apos;elle (%2-shm). Libérez de la place sur ce disque et relancez check. Aucun dommage n&apos;a été trouvé dans le fichier.</translation>
     </message>
     <message>
         <source>The file %1 was not found.</source>
