@@ -8,6 +8,7 @@
 #include "admin/datedbackups.h"
 #include "admin/exporttable.h"
 #include "admin/importitems.h"
+#include "admin/offline.h"
 #include "admin/terminal.h"
 #include "data/csv.h"
 #include "data/error.h"
@@ -276,6 +277,41 @@ int restore(const Invocation& call) {
   return kDone;
 }
 
+// The shop of the folder, opened on its server.
+void openServerShop(data::Connection& connection, const QString& folder) {
+  connection.open(QStringLiteral("data source=") + databaseFileOf(folder));
+}
+
+int offline(const Invocation& call) {
+  const data::ShopSettings shop = data::ShopSettings::of(call.folder);
+  if (!shop.onServer()) {
+    std::cout << "The shop lives in " << shop.shown().toStdString()
+              << "; only a till of a shop on a server keeps saves of its own.\n";
+    return kDone;
+  }
+  // What waits on this till is read from its own file, also while the server is away.
+  const QStringList waiting = waitingOnTill(call.folder);
+  if (waiting.isEmpty())
+    std::cout << "Nothing waits on this till (" << shop.till().toStdString() << ") to be sent.\n";
+  for (const QString& line : waiting) std::cout << line.toStdString() << "\n";
+  data::Connection connection;
+  openServerShop(connection, call.folder);
+  const QStringList sent = sentByTills(connection);
+  if (sent.isEmpty()) {
+    std::cout << "No till has sent saves it kept to " << shop.shown().toStdString() << ".\n";
+  } else {
+    std::cout << "Sent to " << shop.shown().toStdString() << " from the tills' own files:\n";
+    for (const QString& line : sent) std::cout << line.toStdString() << "\n";
+  }
+  const QStringList beyond = soldBeyondStock(connection);
+  if (!beyond.isEmpty()) {
+    std::cout << "Sold while the server was away beyond the stock it had (the goods have left the "
+                 "shop: count the shelf and correct the stock in the item browser):\n";
+    for (const QString& line : beyond) std::cout << line.toStdString() << "\n";
+  }
+  return kDone;
+}
+
 int check(const Invocation& call) {
   const bool onServer = data::ShopSettings::of(call.folder).onServer();
   const CheckReport report = onServer ? data::upkeep::checkServerShop(call.folder)
@@ -309,6 +345,16 @@ int check(const Invocation& call) {
                   "Items: SOME SERIAL NUMBERS ARE HELD BY MORE THAN ONE ITEM; the item browser "
                   "changes and deletes such items together (nothing was changed):"));
     listed(report.serials);
+  }
+  if (onServer && report.schema.isEmpty()) {
+    data::Connection connection;
+    openServerShop(connection, call.folder);
+    const QStringList beyond = soldBeyondStock(connection);
+    if (!beyond.isEmpty()) {
+      std::cout << "Stock: SALES KEPT ON TILLS WHILE THE SERVER WAS AWAY WENT BEYOND THE STOCK; "
+                   "count the shelf and correct the stock in the item browser:\n";
+      for (const QString& line : beyond) std::cout << line.toStdString() << "\n";
+    }
   }
   if (report.sound()) {
     say(translate("tarvello-admin", "The database is fit for the program."));
@@ -433,6 +479,7 @@ const char* const kToolHelp =
     "                            a copy named by date and time in FOLDER; keep the N newest\n"
     "  restore SRC               put the backup SRC in place of the database\n"
     "  check                     check the database file and its tables\n"
+    "  offline                   what the tills of a shop on a server kept while it was away\n"
     "  import-items FILE.csv     add the items of a CSV file to itemmaster\n"
     "  export TABLE FILE.csv [--regional] [--force]\n"
     "                            write a table into a CSV file\n"
@@ -521,9 +568,18 @@ const std::vector<Command>& commands() {
        "Usage: tarvello-admin check [--folder FOLDER]\n"
        "Checks the database without changing it: SQLite's integrity check of the file, and\n"
        "every table and column the program needs. Serial numbers that more than one item holds\n"
-       "are listed, and left as they are. Exit status 0 when the database is fit for the\n"
-       "program, 1 when it is not.\n",
+       "are listed, and left as they are; so are, on a server, sales that tills kept while it\n"
+       "was away and sent beyond the stock (see offline). Exit status 0 when the database is\n"
+       "fit for the program, 1 when it is not.\n",
        check},
+      {"offline", 0, 0, false,
+       "Usage: tarvello-admin offline [--folder FOLDER]\n"
+       "For a shop on a server: lists the saves that the till of FOLDER kept on its own file\n"
+       "while the server was away and that wait to be sent (read from that file, also while\n"
+       "the server is away), how many kept saves each till has sent, and the sales sent beyond\n"
+       "the stock the server had for them, of the items whose stock is still not above zero:\n"
+       "their goods have left the shop, so count the shelf. Changes nothing.\n",
+       offline},
       {"import-items", 1, 1, false,
        "Usage: tarvello-admin import-items FILE.csv [--folder FOLDER]\n"
        "Adds the items of a CSV file (UTF-8, comma-separated, as spreadsheets save it) to\n"

@@ -9,6 +9,7 @@
 #include "app/welcome.h"
 #include "data/database.h"
 #include "data/store/users.h"
+#include "data/till/till.h"
 #include "frame/language.h"
 #include "frame/messagebox.h"
 #include "frame/screen.h"
@@ -82,7 +83,7 @@ Login::Login() : Box(QStringLiteral("frmLogin"), 4200, 1950) {
 
 bool Login::accepts(const QString& name, const QString& password) const {
   data::Connection connection;
-  connection.open(data::loginConnectionText());
+  data::till::openShop(connection, data::loginConnectionText(), data::till::Standing::Reads);
   // Row by row, in the order the engine gives them; case and blanks count.
   const bool found = data::users::accepts(connection, name, password);
   if (found) connection.foldTextsOfOlderShop();

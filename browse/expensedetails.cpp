@@ -13,6 +13,7 @@ frame::FrameSettings frameSettings() {
   frame::FrameSettings settings;
   settings.name = frame::screen::kExpensedetails;
   settings.layout = frame::Layout::List;
+  settings.standing = data::till::Standing::NeedsServer;
   settings.title = QStringLiteral(QT_TRANSLATE_NOOP("Expensedetails", "Expense Master Details"));
   settings.titleTwips = QRect(4770, 2040, 3030, 450);
   settings.previewKeys = true;

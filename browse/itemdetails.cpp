@@ -18,6 +18,7 @@ frame::FrameSettings frameSettings() {
   frame::FrameSettings settings;
   settings.name = frame::screen::kItemdetails;
   settings.layout = frame::Layout::List;
+  settings.standing = data::till::Standing::Reads;
   settings.title = QStringLiteral(QT_TRANSLATE_NOOP("Itemdetails", "Item Master Details"));
   settings.titleTwips = QRect(4485, 2040, 3600, 450);
   settings.headingTwips = QRect(3525, 1200, 5370, 450);

@@ -16,6 +16,7 @@ frame::FrameSettings frameSettings() {
   frame::FrameSettings settings;
   settings.name = frame::screen::kPurchasedetails;
   settings.layout = frame::Layout::List;
+  settings.standing = data::till::Standing::NeedsServer;
   settings.title = QStringLiteral(QT_TRANSLATE_NOOP("purchasedetails", "Purchase Master Details"));
   settings.titleTwips = QRect(4035, 2040, 4500, 450);
   settings.previewKeys = true;

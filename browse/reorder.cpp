@@ -20,6 +20,7 @@ frame::FrameSettings frameSettings() {
   frame::FrameSettings settings;
   settings.name = frame::screen::kReorder;
   settings.layout = frame::Layout::List;
+  settings.standing = data::till::Standing::Reads;
   settings.title = QStringLiteral(QT_TRANSLATE_NOOP("Reorder", "Reorder Details"));
   settings.titleTwips = QRect(4845, 2040, 2880, 450);
   settings.previewKeys = true;

@@ -16,6 +16,7 @@ frame::FrameSettings frameSettings() {
   frame::FrameSettings settings;
   settings.name = frame::screen::kSaledetails;
   settings.layout = frame::Layout::List;
+  settings.standing = data::till::Standing::NeedsServer;
   settings.title = QStringLiteral(QT_TRANSLATE_NOOP("Saledetails", "Sale Master Details"));
   settings.titleTwips = QRect(4500, 2040, 3570, 450);
   settings.previewKeys = true;

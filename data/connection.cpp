@@ -3,6 +3,7 @@
 #include "data/engine/errors.h"
 #include "data/engine/open.h"
 #include "data/engine/session.h"
+#include "data/till/side.h"
 
 namespace data {
 
@@ -31,8 +32,21 @@ void Connection::open(const QString& connectionText) {
   session_->engine = engine::openEngine(connectionText, session_->busyTimeoutMs);
 }
 
+void Connection::openFile(const QString& path) {
+  close();
+  session_->engine = engine::openFileEngine(path, session_->busyTimeoutMs);
+}
+
 void Connection::close() {
   session_->close();
+}
+
+till::Side* Connection::till() const {
+  return session_->till.get();
+}
+
+void Connection::setTill(std::shared_ptr<till::Side> side) {
+  session_->till = std::move(side);
 }
 
 bool Connection::isOpen() const {
@@ -124,6 +138,7 @@ Transaction::Transaction(Connection& connection) : session_(connection.session_)
   }
   ++s->transactionDepth;
   generation_ = s->generation;
+  if (outermost_ && s->till) s->till->saveBegun();
 }
 
 Transaction::~Transaction() {
@@ -135,6 +150,7 @@ Transaction::~Transaction() {
     s->innerFailed = true;
     return;
   }
+  if (s->till) s->till->saveDropped();
   if (!s->engine->inTransaction()) return;
   try {
     s->aboutToWrite(nullptr);
@@ -156,13 +172,22 @@ void Transaction::commit() {
                                     "was stored."));
   --s->transactionDepth;
   if (!outermost_) return;
-  if (s->innerFailed) {
-    s->aboutToWrite(nullptr);
-    s->engine->rollback();
-    throw EngineError(err::Failed, QCoreApplication::translate(
-                                       "Engine", "A part of the save failed; nothing was stored."));
+  // What the till hears of the save's end: stored, or not.
+  const std::shared_ptr<till::Side> till = s->till;
+  try {
+    if (s->innerFailed) {
+      s->aboutToWrite(nullptr);
+      s->engine->rollback();
+      throw EngineError(
+          err::Failed,
+          QCoreApplication::translate("Engine", "A part of the save failed; nothing was stored."));
+    }
+    s->engine->commit();
+  } catch (...) {
+    if (till) till->saveDropped();
+    throw;
   }
-  s->engine->commit();
+  if (till) till->saveStored();
 }
 
 ReadSnapshot::ReadSnapshot(Connection& connection) : session_(connection.session_) {

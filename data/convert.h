@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 
+#include "data/schema.h"
 #include "data/value.h"
 
 namespace data {
@@ -45,6 +46,10 @@ std::optional<QString> textForm(const Value& value);
 // after today), the long form, or an ISO date YYYY-MM-DD. nullopt when it cannot convert.
 std::optional<double> engineNumber(const QString& text);
 std::optional<QDate> engineDate(const QString& text);
+// A value handed to a column of the kind type, as the engines store it: a text converted by
+// engineNumber or engineDate (a text neither converts is TypeMismatch naming the column), any
+// value in a text column as its text form. Null stays null.
+Value forColumn(const Value& value, ColumnType type, const QString& column);
 
 // A number as a data file holds it, the same in every setting: the whole text (blanks around it
 // allowed) a decimal number of digits 0-9 with "." as the decimal point, or secondPoint as well

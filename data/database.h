@@ -42,6 +42,9 @@ class Session;
 class Cursor;
 class Dialect;
 }  // namespace engine
+namespace till {
+class Side;
+}
 
 class Recordset;
 class RowSource;
@@ -87,6 +90,9 @@ class Connection {
   // engine (empty, garbage, an Access file) is NotADatabase, and the file is left untouched; a
   // server that cannot be reached is ServerGone.
   void open(const QString& connectionText);
+  // Opens the database file at path on the file's engine, whatever settings lie beside it: a
+  // till's own file (data/till/). Checked and refused as open() checks a shop's file.
+  void openFile(const QString& path);
   // Ends every result set and row source still open on this connection. Closing a closed
   // connection does nothing. A save still pending is rolled back.
   void close();
@@ -133,6 +139,12 @@ class Connection {
   // How long a statement waits for another program's lock before Busy (about five seconds
   // unless set; tests shorten it).
   void setBusyTimeout(int milliseconds);
+
+  // On a till of a shop on a server (data/till/): what the till does beside this connection's
+  // saves, told when each begins and ends and by the store's operations as they change rows. Null
+  // on any other connection; closing the connection drops it.
+  till::Side* till() const;
+  void setTill(std::shared_ptr<till::Side> side);
 
   // The inside, for the engine's own classes.
   engine::Session& session() const { return *session_; }

@@ -37,8 +37,17 @@ class EngineError : public std::runtime_error {
   EngineError(int number, const QString& text)
       : std::runtime_error(text.toStdString()), number_(number), text_(text) {}
 
+  // A save whose commit was sent and not confirmed: it was stored whole or not at all, and
+  // nobody can tell which until the shop is read again.
+  static EngineError unconfirmed(int number, const QString& text) {
+    EngineError error(number, text);
+    error.unconfirmed_ = true;
+    return error;
+  }
+
   int number() const { return number_; }
   const QString& text() const { return text_; }
+  bool outcomeUnknown() const { return unconfirmed_; }
   // The form a message box shows: "Error 3021: No current record".
   QString message() const {
     return QCoreApplication::translate("Engine", "Error %1: %2").arg(number_).arg(text_);
@@ -47,6 +56,7 @@ class EngineError : public std::runtime_error {
  private:
   int number_;
   QString text_;
+  bool unconfirmed_ = false;
 };
 
 }  // namespace data

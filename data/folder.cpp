@@ -231,7 +231,7 @@ void requirePlainFile(const QString& path, const QString& what, const QString& o
                           .arg(what, shownPath(path), kind, outcome));
 }
 
-void giveToFolder(int fd, const QString& folder) {
+void giveToFolder(int fd, const QString& folder, bool groupReads) {
   struct stat owner {};
   if (::stat(QFile::encodeName(folder).constData(), &owner) != 0)
     throw EngineError(
@@ -250,7 +250,9 @@ void giveToFolder(int fd, const QString& folder) {
   } else if (::fchown(fd, uid_t(-1), owner.st_gid) != 0) {
     // Not one of the folder's group: the file stays the user's own group's.
   }
-  const mode_t mode = (owner.st_mode & S_IWGRP) ? 0660 : 0600;
+  struct stat made {};
+  const bool folderGroup = ::fstat(fd, &made) == 0 && made.st_gid == owner.st_gid;
+  const mode_t mode = (owner.st_mode & S_IWGRP) ? 0660 : groupReads && folderGroup ? 0640 : 0600;
   if (::fchmod(fd, mode) != 0)
     throw EngineError(
         err::Failed,

@@ -69,9 +69,10 @@ void requirePlainFile(const QString& path, const QString& what, const QString& o
 
 // Gives the new file open on fd, made in folder, to the folder's owner and group, readable and
 // writable by the owner alone (0600), or also by the group where the folder's group may write
-// in it (0660, a shared shop folder): the shop's books are nobody else's. Run as root, the file
-// never stays root's in another user's folder. Throws EngineError when it cannot.
-void giveToFolder(int fd, const QString& folder);
+// in it (0660, a shared shop folder): the shop's books are nobody else's. With groupReads, the
+// folder's group may read it in any case (0640), where the file is the folder's group's. Run as
+// root, the file never stays root's in another user's folder. Throws EngineError when it cannot.
+void giveToFolder(int fd, const QString& folder, bool groupReads = false);
 
 // Whether the account uid is in the group gid, as the machine's list of groups has it now: its
 // own group, or one that lists it (a login begun before it joined is not in it yet).

@@ -71,7 +71,19 @@ struct Lines {
   QString server;
   QString language;
   QString till;
+  int offlineDays = kDefaultOfflineDays;
 };
+
+// How many days a till may sell on what it knows of the shop: a whole number from 0 (never).
+int offlineDaysOf(const QString& path, const QString& text) {
+  bool number = false;
+  const int days = text.toInt(&number);
+  if (!number || days < 0 || days > 3650)
+    throw badSettings(path, QStringLiteral("gives \"offline days\" as %1, not a whole number of "
+                                           "days from 0 to 3650")
+                                .arg(text));
+  return days;
+}
 
 EngineError notWritten(const QString& path, const QString& why) {
   return EngineError(err::Failed,
@@ -99,6 +111,7 @@ Lines shopLines(const QString& path) {
   QString uri;
   QString language;
   QString till;
+  int offlineDays = kDefaultOfflineDays;
   for (QString line : text.split(QLatin1Char('\n'))) {
     line = line.trimmed();
     if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char(';')))
@@ -118,8 +131,10 @@ Lines shopLines(const QString& path) {
       language = line.mid(equals + 1).trimmed();
     if (section == QLatin1String("shop") && key == QLatin1String("till"))
       till = line.mid(equals + 1).trimmed();
+    if (section == QLatin1String("shop") && key == QLatin1String("offline days"))
+      offlineDays = offlineDaysOf(path, line.mid(equals + 1).trimmed());
   }
-  if (uri.isEmpty()) return {{}, language, {}};
+  if (uri.isEmpty()) return {{}, language, {}, kDefaultOfflineDays};
   if (uriHoldsPassword(uri) && (file.permissions() & (QFile::ReadGroup | QFile::ReadOther |
                                                       QFile::WriteGroup | QFile::WriteOther)) != 0)
     throw badSettings(
@@ -132,7 +147,7 @@ Lines shopLines(const QString& path) {
     throw badSettings(path, QCoreApplication::translate(
                                 "Engine", "names a server in a form that cannot be read (%1)")
                                 .arg(why));
-  return {uri, language, till};
+  return {uri, language, till, offlineDays};
 }
 
 }  // namespace
@@ -154,6 +169,7 @@ ShopSettings ShopSettings::read(const QString& folder, const QString& file) {
   settings.serverUri_ = lines.server;
   settings.language_ = lines.language;
   settings.till_ = lines.till;
+  settings.offlineDays_ = lines.offlineDays;
   return settings;
 }
 

@@ -7,10 +7,12 @@
 //   server = postgresql://shop@counter1/shop
 //   language = de
 //   till = 5f0c3e2a-...
+//   offline days = 7
 //
 // The language line names the language the shop chose for its screens (tarvello-admin language);
 // without one they speak the program's English. The till line names this till of the shop (made
-// by the set-up tool when it names the server there, once for each installation).
+// by the set-up tool when it names the server there, once for each installation). The offline
+// days line says how long a till sells on what it knows of the shop while its server is away.
 //
 // No password belongs there: libpq's password file, or the server's peer or certificate
 // authentication, supplies it. What a server URI may hold is in data/serveruri.h.
@@ -26,6 +28,9 @@
 namespace data {
 
 inline constexpr char kSettingsFileName[] = "tarvello.ini";
+// How many days a till sells on what it knows of the shop while its server is away, unless the
+// settings say otherwise.
+inline constexpr int kDefaultOfflineDays = 7;
 
 // The engine that holds a shop's data.
 enum class EngineKind { File, Server };
@@ -64,6 +69,9 @@ class ShopSettings {
   // (movingSettingsFileOf, left where the settings name no server yet), or nothing.
   // ShopSettings::of refuses such a folder until migrate has ended the move or undone it.
   static std::optional<ShopSettings> stoppedMove(const QString& folder);
+  // How many days after it last read the shop from its server a till goes on selling while the
+  // server is away ("offline days"; 0: it never sells without the server).
+  int offlineDays() const { return offlineDays_; }
 
  private:
   static ShopSettings read(const QString& folder, const QString& file);
@@ -72,6 +80,7 @@ class ShopSettings {
   QString serverUri_;
   QString language_;
   QString till_;
+  int offlineDays_ = kDefaultOfflineDays;
 };
 
 // The settings file of a program folder: tarvello.ini in it, or where a link of that name leads.

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "data/store/items.h"
+#include "data/till/till.h"
 #include "entry/messages.h"
 #include "frame/messagebox.h"
 #include "frame/screennames.h"
@@ -87,14 +88,14 @@ void Purchaseentry::save() {
 
   // The purchase row, then the stock it raises: stored together or not at all.
   bool found = false;
-  {
+  data::till::saveOrKeep(connection(), [&] {
     data::Transaction save(connection());
     data::purchases::add(connection(), line, party());
     data::items::StockRow stock(connection(), line.item);
     found = stock.found();
     if (found) stock.set(stock.qty() + line.qty);
     save.commit();
-  }
+  });
   // The purchase is recorded either way; the box says whether a stock was raised.
   frame::MessageBox::show(this, msg::shown(found ? msg::kQtyUpdated : msg::kNotAvailable));
 

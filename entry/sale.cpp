@@ -1,6 +1,7 @@
 #include "entry/sale.h"
 
 #include "data/store/items.h"
+#include "data/till/till.h"
 #include "entry/messages.h"
 
 namespace entry {
@@ -35,20 +36,24 @@ SaleResult saveSale(data::Connection& connection, const data::ItemLine& line,
     return SaleResult::Refused;
   };
 
-  const data::items::Stock read = data::items::stockOf(connection, line.item);
+  // Each read and save on the till's own file where the shop's server is away (data/till/till.h).
+  data::items::Stock read;
+  data::till::saveOrKeep(connection, [&] { read = data::items::stockOf(connection, line.item); });
   if (!read.found) {
     // The sale is recorded all the same; no stock changes.
     show(msg::shown(msg::kNotAvailable));
-    data::Transaction save(connection);
-    if (data::items::stockOf(connection, line.item).found) throw itemChanged();
-    writeRows(connection, line, customer, options);
-    save.commit();
+    data::till::saveOrKeep(connection, [&] {
+      data::Transaction save(connection);
+      if (data::items::stockOf(connection, line.item).found) throw itemChanged();
+      writeRows(connection, line, customer, options);
+      save.commit();
+    });
     return SaleResult::Saved;
   }
   if (!enoughIn(read)) return refuse();
 
   bool stored = false;
-  {
+  data::till::saveOrKeep(connection, [&] {
     data::Transaction save(connection);
     // The stock is lowered where the item is still as it was read; where another program changed
     // it meanwhile, the sale is decided again on the item as it is now.
@@ -66,7 +71,7 @@ SaleResult saveSale(data::Connection& connection, const data::ItemLine& line,
       save.commit();
       stored = true;
     }
-  }
+  });
   // Another program sold from the stock since it was read: the sale no longer fits.
   if (!stored) return refuse();
   if (options.announceStockUpdate) show(msg::shown(msg::kQtyUpdated));

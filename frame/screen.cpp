@@ -40,6 +40,25 @@ QPointer<Screen>& lastActiveScreen() {
 // The design's width of every full-screen screen.
 constexpr int kDesignWidth = 12000;
 
+// The screen in front hears when a till has sent every save it kept.
+void watchTills() {
+  static std::vector<QPointer<data::till::Till>> watched;
+  for (data::till::Till* till : data::till::Till::all()) {
+    if (std::find(watched.begin(), watched.end(), till) != watched.end()) continue;
+    watched.emplace_back(till);
+    QObject::connect(till, &data::till::Till::allSent, till, [] {
+      auto& screens = shownScreens();
+      for (auto it = screens.rbegin(); it != screens.rend(); ++it) {
+        if (!*it) continue;
+        (*it)->setStatus(translate(
+            "Screen",
+            "The shop's server is back: every save kept on this till has been sent to it."));
+        return;
+      }
+    });
+  }
+}
+
 }  // namespace
 
 void bringToFront(QWidget* window) {
@@ -183,6 +202,7 @@ void Screen::start() {
   }
   started_ = true;
   run([this] { load(); });
+  watchTills();
   fillScreen();
   shownScreens().push_back(this);
   showFullScreen();
@@ -198,11 +218,32 @@ QString Screen::status() const {
 }
 
 void Screen::openConnection() {
-  connection_.open(data::screenConnectionText());
+  data::till::openShop(connection_, data::screenConnectionText(), settings_.standing);
+  watchTills();
 }
 
 bool Screen::run(const std::function<void()>& handler) {
-  return runHandler(this, handler);
+  const quint64 keptBefore = data::till::keptSoFar();
+  const bool done = runHandler(this, [this, &handler] {
+    try {
+      handler();
+    } catch (const data::EngineError& error) {
+      data::till::serverLost(connection_, error, settings_.standing);
+      throw;
+    }
+  });
+  if (data::till::keptSoFar() != keptBefore && connection_.isOpen()) {
+    QString text = translate("Screen",
+                             "The shop's server cannot be reached, so this save is kept on this "
+                             "till; it is sent when the server is back. Saves waiting to be "
+                             "sent: %1.")
+                       .arg(data::till::keptOn(connection_));
+    if (const QString trouble = data::till::troubleOn(connection_); !trouble.isEmpty())
+      text += QLatin1Char(' ') +
+              translate("Screen", "The first of them could not be sent yet: %1").arg(trouble);
+    MessageBox::show(this, text);
+  }
+  return done;
 }
 
 QLabel* Screen::addLabel(const QString& name, const QString& text, QRect twipsRect,

@@ -16,6 +16,7 @@
 #include <map>
 
 #include "data/database.h"
+#include "data/till/till.h"
 #include "frame/look.h"
 #include "frame/memobox.h"
 #include "frame/translate.h"
@@ -41,6 +42,8 @@ struct FrameSettings {
   QString title;
   QRect titleTwips;  // place and size of the title label (height 450)
   bool ownsConnection = true;
+  // What the screen does on a till whose server is away (data/till/till.h).
+  data::till::Standing standing = data::till::Standing::Sells;
   bool previewKeys = false;  // the screen sees every key before its controls
   // Exceptions to the layout's places, for the screens that have them.
   QRect titleBoxTwips;  // Shape5, when it differs from the layout's
@@ -76,12 +79,14 @@ class Screen : public QWidget {
   QLabel* statusLine() const { return lblMessage_; }
 
   // The screen's own connection, opened by openConnection() in load() and closed when the
-  // screen closes, with every result set on it.
+  // screen closes, with every result set on it. On a till of a shop on a server it works on the
+  // till's own file while the server is away, as the screen's standing says.
   data::Connection& connection() { return connection_; }
   void openConnection();  // data::screenConnectionText()
 
   // Runs a handler: an engine error ends it and is shown in a message box; the program goes on.
-  // Returns false when the handler ended on an error.
+  // Returns false when the handler ended on an error. A save the handler kept on the till while
+  // the shop's server is away is told in a box of its own, with how many wait to be sent.
   bool run(const std::function<void()>& handler);
 
   // --- building controls, from the design's twips ---

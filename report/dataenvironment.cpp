@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "data/store/tables.h"
+#include "data/till/till.h"
 
 namespace report {
 
@@ -15,7 +16,8 @@ Rows readCommand(const DataEnvironment& environment, const QString& commandName)
         QStringLiteral("%1 has no command %2").arg(environment.name, commandName));
 
   data::Connection connection;
-  connection.open(environment.connectionText);
+  // The bill as the till makes it: on its own file while it keeps its saves.
+  data::till::openShop(connection, environment.connectionText);
   data::Recordset table;
   data::tables::openAll(table, connection, command->table);
 

@@ -6,12 +6,11 @@
 #include "data/engine/errors.h"
 #include "data/engine/rowsources.h"
 
-namespace data::engine {
-
-namespace {
+namespace data {
 
 // The value as its column stores it: the engine converts the texts the screens hand over.
 Value forColumn(const Value& value, ColumnType type, const QString& column) {
+  using engine::mismatch;
   if (value.isNull()) return value;
   switch (type) {
     case ColumnType::Number:
@@ -34,7 +33,9 @@ Value forColumn(const Value& value, ColumnType type, const QString& column) {
   return value.isText() ? value : Value(*textForm(value));
 }
 
-}  // namespace
+}  // namespace data
+
+namespace data::engine {
 
 Cursor::~Cursor() {
   close();

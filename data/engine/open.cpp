@@ -15,6 +15,10 @@ std::unique_ptr<Engine> openEngine(const QString& connectionText, int busyTimeou
     case EngineKind::File:
       break;
   }
+  return openFileEngine(path, busyTimeoutMs);
+}
+
+std::unique_ptr<Engine> openFileEngine(const QString& path, int busyTimeoutMs) {
   return std::make_unique<sqlite::SqliteEngine>(path, busyTimeoutMs);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/engine/errors.h"
+#include "data/till/side.h"
 
 namespace data::engine {
 
@@ -20,6 +21,7 @@ void Session::aboutToWrite(const void* writer) {
 }
 
 void Session::close() {
+  till.reset();
   if (!engine) return;
   const std::vector<Client*> clients = clients_;
   for (Client* client : clients) client->connectionClosing();

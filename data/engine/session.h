@@ -8,6 +8,10 @@
 
 #include "data/engine/engine.h"
 
+namespace data::till {
+class Side;
+}
+
 namespace data::engine {
 
 // A result set, row reader or row source that lives on a connection and must end when it
@@ -33,6 +37,9 @@ class Session {
   // Saves: the depth of Transaction objects, and whether an inner one ended without commit.
   int transactionDepth = 0;
   bool innerFailed = false;
+
+  // On a till's connection, what the till does beside its saves (data/till/side.h).
+  std::shared_ptr<till::Side> till;
 
   bool isOpen() const { return engine != nullptr; }
   bool inSave() const { return transactionDepth > 0; }

@@ -1,16 +1,19 @@
 #include "data/store/expenses.h"
 
 #include "data/store/rows.h"
+#include "data/till/till.h"
 
 namespace data::expenses {
 
 void add(Connection& connection, const QString& date, const QString& detail, double amount) {
-  Transaction save(connection);
-  addRow(connection, QStringLiteral("EXPENSE"),
-         {{QStringLiteral("edate"), date},
-          {QStringLiteral("detail"), detail},
-          {QStringLiteral("amount"), amount}});
-  save.commit();
+  till::saveOrKeep(connection, [&] {
+    Transaction save(connection);
+    addRow(connection, QStringLiteral("EXPENSE"),
+           {{QStringLiteral("edate"), date},
+            {QStringLiteral("detail"), detail},
+            {QStringLiteral("amount"), amount}});
+    save.commit();
+  });
 }
 
 void openList(Recordset& rows, Connection& connection) {

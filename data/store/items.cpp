@@ -6,6 +6,7 @@
 #include "data/convert.h"
 #include "data/engine/engine.h"
 #include "data/store/rows.h"
+#include "data/till/side.h"
 
 namespace data::items {
 
@@ -68,7 +69,8 @@ double stockNumber(const Value& stock) {
 }
 }  // namespace
 
-StockRow::StockRow(Connection& connection, const ItemKey& item) {
+StockRow::StockRow(Connection& connection, const ItemKey& item)
+    : connection_(connection), item_(item) {
   rows_.openTable({kItemmaster, QStringLiteral("qty"), sameText(connection, kStockKey)}, connection,
                   {item.group, item.size, item.itemName});
 }
@@ -78,8 +80,10 @@ double StockRow::qty() const {
 }
 
 void StockRow::set(double qty) {
+  const double before = this->qty();
   rows_.setField(QStringLiteral("qty"), qty);
   rows_.update();
+  if (till::Side* till = connection_.till()) till->stockSet(connection_, item_, before, qty);
 }
 
 double Stock::qty() const {
@@ -104,12 +108,16 @@ bool setStockAsRead(Connection& connection, const ItemKey& item, const Stock& re
       QStringLiteral("update itemmaster set qty = %1 where %2 = %3 and %4 and qty ")
           .arg(sql.parameter(1), sql.keyColumn(kItemmaster), sql.parameter(2),
                sameText(connection, kStockKey, 3));
-  if (read.stored.isNull())
-    return connection.execute(where + QStringLiteral("is null"),
-                              {qty, double(read.row), item.group, item.size, item.itemName}) == 1;
-  return connection.execute(
-             where + QStringLiteral("= ") + sql.parameter(6),
-             {qty, double(read.row), item.group, item.size, item.itemName, read.stored}) == 1;
+  const bool set =
+      read.stored.isNull()
+          ? connection.execute(where + QStringLiteral("is null"),
+                               {qty, double(read.row), item.group, item.size, item.itemName}) == 1
+          : connection.execute(
+                where + QStringLiteral("= ") + sql.parameter(6),
+                {qty, double(read.row), item.group, item.size, item.itemName, read.stored}) == 1;
+  if (till::Side* till = connection.till(); set && till)
+    till->stockSet(connection, item, read.qty(), qty);
+  return set;
 }
 
 SerialNumbers::SerialNumbers(Connection& connection) {
@@ -155,7 +163,17 @@ void addImported(Connection& connection, const std::vector<Params>& items) {
   connection.execute(connection.dialect().insertInto(kItemmaster, columns), items);
 }
 
+namespace {
+
+// New items and changes to items are made on the shop's server alone.
+void requireServer(Connection& connection, till::ServerWork work) {
+  if (till::Side* till = connection.till()) till->requireServer(work);
+}
+
+}  // namespace
+
 void add(Connection& connection, const NewItem& item) {
+  requireServer(connection, till::ServerWork::NewItem);
   Transaction save(connection);
   addRow(connection, kItemmaster,
          {{QStringLiteral("serial_no"), item.serialNo},
@@ -177,6 +195,7 @@ void openList(Recordset& rows, Connection& connection) {
 
 std::optional<ItemValues> update(Connection& connection, const QString& serialNo,
                                  const ItemValues& values, const ItemValues& asShown) {
+  requireServer(connection, till::ServerWork::ChangeItem);
   Transaction save(connection);
   Recordset item;
   item.openTable({kItemmaster, QStringLiteral("*"), sameText(connection, {kSerialNo})}, connection,
@@ -209,6 +228,7 @@ std::optional<ItemValues> update(Connection& connection, const QString& serialNo
 }
 
 int remove(Connection& connection, const QString& serialNo) {
+  requireServer(connection, till::ServerWork::ChangeItem);
   Transaction save(connection);
   const int removed = connection.execute(
       QStringLiteral("delete from itemmaster where ") + sameText(connection, {kSerialNo}),

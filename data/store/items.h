@@ -40,6 +40,8 @@ class StockRow {
   void set(double qty);
 
  private:
+  Connection& connection_;
+  ItemKey item_;
   Recordset rows_;
 };
 

@@ -6,6 +6,8 @@
 #include "data/convert.h"
 #include "data/engine/engine.h"
 #include "data/store/rows.h"
+#include "data/till/side.h"
+#include "data/till/till.h"
 
 namespace data {
 
@@ -37,15 +39,18 @@ std::optional<QDate> lineDate(const QString& text) {
   return last;
 }
 
-// A line through a result set on the table, which converts each value as its column stores it
-// and names what the table lacks.
-void addThroughTable(Connection& connection, const QString& table, const ItemLine& line,
-                     const Customer& customer) {
-  addRow(connection, table,
-         withItem({{QStringLiteral("sDate"), line.date},
+ColumnValues customerLine(const ItemLine& line, const Customer& customer) {
+  return withItem({{QStringLiteral("sDate"), line.date},
                    {QStringLiteral("cname"), customer.name},
                    {QStringLiteral("caddress"), customer.address}},
-                  line));
+                  line);
+}
+
+// A line through a result set on the table, which converts each value as its column stores it
+// and names what the table lacks. The till has heard of the line already.
+void addThroughTable(Connection& connection, const QString& table, const ItemLine& line,
+                     const Customer& customer) {
+  writeRow(connection, table, customerLine(line, customer));
 }
 
 // sale and Bill hold the same nine columns, written by one statement kept for the next line.
@@ -53,6 +58,9 @@ void addThroughTable(Connection& connection, const QString& table, const ItemLin
 // instead, which says what is wrong as the engine says it.
 void addCustomerLine(Connection& connection, const QString& table, const ItemLine& line,
                      const Customer& customer) {
+  if (till::Side* till = connection.till();
+      till && till->addingRow(connection, table, customerLine(line, customer)))
+    return;
   const std::optional<QDate> date = lineDate(line.date);
   if (!date) return addThroughTable(connection, table, line, customer);
   const engine::Dialect& sql = connection.dialect();
@@ -125,9 +133,12 @@ void add(Connection& connection, const ItemLine& line, const Customer& customer)
 }
 
 void empty(Connection& connection) {
-  Transaction save(connection);
-  connection.execute(QStringLiteral("Delete From Bill"));
-  save.commit();
+  till::saveOrKeep(connection, [&connection] {
+    Transaction save(connection);
+    connection.execute(QStringLiteral("Delete From Bill"));
+    if (till::Side* till = connection.till()) till->billEmptied(connection);
+    save.commit();
+  });
 }
 
 }  // namespace bill

@@ -2,6 +2,7 @@
 
 #include "data/engine/engine.h"
 #include "data/password.h"
+#include "data/till/side.h"
 
 namespace data::users {
 
@@ -12,9 +13,12 @@ bool accepts(Connection& connection, const QString& name, const QString& passwor
     const Value storedName = users.field(QStringLiteral("Name"));
     const Value storedPassword = users.field(QStringLiteral("password"));
     if (storedName.isText() && storedName.text() == name && storedPassword.isText() &&
-        verifyPassword(storedPassword.text(), password))
+        verifyPassword(storedPassword.text(), password)) {
+      if (till::Side* till = connection.till()) till->loggedIn(name, storedPassword.text());
       return true;
+    }
   }
+  if (till::Side* till = connection.till()) till->loginRefused(connection, name);
   return false;
 }
 

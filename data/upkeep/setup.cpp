@@ -128,7 +128,7 @@ void openDatabase(data::Connection& connection, const QString& folder) {
 
 // A new empty file at path, never one that is there already, given to the folder's owner (the
 // journal files SQLite makes beside it take its owner and mode).
-void makeOwnFile(const QString& path, const QString& folder) {
+void makeOwnFile(const QString& path, const QString& folder, bool groupReads) {
   const int fd =
       ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0)
@@ -137,7 +137,7 @@ void makeOwnFile(const QString& path, const QString& folder) {
         QCoreApplication::translate("tarvello-admin", "The file %1 could not be made (%2).")
             .arg(shownPath(path), QString::fromLocal8Bit(strerror(errno))));
   try {
-    data::giveToFolder(fd, folder);
+    data::giveToFolder(fd, folder, groupReads);
   } catch (...) {
     ::close(fd);
     QFile::remove(path);
@@ -165,14 +165,19 @@ EngineError unknownUser(const QString& name) {
 
 QString createDatabase(const QString& folder) {
   const QString path = databaseToMake(folder);
-  makeOwnFile(path, QFileInfo(path).absolutePath());
+  createShopFile(path);
+  return path;
+}
+
+void createShopFile(const QString& path, const QStringList& extraSql, bool groupReads) {
+  makeOwnFile(path, QFileInfo(path).absolutePath(), groupReads);
   sqlite3* db = nullptr;
   try {
     db = data::sqlite::openFile(path, data::sqlite::OpenMode::ReadWrite);
     data::sqlite::run(db, "PRAGMA journal_mode=WAL", path);
     data::sqlite::run(db, "PRAGMA synchronous=FULL", path);
     data::sqlite::run(db, "BEGIN IMMEDIATE", path);
-    for (const QString& statement : fileSchemaSql())
+    for (const QString& statement : fileSchemaSql() + extraSql)
       data::sqlite::run(db, statement.toUtf8().constData(), path);
     data::sqlite::run(db, "COMMIT", path);
     // Leave the tables in the file itself, not only in its journal.
@@ -183,7 +188,6 @@ QString createDatabase(const QString& folder) {
     throw;
   }
   sqlite3_close_v2(db);
-  return path;
 }
 
 void addUser(const QString& folder, const QString& name, const QString& password) {

@@ -17,6 +17,10 @@ QString createDatabase(const QString& folder);
 // The statements that make those tables and indexes in an empty database file, the item
 // master's indexes folding its texts by the rule (data/casefold.h).
 QStringList fileSchemaSql(data::CaseRule rule = data::CaseRule::General);
+// Makes a new file at path (never one that is there) with the six tables and the tables that
+// extraSql makes, given to the owner and group of its folder as the database is (groupReads: see
+// data::giveToFolder). A file begun and not finished is removed. Throws data::EngineError.
+void createShopFile(const QString& path, const QStringList& extraSql = {}, bool groupReads = false);
 
 // Users of userlog. The password is stored as a hash (data/password.h).
 void addUser(const QString& folder, const QString& name, const QString& password);

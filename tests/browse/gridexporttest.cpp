@@ -77,8 +77,14 @@ QByteArray fileBytes(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The files of a folder, but the till's own file of a shop on a server and its journals, which
+// the till's sending makes in the background.
 QStringList folderEntries(const QString& folder) {
-  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  QStringList entries =
+      QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  entries.removeIf(
+      [](const QString& name) { return name.startsWith(QLatin1String("tarvello-till.db")); });
+  return entries;
 }
 
 // What the grid's context menu offered, and the entry clicked (none: closed with Escape).

@@ -66,9 +66,16 @@ CutProxy::~CutProxy() {
   ::close(listener_);
 }
 
-void CutProxy::cutAt(const QByteArray& text) {
+void CutProxy::cutAt(const QByteArray& text, bool afterPassing) {
   std::lock_guard<std::mutex> guard(mutex_);
   cutText_ = text;
+  cutAfter_ = afterPassing;
+}
+
+void CutProxy::cut() {
+  cutNow_ = true;
+  // The proxy's next turn (within its 20 ms poll) closes what is open.
+  while (cutNow_) std::this_thread::yield();
 }
 
 void CutProxy::stallAt(const QByteArray& text) {
@@ -120,7 +127,15 @@ void CutProxy::run() {
         watched.push_back({pair.server, POLLIN, 0});
       }
     }
-    if (::poll(watched.data(), nfds_t(watched.size()), 20) <= 0) continue;
+    const bool ready = ::poll(watched.data(), nfds_t(watched.size()), 20) > 0;
+    if (cutNow_) {
+      down_ = true;
+      cut_ = true;
+      closeAll();
+      cutNow_ = false;
+      continue;
+    }
+    if (!ready) continue;
     const size_t polled = stalled ? 0 : pairs.size();
     if (watched[0].revents & POLLIN) {
       const int program = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
@@ -145,6 +160,9 @@ void CutProxy::run() {
           const QByteArray sent = QByteArray::fromRawData(buffer, got);
           if (!cutText_.isEmpty() && sent.contains(cutText_)) {
             cutNow = true;
+            // The server reads what reached its socket before it sees the cut, and does it;
+            // its answer never comes back.
+            if (cutAfter_) sendAll(to, buffer, got);
             break;
           }
           if (!stallText_.isEmpty() && sent.contains(stallText_)) {

@@ -23,8 +23,12 @@ class CutProxy {
   CutProxy& operator=(const CutProxy&) = delete;
 
   int port() const { return port_; }
-  // Cuts the connections when the program next sends text, and keeps the network down after.
-  void cutAt(const QByteArray& text);
+  // Cuts the connections when the program next sends text, and keeps the network down after:
+  // before the server gets it, or (afterPassing) once it has passed, so that the server does what
+  // it says and its answer is lost.
+  void cutAt(const QByteArray& text, bool afterPassing = false);
+  // Cuts every connection now and keeps the network down.
+  void cut();
   // Stops passing anything when the program next sends text; the statement itself is held.
   void stallAt(const QByteArray& text);
   // The network is back: connections pass again, held bytes and connections go on.
@@ -42,9 +46,11 @@ class CutProxy {
   std::atomic<bool> down_{false};
   std::atomic<bool> cut_{false};
   std::atomic<bool> stalled_{false};
+  std::atomic<bool> cutNow_{false};
   std::mutex mutex_;
   QByteArray cutText_;
   QByteArray stallText_;
+  bool cutAfter_ = false;
   std::thread thread_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "data/folder.h"
 #include "data/password.h"
+#include "data/till/till.h"
 #include "data/upkeep/serversetup.h"
 #include "data/upkeep/setup.h"
 #include "tests/support/spelling.h"
@@ -26,6 +27,8 @@ ProgramFolder::ProgramFolder(bool withDatabase) : previousFolder_(data::programF
 }
 
 ProgramFolder::~ProgramFolder() {
+  // The tills of the shop stop sending before its database goes.
+  data::till::Till::forgetAll();
   data::setProgramFolder(previousFolder_);
   data::setFastPasswordHashingForTesting(false);
 }

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QUrl>
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -517,7 +518,9 @@ EngineError Link::gone(Broken broken, bool duringCommit, const QString& reason) 
   what = what.arg(shown_);
   // The server's own words on why, where it said any.
   if (!reason.isEmpty()) what += QStringLiteral(" (%1)").arg(reason);
-  return EngineError(err::ServerGone, what);
+  // A save lost at its commit may be stored: nobody may make it again as if it were not.
+  return duringCommit ? EngineError::unconfirmed(err::ServerGone, what)
+                      : EngineError(err::ServerGone, what);
 }
 
 EngineError Link::errorOf(pg_result* result, bool duringCommit) {
@@ -904,7 +907,8 @@ Rows::Rows(Link& link, const QString& sql, const Params& params, bool streamed) 
     return;
   }
   if (link.inTransaction()) {
-    static int made = 0;
+    // Links of other threads (a till's sending) name their cursors from the same count.
+    static std::atomic<int> made{0};
     cursor_ = QStringLiteral("rows_%1").arg(++made);
     link.runOnce(QStringLiteral("declare %1 no scroll cursor for ").arg(cursor_) + sql, params);
     fetch();
