@@ -201,7 +201,10 @@ void Screen::start() {
     return;
   }
   started_ = true;
+  // A new bill the bill screen begins as it opens is kept without a word: nobody saved anything.
+  loading_ = true;
   run([this] { load(); });
+  loading_ = false;
   watchTills();
   fillScreen();
   shownScreens().push_back(this);
@@ -232,7 +235,7 @@ bool Screen::run(const std::function<void()>& handler) {
       throw;
     }
   });
-  if (data::till::keptSoFar() != keptBefore && connection_.isOpen()) {
+  if (data::till::keptSoFar() != keptBefore && !loading_ && connection_.isOpen()) {
     QString text = translate("Screen",
                              "The shop's server cannot be reached, so this save is kept on this "
                              "till; it is sent when the server is back. Saves waiting to be "

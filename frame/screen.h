@@ -148,6 +148,7 @@ class Screen : public QWidget {
   data::Connection connection_;
   bool closedOnce_ = false;
   bool started_ = false;
+  bool loading_ = false;
   // The key press being handed up from a control to its parents, so it is previewed once.
   const QEvent* keyOnItsWay_ = nullptr;
   QPointer<QWidget> keyLastSeenAt_;
