@@ -1,6 +1,7 @@
 #include "data/till/tillfile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <QCoreApplication>

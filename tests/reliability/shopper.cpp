@@ -121,6 +121,8 @@ class Shopper {
     QTest::keyClick(control(screen, "txtqty"), Qt::Key_Tab);  // the total box computes the total
 
     tell(QStringLiteral("begin ") + planned.tag);
+    // The status of the save before says nothing of this one.
+    screen->setStatus(QString());
     QTest::mouseClick(control<QPushButton>(screen, "cmdSubmitEnquiry"), Qt::LeftButton);
     if (screen->status() == QLatin1String(entry::msg::kSubmitted))
       tell(QStringLiteral("saved ") + planned.tag);
