@@ -1064,6 +1064,65 @@
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
+    <message>
+        <source>The shop&apos;s server is back: every save kept on this till has been sent to it.</source>
+        <translation>عاد خادم المتجر: أُرسل إليه كل حفظ محفوظ على هذا الصندوق.</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s server cannot be reached, so this save is kept on this till; it is sent when the server is back. Saves waiting to be sent: %1.</source>
+        <translation>تعذّر الوصول إلى خادم المتجر، لذا حُفظ هذا الحفظ على هذا الصندوق؛ وسيُرسل عند عودة الخادم. عمليات الحفظ المنتظرة للإرسال: %1.</translation>
+    </message>
+    <message>
+        <source>The first of them could not be sent yet: %1</source>
+        <translation>تعذّر حتى الآن إرسال أولها: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Till</name>
+    <message>
+        <source>The shop&apos;s server cannot be reached. While it is away, only users who have logged in on this till before can log in.</source>
+        <translation>تعذّر الوصول إلى خادم المتجر. أثناء غيابه لا يمكن الدخول إلا للمستخدمين الذين دخلوا على هذا الصندوق من قبل.</translation>
+    </message>
+    <message>
+        <source>New items are added on the shop&apos;s server, which cannot be reached now; nothing was saved. Sales, purchases, bill lines and expenses are kept on this till until the server is back.</source>
+        <translation>تُضاف الأصناف الجديدة على خادم المتجر، وهو غير متاح الآن؛ لم يُحفظ شيء. تُحفظ المبيعات والمشتريات وبنود الفاتورة والمصروفات على هذا الصندوق حتى يعود الخادم.</translation>
+    </message>
+    <message>
+        <source>Items are changed and deleted on the shop&apos;s server, which cannot be reached now; nothing was changed.</source>
+        <translation>تُعدَّل الأصناف وتُحذف على خادم المتجر، وهو غير متاح الآن؛ لم يتغير شيء.</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s server cannot be reached; this list is shown again when it is back. What this till sells meanwhile is kept on it.</source>
+        <translation>تعذّر الوصول إلى خادم المتجر؛ ستظهر هذه القائمة من جديد عند عودته. ما يبيعه هذا الصندوق في الأثناء يُحفظ عليه.</translation>
+    </message>
+    <message>
+        <source>This till has never read the shop from its server, so it holds nothing to sell from until the server is back.</source>
+        <translation>لم يقرأ هذا الصندوق المتجر من خادمه قط، فليس لديه ما يبيع منه حتى يعود الخادم.</translation>
+    </message>
+    <message>
+        <source>This till cannot keep its saves: %1</source>
+        <translation>لا يستطيع هذا الصندوق الاحتفاظ بعمليات حفظه: %1</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s server cannot be reached.</source>
+        <translation>تعذّر الوصول إلى خادم المتجر.</translation>
+    </message>
+    <message>
+        <source>The shop lets its tills sell only while the server answers (offline days = 0 in %1).</source>
+        <translation>لا يسمح المتجر لصناديقه بالبيع إلا ما دام الخادم يجيب (offline days = 0 في %1).</translation>
+    </message>
+    <message>
+        <source>What this till holds of the shop was read from the server on %1, more than %2 days ago (offline days in %3): it sells again when the server is back.</source>
+        <translation>ما لدى هذا الصندوق من المتجر قُرئ من الخادم في %1، منذ أكثر من %2 يومًا (offline days في %3): سيبيع من جديد عند عودة الخادم.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not this till&apos;s own file; it was left as it is. Move it out of the folder: the till makes its file anew when it next reaches the shop&apos;s server.</source>
+        <translation>الملف %1 ليس ملف هذا الصندوق الخاص؛ تُرك كما هو. انقله خارج المجلد: سينشئ الصندوق ملفه من جديد عندما يصل إلى خادم المتجر في المرة القادمة.</translation>
+    </message>
+    <message>
+        <source>The till&apos;s own file %1 could not be made (%2).</source>
+        <translation>تعذّر إنشاء ملف الصندوق الخاص %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>ViewAllDetails</name>

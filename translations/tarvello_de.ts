@@ -1064,6 +1064,65 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>The shop&apos;s server is back: every save kept on this till has been sent to it.</source>
+        <translation>Server wieder erreichbar: Alles auf dieser Kasse Aufbewahrte ist gesendet.</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s server cannot be reached, so this save is kept on this till; it is sent when the server is back. Saves waiting to be sent: %1.</source>
+        <translation>Der Server des Geschäfts ist nicht erreichbar, daher wird diese Speicherung auf dieser Kasse aufbewahrt; sie wird gesendet, sobald der Server wieder da ist. Speicherungen, die auf das Senden warten: %1.</translation>
+    </message>
+    <message>
+        <source>The first of them could not be sent yet: %1</source>
+        <translation>Die erste davon konnte noch nicht gesendet werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Till</name>
+    <message>
+        <source>The shop&apos;s server cannot be reached. While it is away, only users who have logged in on this till before can log in.</source>
+        <translation>Der Server des Geschäfts ist nicht erreichbar. Solange er fehlt, können sich nur Benutzer anmelden, die sich schon einmal an dieser Kasse angemeldet haben.</translation>
+    </message>
+    <message>
+        <source>New items are added on the shop&apos;s server, which cannot be reached now; nothing was saved. Sales, purchases, bill lines and expenses are kept on this till until the server is back.</source>
+        <translation>Neue Artikel werden auf dem Server des Geschäfts angelegt, der jetzt nicht erreichbar ist; nichts wurde gespeichert. Verkäufe, Einkäufe, Rechnungszeilen und Ausgaben werden auf dieser Kasse aufbewahrt, bis der Server wieder da ist.</translation>
+    </message>
+    <message>
+        <source>Items are changed and deleted on the shop&apos;s server, which cannot be reached now; nothing was changed.</source>
+        <translation>Artikel werden auf dem Server des Geschäfts geändert und gelöscht, der jetzt nicht erreichbar ist; nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s server cannot be reached; this list is shown again when it is back. What this till sells meanwhile is kept on it.</source>
+        <translation>Der Server des Geschäfts ist nicht erreichbar; diese Liste wird wieder gezeigt, sobald er da ist. Was diese Kasse inzwischen verkauft, wird auf ihr aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>This till has never read the shop from its server, so it holds nothing to sell from until the server is back.</source>
+        <translation>Diese Kasse hat das Geschäft noch nie von seinem Server gelesen und hat daher nichts, wovon sie verkaufen könnte, bis der Server wieder da ist.</translation>
+    </message>
+    <message>
+        <source>This till cannot keep its saves: %1</source>
+        <translation>Diese Kasse kann ihre Speicherungen nicht aufbewahren: %1</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s server cannot be reached.</source>
+        <translation>Der Server des Geschäfts ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The shop lets its tills sell only while the server answers (offline days = 0 in %1).</source>
+        <translation>Kassen verkaufen hier nur, solange der Server antwortet (offline days = 0 in %1).</translation>
+    </message>
+    <message>
+        <source>What this till holds of the shop was read from the server on %1, more than %2 days ago (offline days in %3): it sells again when the server is back.</source>
+        <translation>Was diese Kasse vom Geschäft hat, wurde am %1 vom Server gelesen, vor mehr als %2 Tagen (offline days in %3): Sie verkauft wieder, sobald der Server da ist.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not this till&apos;s own file; it was left as it is. Move it out of the folder: the till makes its file anew when it next reaches the shop&apos;s server.</source>
+        <translation>Die Datei %1 ist nicht die eigene Datei dieser Kasse; sie wurde so gelassen, wie sie ist. Verschieben Sie sie aus dem Ordner: Die Kasse legt ihre Datei neu an, wenn sie den Server des Geschäfts das nächste Mal erreicht.</translation>
+    </message>
+    <message>
+        <source>The till&apos;s own file %1 could not be made (%2).</source>
+        <translation>Die eigene Datei der Kasse %1 konnte nicht angelegt werden (%2).</translation>
+    </message>
 </context>
 <context>
     <name>ViewAllDetails</name>

@@ -1064,6 +1064,65 @@
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>The shop&apos;s server is back: every save kept on this till has been sent to it.</source>
+        <translation>El servidor de la tienda ha vuelto: todo lo conservado en esta caja se ha enviado.</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s server cannot be reached, so this save is kept on this till; it is sent when the server is back. Saves waiting to be sent: %1.</source>
+        <translation>No se puede contactar con el servidor de la tienda, así que este guardado se conserva en esta caja; se enviará cuando el servidor vuelva. Guardados a la espera de envío: %1.</translation>
+    </message>
+    <message>
+        <source>The first of them could not be sent yet: %1</source>
+        <translation>El primero de ellos aún no se ha podido enviar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Till</name>
+    <message>
+        <source>The shop&apos;s server cannot be reached. While it is away, only users who have logged in on this till before can log in.</source>
+        <translation>No se puede contactar con el servidor de la tienda. Mientras no esté, solo pueden iniciar sesión los usuarios que ya la iniciaron antes en esta caja.</translation>
+    </message>
+    <message>
+        <source>New items are added on the shop&apos;s server, which cannot be reached now; nothing was saved. Sales, purchases, bill lines and expenses are kept on this till until the server is back.</source>
+        <translation>Los artículos nuevos se añaden en el servidor de la tienda, que ahora no responde; no se guardó nada. Las ventas, compras, líneas de factura y gastos se conservan en esta caja hasta que vuelva el servidor.</translation>
+    </message>
+    <message>
+        <source>Items are changed and deleted on the shop&apos;s server, which cannot be reached now; nothing was changed.</source>
+        <translation>Los artículos se cambian y se borran en el servidor de la tienda, que ahora no responde; no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s server cannot be reached; this list is shown again when it is back. What this till sells meanwhile is kept on it.</source>
+        <translation>No se puede contactar con el servidor de la tienda; esta lista se mostrará de nuevo cuando vuelva. Lo que esta caja venda mientras tanto se conserva en ella.</translation>
+    </message>
+    <message>
+        <source>This till has never read the shop from its server, so it holds nothing to sell from until the server is back.</source>
+        <translation>Esta caja nunca ha leído la tienda de su servidor, así que no tiene nada con que vender hasta que vuelva el servidor.</translation>
+    </message>
+    <message>
+        <source>This till cannot keep its saves: %1</source>
+        <translation>Esta caja no puede conservar sus guardados: %1</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s server cannot be reached.</source>
+        <translation>No se puede contactar con el servidor de la tienda.</translation>
+    </message>
+    <message>
+        <source>The shop lets its tills sell only while the server answers (offline days = 0 in %1).</source>
+        <translation>Las cajas solo venden mientras el servidor responde (offline days = 0 en %1).</translation>
+    </message>
+    <message>
+        <source>What this till holds of the shop was read from the server on %1, more than %2 days ago (offline days in %3): it sells again when the server is back.</source>
+        <translation>Lo que esta caja tiene de la tienda se leyó del servidor el %1, hace más de %2 días (offline days en %3): volverá a vender cuando vuelva el servidor.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not this till&apos;s own file; it was left as it is. Move it out of the folder: the till makes its file anew when it next reaches the shop&apos;s server.</source>
+        <translation>El archivo %1 no es el archivo propio de esta caja; se ha dejado como estaba. Sáquelo de la carpeta: la caja creará su archivo de nuevo la próxima vez que contacte con el servidor de la tienda.</translation>
+    </message>
+    <message>
+        <source>The till&apos;s own file %1 could not be made (%2).</source>
+        <translation>No se pudo crear el archivo propio de la caja %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>ViewAllDetails</name>

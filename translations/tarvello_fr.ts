@@ -1064,6 +1064,65 @@
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>The shop&apos;s server is back: every save kept on this till has been sent to it.</source>
+        <translation>Le serveur du magasin est de retour : tout ce que gardait cette caisse est envoyé.</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s server cannot be reached, so this save is kept on this till; it is sent when the server is back. Saves waiting to be sent: %1.</source>
+        <translation>Le serveur du magasin est injoignable, cet enregistrement est donc gardé sur cette caisse ; il sera envoyé au retour du serveur. Enregistrements en attente d&apos;envoi : %1.</translation>
+    </message>
+    <message>
+        <source>The first of them could not be sent yet: %1</source>
+        <translation>Le premier d&apos;entre eux n&apos;a pas encore pu être envoyé : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Till</name>
+    <message>
+        <source>The shop&apos;s server cannot be reached. While it is away, only users who have logged in on this till before can log in.</source>
+        <translation>Le serveur du magasin est injoignable. Pendant son absence, seuls les utilisateurs qui se sont déjà connectés sur cette caisse peuvent se connecter.</translation>
+    </message>
+    <message>
+        <source>New items are added on the shop&apos;s server, which cannot be reached now; nothing was saved. Sales, purchases, bill lines and expenses are kept on this till until the server is back.</source>
+        <translation>Les nouveaux articles sont ajoutés sur le serveur du magasin, injoignable pour l&apos;instant ; rien n&apos;a été enregistré. Les ventes, achats, lignes de facture et dépenses sont gardés sur cette caisse jusqu&apos;au retour du serveur.</translation>
+    </message>
+    <message>
+        <source>Items are changed and deleted on the shop&apos;s server, which cannot be reached now; nothing was changed.</source>
+        <translation>Les articles sont modifiés et supprimés sur le serveur du magasin, injoignable pour l&apos;instant ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s server cannot be reached; this list is shown again when it is back. What this till sells meanwhile is kept on it.</source>
+        <translation>Le serveur du magasin est injoignable ; cette liste s&apos;affichera de nouveau à son retour. Ce que cette caisse vend entre-temps est gardé sur elle.</translation>
+    </message>
+    <message>
+        <source>This till has never read the shop from its server, so it holds nothing to sell from until the server is back.</source>
+        <translation>Cette caisse n&apos;a jamais lu le magasin depuis son serveur : elle n&apos;a rien à vendre jusqu&apos;au retour du serveur.</translation>
+    </message>
+    <message>
+        <source>This till cannot keep its saves: %1</source>
+        <translation>Cette caisse ne peut pas garder ses enregistrements : %1</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s server cannot be reached.</source>
+        <translation>Le serveur du magasin est injoignable.</translation>
+    </message>
+    <message>
+        <source>The shop lets its tills sell only while the server answers (offline days = 0 in %1).</source>
+        <translation>Les caisses ne vendent que si le serveur répond (offline days = 0 dans %1).</translation>
+    </message>
+    <message>
+        <source>What this till holds of the shop was read from the server on %1, more than %2 days ago (offline days in %3): it sells again when the server is back.</source>
+        <translation>Ce que cette caisse connaît du magasin a été lu depuis le serveur le %1, il y a plus de %2 jours (offline days dans %3) : elle vendra de nouveau au retour du serveur.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not this till&apos;s own file; it was left as it is. Move it out of the folder: the till makes its file anew when it next reaches the shop&apos;s server.</source>
+        <translation>Le fichier %1 n&apos;est pas le fichier propre de cette caisse ; il a été laissé tel quel. Déplacez-le hors du dossier : la caisse refera son fichier la prochaine fois qu&apos;elle joindra le serveur du magasin.</translation>
+    </message>
+    <message>
+        <source>The till&apos;s own file %1 could not be made (%2).</source>
+        <translation>Le fichier propre de la caisse %1 n&apos;a pas pu être créé (%2).</translation>
+    </message>
 </context>
 <context>
     <name>ViewAllDetails</name>

@@ -1064,6 +1064,65 @@
         <source>Close</source>
         <translation>बंद करें</translation>
     </message>
+    <message>
+        <source>The shop&apos;s server is back: every save kept on this till has been sent to it.</source>
+        <translation>दुकान का सर्वर वापस आ गया है: इस टिल पर रखा हर सेव उसे भेज दिया गया है।</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s server cannot be reached, so this save is kept on this till; it is sent when the server is back. Saves waiting to be sent: %1.</source>
+        <translation>दुकान के सर्वर तक नहीं पहुँचा जा सकता, इसलिए यह सेव इस टिल पर रखा गया है; सर्वर वापस आने पर इसे भेजा जाएगा। भेजे जाने की प्रतीक्षा में सेव: %1।</translation>
+    </message>
+    <message>
+        <source>The first of them could not be sent yet: %1</source>
+        <translation>उनमें से पहला अभी भेजा नहीं जा सका: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Till</name>
+    <message>
+        <source>The shop&apos;s server cannot be reached. While it is away, only users who have logged in on this till before can log in.</source>
+        <translation>दुकान के सर्वर तक नहीं पहुँचा जा सकता। जब तक वह उपलब्ध नहीं है, केवल वही उपयोगकर्ता लॉग इन कर सकते हैं जो पहले इस टिल पर लॉग इन कर चुके हैं।</translation>
+    </message>
+    <message>
+        <source>New items are added on the shop&apos;s server, which cannot be reached now; nothing was saved. Sales, purchases, bill lines and expenses are kept on this till until the server is back.</source>
+        <translation>नई वस्तुएँ दुकान के सर्वर पर जोड़ी जाती हैं, जिस तक अभी नहीं पहुँचा जा सकता; कुछ भी सेव नहीं हुआ। बिक्री, खरीद, बिल की पंक्तियाँ और खर्च सर्वर वापस आने तक इस टिल पर रखे जाते हैं।</translation>
+    </message>
+    <message>
+        <source>Items are changed and deleted on the shop&apos;s server, which cannot be reached now; nothing was changed.</source>
+        <translation>वस्तुएँ दुकान के सर्वर पर बदली और हटाई जाती हैं, जिस तक अभी नहीं पहुँचा जा सकता; कुछ भी नहीं बदला गया।</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s server cannot be reached; this list is shown again when it is back. What this till sells meanwhile is kept on it.</source>
+        <translation>दुकान के सर्वर तक नहीं पहुँचा जा सकता; उसके वापस आने पर यह सूची फिर दिखाई जाएगी। इस बीच यह टिल जो बेचता है, वह इसी पर रखा जाता है।</translation>
+    </message>
+    <message>
+        <source>This till has never read the shop from its server, so it holds nothing to sell from until the server is back.</source>
+        <translation>इस टिल ने दुकान को कभी उसके सर्वर से नहीं पढ़ा, इसलिए सर्वर वापस आने तक इसके पास बेचने के लिए कुछ नहीं है।</translation>
+    </message>
+    <message>
+        <source>This till cannot keep its saves: %1</source>
+        <translation>यह टिल अपने सेव नहीं रख सकता: %1</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s server cannot be reached.</source>
+        <translation>दुकान के सर्वर तक नहीं पहुँचा जा सकता।</translation>
+    </message>
+    <message>
+        <source>The shop lets its tills sell only while the server answers (offline days = 0 in %1).</source>
+        <translation>दुकान अपने टिलों को केवल तभी बेचने देती है जब सर्वर उत्तर देता है (%1 में offline days = 0)।</translation>
+    </message>
+    <message>
+        <source>What this till holds of the shop was read from the server on %1, more than %2 days ago (offline days in %3): it sells again when the server is back.</source>
+        <translation>इस टिल के पास दुकान की जो जानकारी है, वह सर्वर से %1 को पढ़ी गई थी, %2 दिन से अधिक पहले (%3 में offline days): सर्वर वापस आने पर यह फिर बेचेगा।</translation>
+    </message>
+    <message>
+        <source>The file %1 is not this till&apos;s own file; it was left as it is. Move it out of the folder: the till makes its file anew when it next reaches the shop&apos;s server.</source>
+        <translation>फ़ाइल %1 इस टिल की अपनी फ़ाइल नहीं है; उसे जैसी थी वैसी ही छोड़ दिया गया। उसे फ़ोल्डर से बाहर ले जाएँ: अगली बार दुकान के सर्वर तक पहुँचने पर टिल अपनी फ़ाइल नए सिरे से बनाएगा।</translation>
+    </message>
+    <message>
+        <source>The till&apos;s own file %1 could not be made (%2).</source>
+        <translation>टिल की अपनी फ़ाइल %1 नहीं बनाई जा सकी (%2)।</translation>
+    </message>
 </context>
 <context>
     <name>ViewAllDetails</name>

@@ -27,10 +27,6 @@ constexpr int kReadAgainMs = 60000;
 // Kept saves read from the till's file at a time, and sent before those sent are forgotten there.
 constexpr int kSendBatch = 200;
 
-QString tr(const char* text) {
-  return QCoreApplication::translate("Till", text);
-}
-
 std::atomic<quint64> savesKept{0};
 
 std::mutex& tillsMutex() {
@@ -163,21 +159,24 @@ class KeepingSide final : public TillSide {
     rows.openWhole(QStringLiteral("select count(*) from userlog where Name = ?"), connection,
                    {name});
     if (rows.field(0).isNumber() && rows.field(0).number() > 0) return;
-    throw serverNeeded(
-        tr("The shop's server cannot be reached. While it is away, only users who have logged in "
-           "on this till before can log in."));
+    throw serverNeeded(QCoreApplication::translate(
+        "Till",
+        "The shop's server cannot be reached. While it is away, only users who have logged in "
+        "on this till before can log in."));
   }
   void requireServer(ServerWork work) override {
     switch (work) {
       case ServerWork::NewItem:
-        throw serverNeeded(
-            tr("New items are added on the shop's server, which cannot be reached now; nothing "
-               "was saved. Sales, purchases, bill lines and expenses are kept on this till until "
-               "the server is back."));
+        throw serverNeeded(QCoreApplication::translate(
+            "Till",
+            "New items are added on the shop's server, which cannot be reached now; nothing "
+            "was saved. Sales, purchases, bill lines and expenses are kept on this till until "
+            "the server is back."));
       case ServerWork::ChangeItem:
-        throw serverNeeded(
-            tr("Items are changed and deleted on the shop's server, which cannot be reached now; "
-               "nothing was changed."));
+        throw serverNeeded(QCoreApplication::translate(
+            "Till",
+            "Items are changed and deleted on the shop's server, which cannot be reached now; "
+            "nothing was changed."));
     }
   }
 
@@ -301,12 +300,14 @@ void Till::lookNow() {
 }
 
 void Till::open(Connection& connection, const QString& connectionText, Standing standing) {
-  const bool toFile = standing == Standing::Sells ? keeping_.load() : gone_.load();
+  const bool toFile =
+      standing == Standing::Sells ? keeping_ && !nothingWaits(connection) : gone_.load();
   if (standing == Standing::NeedsServer) {
     if (gone_)
-      throw serverNeeded(
-          tr("The shop's server cannot be reached; this list is shown again when "
-             "it is back. What this till sells meanwhile is kept on it."));
+      throw serverNeeded(QCoreApplication::translate(
+          "Till",
+          "The shop's server cannot be reached; this list is shown again when "
+          "it is back. What this till sells meanwhile is kept on it."));
     try {
       connection.open(connectionText);
     } catch (const EngineError& error) {
@@ -337,8 +338,10 @@ void Till::save(Connection& connection, const std::function<void()>& save) {
   }
   const QString connectionText = side->connectionText();
   const bool alone = side->alone();
-  if (alone && !keeping_) {
-    // The server is back and nothing waits: the save goes there.
+  // While nothing waits, each save looks for the server first: it may be back, and a till that
+  // cannot sell alone has nowhere else to save.
+  const bool toServer = !keeping_ || nothingWaits(connection);
+  if (alone && toServer) {
     try {
       openOnServer(connection, connectionText);
     } catch (const EngineError& error) {
@@ -346,7 +349,7 @@ void Till::save(Connection& connection, const std::function<void()>& save) {
       serverAway();
       openAlone(connection, connectionText, &error);
     }
-  } else if (!alone && keeping_) {
+  } else if (!alone && !toServer) {
     openAlone(connection, connectionText, nullptr);
   }
   if (sideOf(connection)->alone()) {
@@ -362,6 +365,19 @@ void Till::save(Connection& connection, const std::function<void()>& save) {
     if (error.outcomeUnknown()) throw;
     openAlone(connection, connectionText, &error);
     save();
+  }
+}
+
+bool Till::nothingWaits(Connection& connection) const {
+  try {
+    if (const TillSide* side = sideOf(connection); side && side->alone())
+      return keptCount(connection) == 0;
+    if (!QFileInfo::exists(file_)) return true;
+    Connection file;
+    openTillFile(file, file_, false);
+    return keptCount(file) == 0;
+  } catch (const EngineError&) {
+    return true;  // a till file that cannot keep anything holds nothing to send first
   }
 }
 
@@ -383,8 +399,10 @@ void Till::openOnServer(Connection& connection, const QString& connectionText) {
 }
 
 QString Till::troubleAlone() const {
+  if (shop_.offlineDays() == 0) return notAlone();
   if (!QFileInfo::exists(file_))
-    return tr(
+    return QCoreApplication::translate(
+        "Till",
         "This till has never read the shop from its server, so it holds nothing to sell "
         "from until the server is back.");
   try {
@@ -392,7 +410,8 @@ QString Till::troubleAlone() const {
     openTillFile(file, file_, false);
     return whyNotAlone(file);
   } catch (const EngineError& error) {
-    return tr("This till cannot keep its saves: %1").arg(error.text());
+    return QCoreApplication::translate("Till", "This till cannot keep its saves: %1")
+        .arg(error.text());
   }
 }
 
@@ -401,7 +420,9 @@ void Till::openAlone(Connection& connection, const QString& connectionText,
   // Where the till cannot sell alone, the connection stays as it was: the next save tries the
   // server again.
   if (const QString reason = troubleAlone(); !reason.isEmpty()) {
-    const QString first = why ? why->text() : tr("The shop's server cannot be reached.");
+    const QString first =
+        why ? why->text()
+            : QCoreApplication::translate("Till", "The shop's server cannot be reached.");
     throw serverNeeded(first + QLatin1Char(' ') + reason);
   }
   openTillFile(connection, file_, false);
@@ -410,20 +431,27 @@ void Till::openAlone(Connection& connection, const QString& connectionText,
   connection.setTill(std::make_shared<KeepingSide>(*this, connectionText));
 }
 
+QString Till::notAlone() const {
+  return QCoreApplication::translate(
+             "Till",
+             "The shop lets its tills sell only while the server answers (offline days = 0 in %1).")
+      .arg(shownPath(shop_.file()));
+}
+
 QString Till::whyNotAlone(Connection& file) const {
   const QString settings = shownPath(shop_.file());
   const std::optional<QDateTime> read = lastRead(file);
   if (!read)
-    return tr(
+    return QCoreApplication::translate(
+        "Till",
         "This till has never read the shop from its server, so it holds nothing to sell "
         "from until the server is back.");
-  if (shop_.offlineDays() == 0)
-    return tr("The shop lets its tills sell only while the server answers (offline days = 0 in "
-              "%1).")
-        .arg(settings);
+  if (shop_.offlineDays() == 0) return notAlone();
   if (read->addDays(shop_.offlineDays()) < QDateTime::currentDateTimeUtc())
-    return tr("What this till holds of the shop was read from the server on %1, more than %2 "
-              "days ago (offline days in %3): it sells again when the server is back.")
+    return QCoreApplication::translate(
+               "Till",
+               "What this till holds of the shop was read from the server on %1, more than %2 "
+               "days ago (offline days in %3): it sells again when the server is back.")
         .arg(QLocale().toString(read->toLocalTime(), QLocale::ShortFormat))
         .arg(shop_.offlineDays())
         .arg(settings);
@@ -501,6 +529,23 @@ void Till::applyFollowed(Connection& file) {
 }
 
 void Till::sendAndRead(Connection& file, Connection& server) {
+  if (file.isOpen() && !keeping_ && !gone_ && readAgain_.isValid() &&
+      !readAgain_.hasExpired(kReadAgainMs)) {
+    // Between its reads of the shop, the till's file follows what the till stores.
+    applyFollowed(file);
+    return;
+  }
+  if (shop_.offlineDays() == 0 && !QFileInfo::exists(file_)) {
+    // A till that never sells alone keeps no file of its own: it only looks for its server while
+    // it is away.
+    if (gone_ || keeping_) {
+      server.open(loginConnectionTextOf(shop_.folder()));
+      server.close();
+    }
+    gone_ = false;
+    keeping_ = false;
+    return;
+  }
   if (!server.isOpen()) {
     server.open(loginConnectionTextOf(shop_.folder()));
     makeSentTable(server);
@@ -525,6 +570,7 @@ void Till::sendAndRead(Connection& file, Connection& server) {
     keeping_ = true;
     return;
   }
+  readAgain_.start();
   QMetaObject::invokeMethod(
       this, [this] { emit shopRead(); }, Qt::QueuedConnection);
   // Until it next looks, the till holds no connection of its own on the server.

@@ -15,6 +15,7 @@
 //     save.commit();
 //   });
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <atomic>
@@ -118,6 +119,9 @@ class Till : public QObject {
   // Why the till cannot sell while its server is away, read from its file (empty: it can).
   QString whyNotAlone(Connection& file) const;
   QString troubleAlone() const;
+  QString notAlone() const;
+  // No kept save waits on the till's file, so a save may go to the server.
+  bool nothingWaits(Connection& connection) const;
   std::vector<Followed> takeFollowed();
 
   // The sending, on a thread of its own.
@@ -140,6 +144,7 @@ class Till : public QObject {
   bool stopping_ = false;
   std::vector<Followed> followed_;
   std::vector<std::pair<QString, QString>> users_;
+  QElapsedTimer readAgain_;  // since the sending last read the shop (the sending's own)
   std::thread thread_;
 };
 

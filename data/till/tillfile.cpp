@@ -37,15 +37,13 @@ const QStringList& tillTablesSql() {
   return statements;
 }
 
-QString tr(const char* text) {
-  return QCoreApplication::translate("Till", text);
-}
-
 EngineError notATillFile(const QString& path) {
   return EngineError(
       err::NotADatabase,
-      tr("The file %1 is not this till's own file; it was left as it is. Move it out of the "
-         "folder: the till makes its file anew when it next reaches the shop's server.")
+      QCoreApplication::translate(
+          "Till",
+          "The file %1 is not this till's own file; it was left as it is. Move it out of the "
+          "folder: the till makes its file anew when it next reaches the shop's server.")
           .arg(shownPath(path)));
 }
 
@@ -64,9 +62,10 @@ void makeTillFile(const QString& path) {
   for (const char* suffix : {"", "-wal", "-shm", "-journal"})
     QFile::remove(work + QLatin1String(suffix));
   if (linked != 0 && why != EEXIST)
-    throw EngineError(err::Failed,
-                      tr("The till's own file %1 could not be made (%2).")
-                          .arg(shownPath(path), QString::fromLocal8Bit(strerror(why))));
+    throw EngineError(
+        err::Failed,
+        QCoreApplication::translate("Till", "The till's own file %1 could not be made (%2).")
+            .arg(shownPath(path), QString::fromLocal8Bit(strerror(why))));
 }
 
 Value first(Connection& connection, const QString& sql, const Params& params = {}) {

@@ -70,6 +70,7 @@ void CutProxy::cutAt(const QByteArray& text, bool afterPassing) {
   std::lock_guard<std::mutex> guard(mutex_);
   cutText_ = text;
   cutAfter_ = afterPassing;
+  passing_ = 0;
 }
 
 void CutProxy::cut() {
@@ -83,10 +84,13 @@ void CutProxy::stallAt(const QByteArray& text) {
   stallText_ = text;
 }
 
-void CutProxy::restore() {
+void CutProxy::restore(const QByteArray& cutAgainAt, bool afterPassing, int passing) {
   std::lock_guard<std::mutex> guard(mutex_);
-  cutText_.clear();
+  cutText_ = cutAgainAt;
+  cutAfter_ = afterPassing;
+  passing_ = passing;
   stallText_.clear();
+  cut_ = false;
   down_ = false;
   stalled_ = false;
 }
@@ -130,7 +134,6 @@ void CutProxy::run() {
     const bool ready = ::poll(watched.data(), nfds_t(watched.size()), 20) > 0;
     if (cutNow_) {
       down_ = true;
-      cut_ = true;
       closeAll();
       cutNow_ = false;
       continue;
@@ -158,7 +161,7 @@ void CutProxy::run() {
         if (fromProgram && got > 0) {
           std::lock_guard<std::mutex> guard(mutex_);
           const QByteArray sent = QByteArray::fromRawData(buffer, got);
-          if (!cutText_.isEmpty() && sent.contains(cutText_)) {
+          if (!cutText_.isEmpty() && sent.contains(cutText_) && passing_-- <= 0) {
             cutNow = true;
             // The server reads what reached its socket before it sees the cut, and does it;
             // its answer never comes back.

@@ -31,8 +31,10 @@ class CutProxy {
   void cut();
   // Stops passing anything when the program next sends text; the statement itself is held.
   void stallAt(const QByteArray& text);
-  // The network is back: connections pass again, held bytes and connections go on.
-  void restore();
+  // The network is back: connections pass again, held bytes and connections go on, until the
+  // program sends cutAgainAt if given (as cutAt), after letting the first passing statements that
+  // hold it through.
+  void restore(const QByteArray& cutAgainAt = {}, bool afterPassing = false, int passing = 0);
   bool didCut() const { return cut_; }
   bool stalled() const { return stalled_; }
 
@@ -51,6 +53,7 @@ class CutProxy {
   QByteArray cutText_;
   QByteArray stallText_;
   bool cutAfter_ = false;
+  int passing_ = 0;
   std::thread thread_;
 };
 

@@ -63,20 +63,31 @@ QString TillFolder::tillFile() const {
 }
 
 bool TillFolder::waitUntilRead(int waitMs) const {
-  const auto read = [this] {
-    if (!QFileInfo::exists(tillFile())) return false;
-    data::Connection file;
-    data::till::openTillFile(file, tillFile(), false);
-    return data::till::lastRead(file).has_value();
-  };
-  till();  // the till begins to read the shop as soon as it is made
-  return QTest::qWaitFor(read, waitMs);
+  return waitUntilTillRead(path(), waitMs);
 }
 
 int TillFolder::kept() const {
-  if (!QFileInfo::exists(tillFile())) return 0;
+  return keptOnTill(path());
+}
+
+bool waitUntilTillRead(const QString& folder, int waitMs) {
+  const data::ShopSettings shop = data::ShopSettings::of(folder);
+  const QString path = data::till::tillFileOf(shop);
+  const auto read = [&path] {
+    if (!QFileInfo::exists(path)) return false;
+    data::Connection file;
+    data::till::openTillFile(file, path, false);
+    return data::till::lastRead(file).has_value();
+  };
+  data::till::Till::of(shop);  // the till begins to read the shop as soon as it is made
+  return QTest::qWaitFor(read, waitMs);
+}
+
+int keptOnTill(const QString& folder) {
+  const QString path = data::till::tillFileOf(data::ShopSettings::of(folder));
+  if (!QFileInfo::exists(path)) return 0;
   data::Connection file;
-  data::till::openTillFile(file, tillFile(), false);
+  data::till::openTillFile(file, path, false);
   return data::till::keptCount(file);
 }
 

@@ -13,6 +13,12 @@
 
 namespace reliability {
 
+// True once the till of the program folder has read the shop from its server, so that it can
+// sell while the server is away; waits for it at most waitMs, as the events come.
+bool waitUntilTillRead(const QString& folder, int waitMs = 30000);
+// How many saves the till of the program folder keeps on its own file.
+int keptOnTill(const QString& folder);
+
 // A server of the test's own in a temporary folder, made when first asked for and stopped at the
 // end of the test run.
 class OwnServer {

@@ -1,9 +1,11 @@
 // The network between a till and the shop's server cut at each moment of a save (a loopback
 // proxy that closes every connection when the program sends a given statement): the user sees
 // a clear message, nothing of the save is stored, the screen answers, and the same save goes
-// through once the network is back, without the program being started again. Runs on a server
-// only: a file has no network to lose.
+// through once the network is back, without the program being started again. The till here may
+// not sell while its server is away. Runs on a server only: a file has no network to lose.
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 #include <memory>
@@ -36,6 +38,11 @@ class NetworkCutTest : public reliability::SavingScreenTest {
         QStringLiteral("postgresql://tarvello@127.0.0.1:%1/\\1?sslmode=disable&gssencmode=disable")
             .arg(proxy_->port()));
     data::upkeep::writeServerSettings(folder_->path(), uri, true);
+    // A till that sells only while its server answers: the save cut is refused, not kept (the
+    // tests of a till selling alone cut its network while it sends what it kept).
+    QFile settings(QDir(folder_->path()).filePath(QStringLiteral("tarvello.ini")));
+    QVERIFY(settings.open(QIODevice::Append));
+    settings.write("offline days = 0\n");
   }
   void cleanup() {
     SavingScreenTest::cleanup();

@@ -305,12 +305,13 @@ class OfflineTest : public QObject {
     addItem(shop, "1", "Enamel", 10);
     TillFolder folder(shop);
     if (how != QLatin1String("never")) {
+      // The till read the shop, then the shop set its limit.
+      QVERIFY(folder.waitUntilRead());
+      data::till::Till::forgetAll();
       QFile settings(QDir(folder.path()).filePath("tarvello.ini"));
       QVERIFY(settings.open(QIODevice::Append));
       settings.write(how == QLatin1String("old") ? "offline days = 2\n" : "offline days = 0\n");
       settings.close();
-      QVERIFY(folder.waitUntilRead());
-      data::till::Till::forgetAll();
       if (how == QLatin1String("old")) {
         data::Connection file;
         data::till::openTillFile(file, folder.tillFile(), false);
