@@ -4,9 +4,10 @@
 // sold since; new items and changes to items need the server and say so; the printed bill is the
 // till's own; users who logged in on the till before log in against their kept hash. When the
 // server is back, every kept save is stored once, in the order made, and the screens save there
-// again. Two tills that sold the last units of one item while away are both stored, the stock
-// below zero, and the set-up tool lists them. A till that never read the shop, or read it longer
-// ago than the shop allows, sells nothing while the server is away and says why.
+// again, also where the network was cut at any moment of sending them, the commit included. Two
+// tills that sold the last units of one item while away are both stored, the stock below zero, and
+// the set-up tool lists them. A till that never read the shop, or read it longer ago than the shop
+// allows, sells nothing while the server is away and says why.
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -32,6 +34,7 @@
 #include "frame/memobox.h"
 #include "report/bandedreport.h"
 #include "report/billlayout.h"
+#include "tests/reliability/cutproxy.h"
 #include "tests/reliability/screens.h"
 #include "tests/reliability/tillfolder.h"
 #include "tests/support/messagelog.h"
@@ -366,6 +369,52 @@ class OfflineTest : public QObject {
     QVERIFY2(
         checked.output.contains("WENT BEYOND THE STOCK") && checked.output.count(" sold 4 ") == 2,
         qPrintable(checked.output));
+  }
+
+  // The network cut at each moment of sending what the till kept, its commit with the answer
+  // lost included: once it is back, each kept save is on the server once, the stock with it.
+  void cutWhileSending_data() {
+    QTest::addColumn<QByteArray>("cutAt");
+    QTest::addColumn<bool>("afterPassing");
+    QTest::addColumn<int>("passing");  // statements holding cutAt let through first
+    QTest::newRow("at the first sale's row") << QByteArray("insert into \"sale\"") << false << 0;
+    QTest::newRow("at its stock") << QByteArray("update") << false << 0;
+    QTest::newRow("at its key") << QByteArray("insert into kept_saves") << false << 0;
+    // The first commit makes the table of the keys.
+    QTest::newRow("at its commit") << QByteArray("commit") << false << 1;
+    QTest::newRow("at its commit, the answer lost") << QByteArray("commit") << true << 1;
+    QTest::newRow("at the second's commit, the answer lost") << QByteArray("commit") << true << 2;
+    QTest::newRow("at the last's commit, the answer lost") << QByteArray("commit") << true << 3;
+  }
+  void cutWhileSending() {
+    QFETCH(QByteArray, cutAt);
+    QFETCH(bool, afterPassing);
+    QFETCH(int, passing);
+    const QString shop = OwnServer::get().newShop();
+    addItem(shop, "1", "Enamel", 10);
+    reliability::CutProxy network(OwnServer::get().folder());
+    QString uri = shop;
+    uri.replace(QRegularExpression(QStringLiteral("^postgresql:///([^?]*)\\?.*$")),
+                QStringLiteral("postgresql://tarvello@127.0.0.1:%1/\\1?sslmode=disable&"
+                               "gssencmode=disable")
+                    .arg(network.port()));
+    TillFolder folder(uri);
+    QVERIFY(folder.waitUntilRead());
+    network.cut();
+    auto* sale = frame::open<entry::Saleentry>();
+    for (int i = 1; i <= 3; ++i)
+      QCOMPARE(saveLine(*boxes_, sale, QStringLiteral("S%1").arg(i), "Enamel", 1),
+               QStringList({kQtyUpdated, keptBox(i)}));
+
+    network.restore(cutAt, afterPassing, passing);
+    folder.till().lookNow();
+    QVERIFY(QTest::qWaitFor([&network] { return network.didCut(); }, 60000));
+    network.restore();
+    QVERIFY(QTest::qWaitFor([&folder] { return folder.kept() == 0; }, 60000));
+    QCOMPARE(onServer(shop, "select string_agg(cname, ',' order by row_key) from sale"),
+             QStringLiteral("S1,S2,S3"));
+    QCOMPARE(onServer(shop, "select qty from itemmaster"), QStringLiteral("7"));
+    QCOMPARE(onServer(shop, "select count(*) from kept_saves"), QStringLiteral("3"));
   }
 
   void theToolNeedsTheServer() {
