@@ -79,9 +79,11 @@ int offlineDaysOf(const QString& path, const QString& text) {
   bool number = false;
   const int days = text.toInt(&number);
   if (!number || days < 0 || days > 3650)
-    throw badSettings(path, QStringLiteral("gives \"offline days\" as %1, not a whole number of "
-                                           "days from 0 to 3650")
-                                .arg(text));
+    throw badSettings(
+        path, QCoreApplication::translate("Engine",
+                                          "gives \"offline days\" as %1, not a whole number of "
+                                          "days from 0 to 3650")
+                  .arg(text));
   return days;
 }
 
