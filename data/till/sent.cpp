@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "data/engine/engine.h"
 #include "data/store/items.h"
 #include "data/store/rows.h"
 
@@ -124,7 +125,8 @@ bool sendKept(Connection& server, const KeptSave& save, const QString& till) {
   const int claimed = server.execute(
       QStringLiteral("insert into kept_saves (save_key, till, kept_at, kind, item_group, "
                      "item_name, item_size, qty, stock_before, stock_after, beyond_stock) values "
-                     "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) on conflict (save_key) do nothing"),
+                     "(%1) on conflict (save_key) do nothing")
+          .arg(server.dialect().parameters(11)),
       {save.key, till, save.madeAt.toUTC().toString(Qt::ISODateWithMs), summaryOf(save).kind,
        item ? Value(item->group) : Value(), item ? Value(item->itemName) : Value(),
        item ? Value(item->size) : Value(), item ? Value(moved) : Value(),

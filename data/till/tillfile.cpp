@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "data/engine/engine.h"
 #include "data/numbertext.h"
 #include "data/schema.h"
 #include "data/upkeep/setup.h"
@@ -181,8 +182,9 @@ void addBillLine(Connection& file, const ColumnValues& line) {
 }
 
 // The rows of a read of the server's table, in its order.
-QString serverRead(const QString& table, const QString& columns) {
-  return QStringLiteral("select %1 from %2 order by rowid").arg(columns, table);
+QString serverRead(Connection& server, const QString& table, const QString& columns) {
+  return QStringLiteral("select %1 from %2 order by %3")
+      .arg(columns, table, server.dialect().keyColumn(table));
 }
 
 // A digest of every row of a read: the same rows in the same order give the same digest.
@@ -207,13 +209,15 @@ void copyRows(Connection& file, Connection& server, const QString& table, const 
   file.execute(QStringLiteral("delete from ") + table);
   const QString insert = QStringLiteral("insert into %1 (%2) values (%3)")
                              .arg(table, columns, marks(int(columns.count(QLatin1Char(',')) + 1)));
-  RowReader rows(server, serverRead(table, columns));
+  RowReader rows(server, serverRead(server, table, columns));
   for (std::vector<Value> row; rows.next(row);) file.execute(insert, row);
 }
 
 std::vector<std::vector<Value>> userRows(Connection& connection, const QString& name) {
   std::vector<std::vector<Value>> found;
-  RowReader rows(connection, QStringLiteral("select Name, password from userlog where Name = ?"),
+  RowReader rows(connection,
+                 QStringLiteral("select Name, password from userlog where Name = ") +
+                     connection.dialect().parameter(1),
                  {name});
   for (std::vector<Value> row; rows.next(row);) found.push_back(row);
   return found;
@@ -356,7 +360,8 @@ bool readFromServer(Connection& file, Connection& server, bool whole) {
   // The items, the users and the bill of one moment of the shop.
   ReadSnapshot moment(server);
   // Most reads find the items as they were: then the file's items are not written again.
-  const QString items = digestOf(server, serverRead(QStringLiteral("itemmaster"), kItemColumns));
+  const QString items =
+      digestOf(server, serverRead(server, QStringLiteral("itemmaster"), kItemColumns));
   Transaction save(file);
   if (keptCount(file) > 0) return false;
   if (whole || items != state(file, "items")) {

@@ -90,7 +90,9 @@ std::vector<data::till::KeptSave> waitingOn(const QString& tillFile, data::Conne
   if (!server || !data::till::hasSentTable(*server)) return saves;
   std::erase_if(saves, [server](const data::till::KeptSave& save) {
     data::Recordset found;
-    found.openWhole("select count(*) from kept_saves where save_key = ?", *server, {save.key});
+    found.openWhole(
+        testsupport::spelled(*server, "select count(*) from kept_saves where save_key = ?"),
+        *server, {save.key});
     return found.field(0).number() > 0;
   });
   return saves;
