@@ -549,6 +549,10 @@
         <source>%1 stored the save, but its standby server did not confirm it: it may be lost if this server fails now. Look at the list before you save it again.</source>
         <translation>حفظ %1 الحفظ، لكن خادمه الاحتياطي لم يؤكده: قد يضيع إن تعطل هذا الخادم الآن. راجع القائمة قبل أن تحفظ مرة أخرى.</translation>
     </message>
+    <message>
+        <source>gives &quot;offline days&quot; as %1, not a whole number of days from 0 to 3650</source>
+        <translation>يعطي &quot;offline days&quot; بالقيمة %1، وليست عددًا صحيحًا من الأيام من 0 إلى 3650</translation>
+    </message>
 </context>
 <context>
     <name>EntryScreens</name>

@@ -549,6 +549,10 @@
         <source>%1 stored the save, but its standby server did not confirm it: it may be lost if this server fails now. Look at the list before you save it again.</source>
         <translation>%1 hat gespeichert, aber sein Standby-Server hat es nicht bestätigt: es kann verloren gehen, wenn dieser Server jetzt ausfällt. Sehen Sie in der Liste nach, bevor Sie erneut speichern.</translation>
     </message>
+    <message>
+        <source>gives &quot;offline days&quot; as %1, not a whole number of days from 0 to 3650</source>
+        <translation>gibt „offline days“ als %1 an, keine ganze Zahl von Tagen von 0 bis 3650</translation>
+    </message>
 </context>
 <context>
     <name>EntryScreens</name>

@@ -549,6 +549,10 @@
         <source>%1 stored the save, but its standby server did not confirm it: it may be lost if this server fails now. Look at the list before you save it again.</source>
         <translation>%1 guardó, pero su servidor de reserva no lo confirmó: puede perderse si este servidor falla ahora. Mire la lista antes de guardar de nuevo.</translation>
     </message>
+    <message>
+        <source>gives &quot;offline days&quot; as %1, not a whole number of days from 0 to 3650</source>
+        <translation>da «offline days» como %1, no un número entero de días de 0 a 3650</translation>
+    </message>
 </context>
 <context>
     <name>EntryScreens</name>

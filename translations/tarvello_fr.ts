@@ -549,6 +549,10 @@
         <source>%1 stored the save, but its standby server did not confirm it: it may be lost if this server fails now. Look at the list before you save it again.</source>
         <translation>%1 a enregistré, mais son serveur de secours ne l&apos;a pas confirmé : l&apos;enregistrement peut être perdu si ce serveur tombe maintenant. Regardez la liste avant d&apos;enregistrer à nouveau.</translation>
     </message>
+    <message>
+        <source>gives &quot;offline days&quot; as %1, not a whole number of days from 0 to 3650</source>
+        <translation>donne « offline days » comme %1, pas un nombre entier de jours de 0 à 3650</translation>
+    </message>
 </context>
 <context>
     <name>EntryScreens</name>

@@ -549,6 +549,10 @@
         <source>%1 stored the save, but its standby server did not confirm it: it may be lost if this server fails now. Look at the list before you save it again.</source>
         <translation>%1 ने सहेज लिया, पर उसके स्टैंडबाय सर्वर ने इसकी पुष्टि नहीं की: यह सर्वर अभी बंद हुआ तो यह खो सकता है। दोबारा सहेजने से पहले सूची देखें।</translation>
     </message>
+    <message>
+        <source>gives &quot;offline days&quot; as %1, not a whole number of days from 0 to 3650</source>
+        <translation>में &quot;offline days&quot; %1 दिया है, 0 से 3650 तक दिनों की पूर्ण संख्या नहीं</translation>
+    </message>
 </context>
 <context>
     <name>EntryScreens</name>
