@@ -1,6 +1,8 @@
 #include "tests/reliability/till.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QThread>
 
 #include "data/database.h"
@@ -12,6 +14,11 @@ namespace reliability {
 Till::Till(const QString& uri) {
   if (!dir_.isValid()) qFatal("cannot make a till's folder");
   data::upkeep::writeServerSettings(dir_.path(), uri, true);
+  // A till that sells only while its server answers: each save it reports is the server's
+  // answer, never one kept on the till to send later.
+  QFile settings(QDir(dir_.path()).filePath(QStringLiteral("tarvello.ini")));
+  if (!settings.open(QIODevice::Append) || settings.write("offline days = 0\n") < 0)
+    qFatal("cannot write a till's settings");
 }
 
 Till::~Till() {

@@ -13,7 +13,8 @@ namespace reliability {
 
 class Till {
  public:
-  // A folder of its own naming the server by uri (through a proxy, or both servers of a pair).
+  // A folder of its own naming the server by uri (through a proxy, or both servers of a pair), a
+  // till that does not sell while the server is away.
   explicit Till(const QString& uri);
   ~Till();
   Till(const Till&) = delete;
