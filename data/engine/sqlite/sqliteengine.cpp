@@ -159,6 +159,11 @@ SqliteEngine::SqliteEngine(const QString& path, int busyTimeoutMs) : path_(path)
     // The first read: a damaged file fails here, before any screen works with it.
     run(db_, "select count(*) from sqlite_master", path);
     run(db_, "PRAGMA synchronous=FULL", path);
+    // A megabyte of pages held in memory: a list that walks a whole table of millions of rows
+    // (its keys, its grand total) fills whatever the cache may hold, and reads again from the
+    // system's own cache of the file what it needs once more; the default of two would double
+    // a browser's memory from a small table to a large one for nothing measurable.
+    run(db_, "PRAGMA cache_size=-1024", path);
     readOnly_ = sqlite3_db_readonly(db_, "main") == 1;
     if (!readOnly_ && firstText(db_, "PRAGMA journal_mode", path)
                               .compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
