@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -143,28 +144,14 @@ void appendRecord(std::string& line, const std::vector<Value>& values, const For
   line += "\r\n";
 }
 
-// A field of plain ASCII bytes, quoted where it must be.
-void appendAscii(std::string& line, const char* text, qsizetype size, char separator) {
-  const char* end = text + size;
-  bool quoted = false;
-  for (const char* c = text; c < end && !quoted; ++c)
-    quoted = *c == separator || *c == '"' || *c == '\r' || *c == '\n';
-  if (!quoted) {
-    line.append(text, size_t(size));
-    return;
-  }
-  line += '"';
-  for (const char* c = text; c < end; ++c) {
-    if (*c == '"') line += '"';
-    line += *c;
-  }
-  line += '"';
-}
-
 // The records of a file, appended cell by cell as the rows are read.
 class FieldWriter final : public CellSink {
  public:
-  explicit FieldWriter(const Form& form) : form_(form) {}
+  explicit FieldWriter(const Form& form) : form_(form) {
+    for (const char c : {form.separator, '"', '\r', '\n'})
+      bytes_[static_cast<unsigned char>(c)] = kQuote;
+    for (int byte = 0x80; byte < 0x100; ++byte) bytes_[size_t(byte)] = kBeyondAscii;
+  }
   std::string block;
 
   void null() override { separate(); }
@@ -172,9 +159,25 @@ class FieldWriter final : public CellSink {
     separate();
     appendNumber(block, number, form_.decimalPoint);
   }
-  void ascii(const char* text, qsizetype size) override {
+  // Plain ASCII, as most fields are, is copied as it is after one look at its bytes; other bytes
+  // are written as the text they make.
+  void text(const char* utf8, qsizetype size) override {
     separate();
-    appendAscii(block, text, size, form_.separator);
+    const char* end = utf8 + size;
+    unsigned char seen = 0;
+    for (const char* c = utf8; c < end; ++c) seen |= bytes_[static_cast<unsigned char>(*c)];
+    if (seen & kBeyondAscii)
+      return appendText(block, QString::fromUtf8(utf8, size), form_.separator);
+    if (!(seen & kQuote)) {
+      block.append(utf8, size_t(size));
+      return;
+    }
+    block += '"';
+    for (const char* c = utf8; c < end; ++c) {
+      if (*c == '"') block += '"';
+      block += *c;
+    }
+    block += '"';
   }
   void value(const Value& value) override {
     separate();
@@ -190,8 +193,10 @@ class FieldWriter final : public CellSink {
     if (!first_) block += form_.separator;
     first_ = false;
   }
+  static constexpr unsigned char kQuote = 1, kBeyondAscii = 2;
   const Form& form_;
   bool first_ = true;
+  std::array<unsigned char, 256> bytes_{};  // what each byte of a text asks of its field
 };
 
 void appendRecord(std::string& line, const QStringList& fields, char separator) {

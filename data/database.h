@@ -51,14 +51,15 @@ class RowSource;
 using RowList = std::vector<std::vector<Value>>;
 
 // A row handed over cell by cell as it is stored, for writing rows out in bulk (an export): a
-// cell that needs no conversion comes without a Value made of it. A text of plain ASCII comes as
-// its bytes (a date stored as a valid YYYY-MM-DD too, as its ten characters), a number as a
-// number, no value as null(); every other cell as the Value the row would give.
+// cell that needs no conversion comes without a Value made of it. A text comes as its stored
+// UTF-8 bytes (a date stored as a valid YYYY-MM-DD too, as its ten characters), which stand for
+// the text QString::fromUtf8() makes of them; a number as a number, no value as null(); every
+// other cell as the Value the row would give.
 class CellSink {
  public:
   virtual void null() = 0;
   virtual void number(double number) = 0;
-  virtual void ascii(const char* text, qsizetype size) = 0;
+  virtual void text(const char* utf8, qsizetype size) = 0;
   virtual void value(const Value& value) = 0;
   virtual void endRow() = 0;
   // The Value the row gives, handed as the cells above would hand it.

@@ -1082,7 +1082,7 @@ bool Rows::next(CellSink& sink) {
       sink.null();
     } else if (types_[column] == ColumnType::Text &&
                std::all_of(bytes, bytes + size, [](char c) { return uchar(c) < 0x80; })) {
-      sink.ascii(bytes, size);
+      sink.text(bytes, size);
     } else {
       sink.cell(fieldValue(bytes, int(size), types_[column], truths_[column], names_[int(column)]));
     }

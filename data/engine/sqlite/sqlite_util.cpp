@@ -453,13 +453,10 @@ void Statement::handCell(int column, ColumnType type, CellSink& sink) const {
       digits = bytes[i] >= '0' && bytes[i] <= '9';
       parts[part] = parts[part] * 10 + (bytes[i] - '0');
     }
-    if (digits && QDate::isValid(parts[0], parts[1], parts[2])) return sink.ascii(bytes, size);
+    if (digits && QDate::isValid(parts[0], parts[1], parts[2])) return sink.text(bytes, size);
     return sink.value(value(column, type));
   }
-  for (int i = 0; i < size; ++i)
-    if (static_cast<unsigned char>(bytes[i]) >= 0x80)
-      return sink.value(Value(QString::fromUtf8(bytes, size)));
-  sink.ascii(bytes, size);
+  sink.text(bytes, size);
 }
 
 }  // namespace data::sqlite
