@@ -86,8 +86,8 @@ BarePages barePages(const ShopFolder& shop) {
 }
 
 void openFigure(const ShopFolder& shop, const BrowseRun& run, Report& report) {
-  Figure f = sizedFigure(QStringLiteral("open sale browser"), shop.size().sales, 1.3, run.judged,
-                         Growth::Grows);
+  Figure f = sizedFigure(run.prefix + QStringLiteral("open sale browser"), shop.size().sales, 1.3,
+                         run.judged, Growth::Grows);
   const Side ours = [&] {
     shop.use();
     browse::Saledetails* screen = nullptr;
@@ -140,8 +140,8 @@ Sample jump(const ShopFolder& shop) {
 void showAllFigures(const ShopFolder& shop, const BrowseRun& run, Report& report) {
   const qint64 sales = shop.size().sales;
   const BarePages bare = barePages(shop);
-  Figure show =
-      sizedFigure(QStringLiteral("show all, first page"), sales, 1.3, run.judged, Growth::Flat);
+  Figure show = sizedFigure(run.prefix + QStringLiteral("show all, first page"), sales, 1.3,
+                            run.judged, Growth::Flat);
   const Side bareShow = [&] {
     BareTable table(bare.screenGeometry, bare.gridGeometry, bare.model());
     return Sample{timePainted(table.view(), "the bare table",
@@ -159,8 +159,8 @@ void showAllFigures(const ShopFolder& shop, const BrowseRun& run, Report& report
   report.add(show);
   if (sales == 0) return;
 
-  Figure last = sizedFigure(QStringLiteral("show all, jump to last row"), sales, 1.3, run.judged,
-                            Growth::Flat);
+  Figure last = sizedFigure(run.prefix + QStringLiteral("show all, jump to last row"), sales, 1.3,
+                            run.judged, Growth::Flat);
   const Side bareJump = [&] {
     BareTable table(bare.screenGeometry, bare.gridGeometry, bare.model());
     table.view()->show();
@@ -207,8 +207,9 @@ void navigateFigure(const ShopFolder& shop, const BrowseRun& run, Report& report
   const qint64 sales = shop.size().sales;
   if (sales == 0) return;
   const int steps = int(std::min<qint64>(kSteps, sales - 1));
-  Figure f = sizedFigure(QStringLiteral("navigate, cmdlast and %1 x cmdprev").arg(steps), sales,
-                         1.5, run.judged, Growth::Flat);
+  Figure f =
+      sizedFigure(run.prefix + QStringLiteral("navigate, cmdlast and %1 x cmdprev").arg(steps),
+                  sales, 1.5, run.judged, Growth::Flat);
 
   // The nine boxes the raw side writes into, of the kinds, font and size of the screen's: eight
   // line edits and, for the address, the program's multi-line box.

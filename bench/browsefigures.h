@@ -14,6 +14,7 @@ struct BrowseRun {
   // The smallest sale table, where the growth of the figures that must not grow is measured in
   // the same turns; nullptr where it is not.
   const ShopFolder* smallest = nullptr;
+  QString prefix;  // before every figure's name: "server: " for a shop on a server
 };
 
 void runBrowseFigures(const ShopFolder& folder, const BrowseRun& run, Report& report);

@@ -124,9 +124,9 @@ void warmUp(const ShopFolder& shop) {
 // against its own empty one; on the largest table in the same turns as on the smallest, whose
 // growth it judges.
 void memoryFigure(const ShopFolder& shop, const ShopFolder& empty, const ShopFolder* smallest,
-                  int turns, bool judged, Report& report) {
+                  int turns, bool judged, Report& report, const QString& prefix = {}) {
   MemoryFigure memory;
-  memory.series = QStringLiteral("memory, browser with grid");
+  memory.series = prefix + QStringLiteral("memory, browser with grid");
   memory.size = shop.size().sales;
   memory.limitMb = 8;
   memory.judged = judged;
@@ -160,7 +160,7 @@ struct Pairs {
 // of those that must not grow is measured on it in the same turns.
 void runSizeFigures(const Options& options, const ShopFolder& shop, const ShopFolder& empty,
                     const ShopFolder* smallest, bool judged, Pairs pairs, Report& report) {
-  runBrowseFigures(shop, {pairs.browse, judged, options.chosen, smallest}, report);
+  runBrowseFigures(shop, {pairs.browse, judged, options.chosen, smallest, {}}, report);
   if (options.chosen("memory")) memoryFigure(shop, empty, smallest, pairs.browse, judged, report);
   runExportFigures(shop, {pairs.exports, judged, options.chosen}, report);
   runSaveFigures(shop, {pairs.saves, judged, options.chosen, smallest}, report);
@@ -169,9 +169,16 @@ void runSizeFigures(const Options& options, const ShopFolder& shop, const ShopFo
 int runOnServer(const Options& options) {
   bench::Report report;
   bench::answerMessageBoxes();
+  const auto empty = makeShop(options, 0, report);
   const auto shop = makeShop(options, options.sales.back(), report);
   bench::moveShopToServer(*shop, options.server, report);
   bench::runServerFigures(*shop, options.server, options.repetitions, report);
+  // As on the file: the sale browser's show all against a bare table of the same rows, and its
+  // memory above the same browser on an empty shop.
+  const QString onServer = QStringLiteral("server: ");
+  bench::runBrowseFigures(
+      *shop, {options.repetitions, true, {{QStringLiteral("showall")}}, nullptr, onServer}, report);
+  memoryFigure(*shop, *empty, nullptr, options.repetitions, true, report, onServer);
   const int missed = report.summarize();
   return options.strict && missed > 0 ? 1 : 0;
 }
