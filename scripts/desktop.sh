@@ -30,22 +30,22 @@ desktop_start() {
   for tool in Xvfb xdotool import; do
     command -v "$tool" >/dev/null || fail "$tool is missing; run scripts/install-deps"
   done
-  local n display=""
-  for n in $(seq 150 199); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-      display=":$n"
-      break
-    fi
-  done
-  [ -n "$display" ] || fail "no free display number"
-  without_inherited_files Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+  # Xvfb takes the first free display number itself and writes it once it takes connections:
+  # two drivers starting at the same moment never share a display.
+  local numbered display=""
+  numbered=$(mktemp)
+  without_inherited_files sh -c 'exec Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$1"' \
+    xvfb "$numbered" >/dev/null 2>&1 &
   desktop_xvfb=$!
-  # Its socket is there before it takes connections.
   for _ in $(seq 100); do
-    DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    display=$(head -n 1 "$numbered")
+    [ -n "$display" ] && break
+    kill -0 "$desktop_xvfb" 2>/dev/null || break
     sleep 0.1
   done
-  DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start on $display"
+  rm -f "$numbered"
+  [ -n "$display" ] || fail "Xvfb did not start"
+  display=":$display"
   export DISPLAY=$display
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM
   without_inherited_files env LC_ALL=C.UTF-8 LANG=C.UTF-8 "$@" >"$desktop_log" 2>&1 &
