@@ -285,28 +285,31 @@ void openServerShop(data::Connection& connection, const QString& folder) {
 int offline(const Invocation& call) {
   const data::ShopSettings shop = data::ShopSettings::of(call.folder);
   if (!shop.onServer()) {
-    std::cout << "The shop lives in " << shop.shown().toStdString()
-              << "; only a till of a shop on a server keeps saves of its own.\n";
+    say(translate("tarvello-admin",
+                  "The shop lives in %1; only a till of a shop on a server keeps saves of its own.")
+            .arg(shop.shown()));
     return kDone;
   }
   // What waits on this till is read from its own file, also while the server is away.
   const QStringList waiting = waitingOnTill(call.folder);
   if (waiting.isEmpty())
-    std::cout << "Nothing waits on this till (" << shop.till().toStdString() << ") to be sent.\n";
+    say(translate("tarvello-admin", "Nothing waits on this till (%1) to be sent.")
+            .arg(shop.till()));
   for (const QString& line : waiting) std::cout << line.toStdString() << "\n";
   data::Connection connection;
   openServerShop(connection, call.folder);
   const QStringList sent = sentByTills(connection);
   if (sent.isEmpty()) {
-    std::cout << "No till has sent saves it kept to " << shop.shown().toStdString() << ".\n";
+    say(translate("tarvello-admin", "No till has sent saves it kept to %1.").arg(shop.shown()));
   } else {
-    std::cout << "Sent to " << shop.shown().toStdString() << " from the tills' own files:\n";
+    say(translate("tarvello-admin", "Sent to %1 from the tills' own files:").arg(shop.shown()));
     for (const QString& line : sent) std::cout << line.toStdString() << "\n";
   }
   const QStringList beyond = soldBeyondStock(connection);
   if (!beyond.isEmpty()) {
-    std::cout << "Sold while the server was away beyond the stock it had (the goods have left the "
-                 "shop: count the shelf and correct the stock in the item browser):\n";
+    say(translate("tarvello-admin",
+                  "Sold while the server was away beyond the stock it had (the goods have left "
+                  "the shop: count the shelf and correct the stock in the item browser):"));
     for (const QString& line : beyond) std::cout << line.toStdString() << "\n";
   }
   return kDone;

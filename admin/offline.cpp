@@ -1,5 +1,6 @@
 #include "admin/offline.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "data/numbertext.h"
@@ -37,12 +38,16 @@ QStringList waitingOnTill(const QString& folder) {
   const int waiting = data::till::keptCount(file);
   if (waiting == 0) return {};
   QStringList lines;
-  lines << QStringLiteral(
-               "Waiting on this till (%1) to be sent: %2 %3, in the order they were "
-               "made:")
+  lines << (waiting == 1 ? QCoreApplication::translate(
+                               "tarvello-admin",
+                               "Waiting on this till (%1) to be sent: %2 save, in the order they "
+                               "were made:")
+                         : QCoreApplication::translate(
+                               "tarvello-admin",
+                               "Waiting on this till (%1) to be sent: %2 saves, in the order they "
+                               "were made:"))
                .arg(shop.till())
-               .arg(waiting)
-               .arg(waiting == 1 ? QStringLiteral("save") : QStringLiteral("saves"));
+               .arg(waiting);
   for (const data::till::KeptSave& save : data::till::keptSaves(file, kMostListed)) {
     const data::till::KeptSummary summary = data::till::summaryOf(save);
     QString line = QStringLiteral("  %1  %2").arg(moment(save.madeAt), summary.kind);
@@ -54,9 +59,13 @@ QStringList waitingOnTill(const QString& folder) {
                        summary.detail);
     lines << line;
   }
-  if (waiting > kMostListed) lines << QStringLiteral("  and %1 more.").arg(waiting - kMostListed);
+  if (waiting > kMostListed)
+    lines << QStringLiteral("  ") + QCoreApplication::translate("tarvello-admin", "and %1 more.")
+                                        .arg(waiting - kMostListed);
   if (const QString trouble = data::till::sendTrouble(file); !trouble.isEmpty())
-    lines << QStringLiteral("The first of them could not be sent when last tried: %1").arg(trouble);
+    lines << QCoreApplication::translate("tarvello-admin",
+                                         "The first of them could not be sent when last tried: %1")
+                 .arg(trouble);
   return lines;
 }
 
@@ -70,24 +79,33 @@ QStringList soldBeyondStock(data::Connection& connection) {
       lines << QStringLiteral("  %1:").arg(item);
     }
     if (++listed > kMostListed) continue;
-    lines << QStringLiteral("    %1 sold %2 (kept %3, sent %4): stock %5 to %6%7")
-                 .arg(sale.till, number(sale.qty), moment(sale.keptAt), moment(sale.sentAt),
-                      number(sale.stockBefore), number(sale.stockAfter),
-                      sale.beyond ? QStringLiteral(", BEYOND THE STOCK") : QString());
+    lines << QStringLiteral("    ") +
+                 QCoreApplication::translate("tarvello-admin",
+                                             "%1 sold %2 (kept %3, sent %4): stock %5 to %6%7")
+                     .arg(sale.till, number(sale.qty), moment(sale.keptAt), moment(sale.sentAt),
+                          number(sale.stockBefore), number(sale.stockAfter),
+                          sale.beyond
+                              ? QCoreApplication::translate("tarvello-admin", ", BEYOND THE STOCK")
+                              : QString());
   }
   if (listed > kMostListed)
-    lines << QStringLiteral("  and %1 more sales.").arg(listed - kMostListed);
+    lines << QStringLiteral("  ") +
+                 QCoreApplication::translate("tarvello-admin", "and %1 more sales.")
+                     .arg(listed - kMostListed);
   return lines;
 }
 
 QStringList sentByTills(data::Connection& connection) {
   QStringList lines;
   for (const data::till::TillSent& till : data::till::sentByTill(connection))
-    lines << QStringLiteral("  %1: %2 %3, the last on %4")
-                 .arg(till.till)
-                 .arg(till.saves)
-                 .arg(till.saves == 1 ? QStringLiteral("save") : QStringLiteral("saves"),
-                      moment(till.last));
+    lines << QStringLiteral("  ") +
+                 (till.saves == 1
+                      ? QCoreApplication::translate("tarvello-admin", "%1: %2 save, the last on %3")
+                      : QCoreApplication::translate("tarvello-admin",
+                                                    "%1: %2 saves, the last on %3"))
+                     .arg(till.till)
+                     .arg(till.saves)
+                     .arg(moment(till.last));
   return lines;
 }
 

@@ -2135,5 +2135,61 @@ Run &apos;tarvello-admin case-rule --help&apos; for its usage.</source>
         <source>a server URI</source>
         <translation>URI خادم</translation>
     </message>
+    <message>
+        <source>The shop lives in %1; only a till of a shop on a server keeps saves of its own.</source>
+        <translation>المتجر في %1؛ ولا تحتفظ بعمليات حفظ خاصة بها إلا نقطة بيع لمتجر على خادم.</translation>
+    </message>
+    <message>
+        <source>Nothing waits on this till (%1) to be sent.</source>
+        <translation>لا شيء ينتظر الإرسال على نقطة البيع هذه (%1).</translation>
+    </message>
+    <message>
+        <source>No till has sent saves it kept to %1.</source>
+        <translation>لم ترسل أي نقطة بيع إلى %1 عمليات حفظ احتفظت بها.</translation>
+    </message>
+    <message>
+        <source>Sent to %1 from the tills&apos; own files:</source>
+        <translation>أُرسل إلى %1 من ملفات نقاط البيع الخاصة:</translation>
+    </message>
+    <message>
+        <source>Sold while the server was away beyond the stock it had (the goods have left the shop: count the shelf and correct the stock in the item browser):</source>
+        <translation>بيع أثناء غياب الخادم ما يتجاوز المخزون الذي كان (خرجت البضاعة من المتجر: عُدّ الرف وصحّح المخزون في قائمة الأصناف):</translation>
+    </message>
+    <message>
+        <source>Waiting on this till (%1) to be sent: %2 save, in the order they were made:</source>
+        <translation>ينتظر الإرسال على نقطة البيع هذه (%1): %2 عملية حفظ، بترتيب إجرائها:</translation>
+    </message>
+    <message>
+        <source>Waiting on this till (%1) to be sent: %2 saves, in the order they were made:</source>
+        <translation>ينتظر الإرسال على نقطة البيع هذه (%1): %2 عمليات حفظ، بترتيب إجرائها:</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>و%1 غيرها.</translation>
+    </message>
+    <message>
+        <source>The first of them could not be sent when last tried: %1</source>
+        <translation>تعذر إرسال أولها في آخر محاولة: %1</translation>
+    </message>
+    <message>
+        <source>%1 sold %2 (kept %3, sent %4): stock %5 to %6%7</source>
+        <translation>باعت %1 %2 (حُفظ %3، أُرسل %4): المخزون من %5 إلى %6%7</translation>
+    </message>
+    <message>
+        <source>, BEYOND THE STOCK</source>
+        <translation>، بما يتجاوز المخزون</translation>
+    </message>
+    <message>
+        <source>and %1 more sales.</source>
+        <translation>و%1 مبيعات أخرى.</translation>
+    </message>
+    <message>
+        <source>%1: %2 save, the last on %3</source>
+        <translation>%1: %2 عملية حفظ، آخرها في %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 saves, the last on %3</source>
+        <translation>%1: %2 عمليات حفظ، آخرها في %3</translation>
+    </message>
 </context>
 </TS>

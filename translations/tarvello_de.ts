@@ -2135,5 +2135,61 @@ Mit &apos;tarvello-admin case-rule --help&apos; erfahren Sie, wie es geht.</tran
         <source>a server URI</source>
         <translation>einen Server-URI</translation>
     </message>
+    <message>
+        <source>The shop lives in %1; only a till of a shop on a server keeps saves of its own.</source>
+        <translation>Das Geschäft liegt in %1; nur eine Kasse eines Geschäfts auf einem Server hält eigene Speicherungen zurück.</translation>
+    </message>
+    <message>
+        <source>Nothing waits on this till (%1) to be sent.</source>
+        <translation>An dieser Kasse (%1) wartet nichts darauf, gesendet zu werden.</translation>
+    </message>
+    <message>
+        <source>No till has sent saves it kept to %1.</source>
+        <translation>Keine Kasse hat zurückgehaltene Speicherungen an %1 gesendet.</translation>
+    </message>
+    <message>
+        <source>Sent to %1 from the tills&apos; own files:</source>
+        <translation>An %1 gesendet aus den eigenen Dateien der Kassen:</translation>
+    </message>
+    <message>
+        <source>Sold while the server was away beyond the stock it had (the goods have left the shop: count the shelf and correct the stock in the item browser):</source>
+        <translation>Über den damaligen Bestand hinaus verkauft, während der Server fort war (die Ware hat das Geschäft verlassen: zählen Sie das Regal und berichtigen Sie den Bestand im Artikelbrowser):</translation>
+    </message>
+    <message>
+        <source>Waiting on this till (%1) to be sent: %2 save, in the order they were made:</source>
+        <translation>An dieser Kasse (%1) wartet auf das Senden: %2 Speicherung, in der Reihenfolge ihres Entstehens:</translation>
+    </message>
+    <message>
+        <source>Waiting on this till (%1) to be sent: %2 saves, in the order they were made:</source>
+        <translation>An dieser Kasse (%1) warten auf das Senden: %2 Speicherungen, in der Reihenfolge ihres Entstehens:</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>und %1 weitere.</translation>
+    </message>
+    <message>
+        <source>The first of them could not be sent when last tried: %1</source>
+        <translation>Die erste davon ließ sich beim letzten Versuch nicht senden: %1</translation>
+    </message>
+    <message>
+        <source>%1 sold %2 (kept %3, sent %4): stock %5 to %6%7</source>
+        <translation>%1 verkaufte %2 (zurückgehalten %3, gesendet %4): Bestand %5 auf %6%7</translation>
+    </message>
+    <message>
+        <source>, BEYOND THE STOCK</source>
+        <translation>, ÜBER DEN BESTAND HINAUS</translation>
+    </message>
+    <message>
+        <source>and %1 more sales.</source>
+        <translation>und %1 weitere Verkäufe.</translation>
+    </message>
+    <message>
+        <source>%1: %2 save, the last on %3</source>
+        <translation>%1: %2 Speicherung, die letzte am %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 saves, the last on %3</source>
+        <translation>%1: %2 Speicherungen, die letzte am %3</translation>
+    </message>
 </context>
 </TS>

@@ -2135,5 +2135,61 @@ Ejecute &apos;tarvello-admin case-rule --help&apos; para ver su uso.</translatio
         <source>a server URI</source>
         <translation>una URI de servidor</translation>
     </message>
+    <message>
+        <source>The shop lives in %1; only a till of a shop on a server keeps saves of its own.</source>
+        <translation>La tienda está en %1; solo una caja de una tienda en un servidor guarda registros propios.</translation>
+    </message>
+    <message>
+        <source>Nothing waits on this till (%1) to be sent.</source>
+        <translation>Nada espera en esta caja (%1) para enviarse.</translation>
+    </message>
+    <message>
+        <source>No till has sent saves it kept to %1.</source>
+        <translation>Ninguna caja ha enviado a %1 registros guardados.</translation>
+    </message>
+    <message>
+        <source>Sent to %1 from the tills&apos; own files:</source>
+        <translation>Enviado a %1 desde los archivos propios de las cajas:</translation>
+    </message>
+    <message>
+        <source>Sold while the server was away beyond the stock it had (the goods have left the shop: count the shelf and correct the stock in the item browser):</source>
+        <translation>Vendido más allá del stock de entonces mientras el servidor no estaba (la mercancía ya salió de la tienda: cuente el estante y corrija el stock en la lista de artículos):</translation>
+    </message>
+    <message>
+        <source>Waiting on this till (%1) to be sent: %2 save, in the order they were made:</source>
+        <translation>Esperando en esta caja (%1) para enviarse: %2 registro, en el orden en que se hizo:</translation>
+    </message>
+    <message>
+        <source>Waiting on this till (%1) to be sent: %2 saves, in the order they were made:</source>
+        <translation>Esperando en esta caja (%1) para enviarse: %2 registros, en el orden en que se hicieron:</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>y %1 más.</translation>
+    </message>
+    <message>
+        <source>The first of them could not be sent when last tried: %1</source>
+        <translation>El primero no se pudo enviar en el último intento: %1</translation>
+    </message>
+    <message>
+        <source>%1 sold %2 (kept %3, sent %4): stock %5 to %6%7</source>
+        <translation>%1 vendió %2 (guardado %3, enviado %4): stock de %5 a %6%7</translation>
+    </message>
+    <message>
+        <source>, BEYOND THE STOCK</source>
+        <translation>, MÁS ALLÁ DEL STOCK</translation>
+    </message>
+    <message>
+        <source>and %1 more sales.</source>
+        <translation>y %1 ventas más.</translation>
+    </message>
+    <message>
+        <source>%1: %2 save, the last on %3</source>
+        <translation>%1: %2 registro, el último el %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 saves, the last on %3</source>
+        <translation>%1: %2 registros, el último el %3</translation>
+    </message>
 </context>
 </TS>

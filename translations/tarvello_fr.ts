@@ -2135,5 +2135,61 @@ Lancez &apos;tarvello-admin case-rule --help&apos; pour son usage.</translation>
         <source>a server URI</source>
         <translation>un URI de serveur</translation>
     </message>
+    <message>
+        <source>The shop lives in %1; only a till of a shop on a server keeps saves of its own.</source>
+        <translation>Le magasin se trouve dans %1 ; seule une caisse d&apos;un magasin sur un serveur garde ses propres enregistrements.</translation>
+    </message>
+    <message>
+        <source>Nothing waits on this till (%1) to be sent.</source>
+        <translation>Rien n&apos;attend d&apos;être envoyé sur cette caisse (%1).</translation>
+    </message>
+    <message>
+        <source>No till has sent saves it kept to %1.</source>
+        <translation>Aucune caisse n&apos;a envoyé à %1 d&apos;enregistrements gardés.</translation>
+    </message>
+    <message>
+        <source>Sent to %1 from the tills&apos; own files:</source>
+        <translation>Envoyé à %1 depuis les fichiers propres des caisses :</translation>
+    </message>
+    <message>
+        <source>Sold while the server was away beyond the stock it had (the goods have left the shop: count the shelf and correct the stock in the item browser):</source>
+        <translation>Vendu au-delà du stock d&apos;alors pendant l&apos;absence du serveur (la marchandise a quitté le magasin : comptez le rayon et corrigez le stock dans la liste des articles) :</translation>
+    </message>
+    <message>
+        <source>Waiting on this till (%1) to be sent: %2 save, in the order they were made:</source>
+        <translation>En attente d&apos;envoi sur cette caisse (%1) : %2 enregistrement, dans l&apos;ordre où il a été fait :</translation>
+    </message>
+    <message>
+        <source>Waiting on this till (%1) to be sent: %2 saves, in the order they were made:</source>
+        <translation>En attente d&apos;envoi sur cette caisse (%1) : %2 enregistrements, dans l&apos;ordre où ils ont été faits :</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>et %1 de plus.</translation>
+    </message>
+    <message>
+        <source>The first of them could not be sent when last tried: %1</source>
+        <translation>Le premier n&apos;a pas pu être envoyé lors du dernier essai : %1</translation>
+    </message>
+    <message>
+        <source>%1 sold %2 (kept %3, sent %4): stock %5 to %6%7</source>
+        <translation>%1 a vendu %2 (gardé %3, envoyé %4) : stock de %5 à %6%7</translation>
+    </message>
+    <message>
+        <source>, BEYOND THE STOCK</source>
+        <translation>, AU-DELÀ DU STOCK</translation>
+    </message>
+    <message>
+        <source>and %1 more sales.</source>
+        <translation>et %1 ventes de plus.</translation>
+    </message>
+    <message>
+        <source>%1: %2 save, the last on %3</source>
+        <translation>%1 : %2 enregistrement, le dernier le %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 saves, the last on %3</source>
+        <translation>%1 : %2 enregistrements, le dernier le %3</translation>
+    </message>
 </context>
 </TS>

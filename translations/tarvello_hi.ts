@@ -2135,5 +2135,61 @@ Run &apos;tarvello-admin case-rule --help&apos; for its usage.</source>
         <source>a server URI</source>
         <translation>एक सर्वर URI</translation>
     </message>
+    <message>
+        <source>The shop lives in %1; only a till of a shop on a server keeps saves of its own.</source>
+        <translation>दुकान %1 में है; केवल सर्वर वाली दुकान का काउंटर अपने सहेजे काम अपने पास रखता है।</translation>
+    </message>
+    <message>
+        <source>Nothing waits on this till (%1) to be sent.</source>
+        <translation>इस काउंटर (%1) पर भेजे जाने के लिए कुछ नहीं रुका है।</translation>
+    </message>
+    <message>
+        <source>No till has sent saves it kept to %1.</source>
+        <translation>किसी काउंटर ने अपने रखे सहेजे काम %1 को नहीं भेजे।</translation>
+    </message>
+    <message>
+        <source>Sent to %1 from the tills&apos; own files:</source>
+        <translation>काउंटरों की अपनी फ़ाइलों से %1 को भेजा गया:</translation>
+    </message>
+    <message>
+        <source>Sold while the server was away beyond the stock it had (the goods have left the shop: count the shelf and correct the stock in the item browser):</source>
+        <translation>सर्वर के न रहने पर उस समय के स्टॉक से अधिक बिका (माल दुकान से जा चुका है: शेल्फ़ गिनें और आइटम सूची में स्टॉक ठीक करें):</translation>
+    </message>
+    <message>
+        <source>Waiting on this till (%1) to be sent: %2 save, in the order they were made:</source>
+        <translation>इस काउंटर (%1) पर भेजे जाने को रुका: %2 सहेजा काम, बनने के क्रम में:</translation>
+    </message>
+    <message>
+        <source>Waiting on this till (%1) to be sent: %2 saves, in the order they were made:</source>
+        <translation>इस काउंटर (%1) पर भेजे जाने को रुके: %2 सहेजे काम, बनने के क्रम में:</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>और %1 अन्य।</translation>
+    </message>
+    <message>
+        <source>The first of them could not be sent when last tried: %1</source>
+        <translation>पिछली कोशिश में इनमें से पहला भेजा नहीं जा सका: %1</translation>
+    </message>
+    <message>
+        <source>%1 sold %2 (kept %3, sent %4): stock %5 to %6%7</source>
+        <translation>%1 ने %2 बेचा (रखा %3, भेजा %4): स्टॉक %5 से %6%7</translation>
+    </message>
+    <message>
+        <source>, BEYOND THE STOCK</source>
+        <translation>, स्टॉक से अधिक</translation>
+    </message>
+    <message>
+        <source>and %1 more sales.</source>
+        <translation>और %1 अन्य बिक्री।</translation>
+    </message>
+    <message>
+        <source>%1: %2 save, the last on %3</source>
+        <translation>%1: %2 सहेजा काम, अंतिम %3 को</translation>
+    </message>
+    <message>
+        <source>%1: %2 saves, the last on %3</source>
+        <translation>%1: %2 सहेजे काम, अंतिम %3 को</translation>
+    </message>
 </context>
 </TS>
