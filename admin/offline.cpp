@@ -27,6 +27,19 @@ QString itemText(const data::items::ItemKey& item) {
   return parts.join(QLatin1String(" / "));
 }
 
+// A kept save's kind as the tool names it: the kind the till stores, in the shop's language.
+QString kindShown(const QString& kind) {
+  static const char* const kKinds[] = {QT_TRANSLATE_NOOP("tarvello-admin", "bill line"),
+                                       QT_TRANSLATE_NOOP("tarvello-admin", "sale"),
+                                       QT_TRANSLATE_NOOP("tarvello-admin", "purchase"),
+                                       QT_TRANSLATE_NOOP("tarvello-admin", "expense"),
+                                       QT_TRANSLATE_NOOP("tarvello-admin", "new bill"),
+                                       QT_TRANSLATE_NOOP("tarvello-admin", "save")};
+  for (const char* known : kKinds)
+    if (kind == QLatin1String(known)) return QCoreApplication::translate("tarvello-admin", known);
+  return kind;
+}
+
 }  // namespace
 
 QStringList waitingOnTill(const QString& folder) {
@@ -50,11 +63,12 @@ QStringList waitingOnTill(const QString& folder) {
                .arg(waiting);
   for (const data::till::KeptSave& save : data::till::keptSaves(file, kMostListed)) {
     const data::till::KeptSummary summary = data::till::summaryOf(save);
-    QString line = QStringLiteral("  %1  %2").arg(moment(save.madeAt), summary.kind);
+    QString line = QStringLiteral("  %1  %2").arg(moment(save.madeAt), kindShown(summary.kind));
     if (summary.kind == QLatin1String("expense"))
-      line += QStringLiteral(" of %1: %2").arg(number(summary.amount), summary.detail);
+      line += QCoreApplication::translate("tarvello-admin", " of %1: %2")
+                  .arg(number(summary.amount), summary.detail);
     else if (summary.kind != QLatin1String("new bill"))
-      line += QStringLiteral(" of %1 x %2 (%3), %4")
+      line += QCoreApplication::translate("tarvello-admin", " of %1 x %2 (%3), %4")
                   .arg(number(summary.qty), itemText(summary.item), number(summary.amount),
                        summary.detail);
     lines << line;

@@ -2191,5 +2191,37 @@ Run &apos;tarvello-admin case-rule --help&apos; for its usage.</source>
         <source>%1: %2 saves, the last on %3</source>
         <translation>%1: %2 عمليات حفظ، آخرها في %3</translation>
     </message>
+    <message>
+        <source>bill line</source>
+        <translation>سطر فاتورة</translation>
+    </message>
+    <message>
+        <source>sale</source>
+        <translation>بيع</translation>
+    </message>
+    <message>
+        <source>purchase</source>
+        <translation>شراء</translation>
+    </message>
+    <message>
+        <source>expense</source>
+        <translation>مصروف</translation>
+    </message>
+    <message>
+        <source>new bill</source>
+        <translation>فاتورة جديدة</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>عملية حفظ</translation>
+    </message>
+    <message>
+        <source> of %1: %2</source>
+        <translation> بقيمة %1: %2</translation>
+    </message>
+    <message>
+        <source> of %1 x %2 (%3), %4</source>
+        <translation> %1 x %2 (%3)، %4</translation>
+    </message>
 </context>
 </TS>

@@ -2191,5 +2191,37 @@ Mit &apos;tarvello-admin case-rule --help&apos; erfahren Sie, wie es geht.</tran
         <source>%1: %2 saves, the last on %3</source>
         <translation>%1: %2 Speicherungen, die letzte am %3</translation>
     </message>
+    <message>
+        <source>bill line</source>
+        <translation>Rechnungszeile</translation>
+    </message>
+    <message>
+        <source>sale</source>
+        <translation>Verkauf</translation>
+    </message>
+    <message>
+        <source>purchase</source>
+        <translation>Einkauf</translation>
+    </message>
+    <message>
+        <source>expense</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>new bill</source>
+        <translation>neue Rechnung</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Speicherung</translation>
+    </message>
+    <message>
+        <source> of %1: %2</source>
+        <translation> über %1: %2</translation>
+    </message>
+    <message>
+        <source> of %1 x %2 (%3), %4</source>
+        <translation> von %1 x %2 (%3), %4</translation>
+    </message>
 </context>
 </TS>

@@ -2191,5 +2191,37 @@ Ejecute &apos;tarvello-admin case-rule --help&apos; para ver su uso.</translatio
         <source>%1: %2 saves, the last on %3</source>
         <translation>%1: %2 registros, el último el %3</translation>
     </message>
+    <message>
+        <source>bill line</source>
+        <translation>línea de factura</translation>
+    </message>
+    <message>
+        <source>sale</source>
+        <translation>venta</translation>
+    </message>
+    <message>
+        <source>purchase</source>
+        <translation>compra</translation>
+    </message>
+    <message>
+        <source>expense</source>
+        <translation>gasto</translation>
+    </message>
+    <message>
+        <source>new bill</source>
+        <translation>factura nueva</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>registro</translation>
+    </message>
+    <message>
+        <source> of %1: %2</source>
+        <translation> de %1: %2</translation>
+    </message>
+    <message>
+        <source> of %1 x %2 (%3), %4</source>
+        <translation> de %1 x %2 (%3), %4</translation>
+    </message>
 </context>
 </TS>

@@ -2191,5 +2191,37 @@ Lancez &apos;tarvello-admin case-rule --help&apos; pour son usage.</translation>
         <source>%1: %2 saves, the last on %3</source>
         <translation>%1 : %2 enregistrements, le dernier le %3</translation>
     </message>
+    <message>
+        <source>bill line</source>
+        <translation>ligne de facture</translation>
+    </message>
+    <message>
+        <source>sale</source>
+        <translation>vente</translation>
+    </message>
+    <message>
+        <source>purchase</source>
+        <translation>achat</translation>
+    </message>
+    <message>
+        <source>expense</source>
+        <translation>dépense</translation>
+    </message>
+    <message>
+        <source>new bill</source>
+        <translation>nouvelle facture</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>enregistrement</translation>
+    </message>
+    <message>
+        <source> of %1: %2</source>
+        <translation> de %1 : %2</translation>
+    </message>
+    <message>
+        <source> of %1 x %2 (%3), %4</source>
+        <translation> de %1 x %2 (%3), %4</translation>
+    </message>
 </context>
 </TS>

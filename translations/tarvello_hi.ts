@@ -2191,5 +2191,37 @@ Run &apos;tarvello-admin case-rule --help&apos; for its usage.</source>
         <source>%1: %2 saves, the last on %3</source>
         <translation>%1: %2 सहेजे काम, अंतिम %3 को</translation>
     </message>
+    <message>
+        <source>bill line</source>
+        <translation>बिल पंक्ति</translation>
+    </message>
+    <message>
+        <source>sale</source>
+        <translation>बिक्री</translation>
+    </message>
+    <message>
+        <source>purchase</source>
+        <translation>ख़रीद</translation>
+    </message>
+    <message>
+        <source>expense</source>
+        <translation>ख़र्च</translation>
+    </message>
+    <message>
+        <source>new bill</source>
+        <translation>नया बिल</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>सहेजा काम</translation>
+    </message>
+    <message>
+        <source> of %1: %2</source>
+        <translation> — %1: %2</translation>
+    </message>
+    <message>
+        <source> of %1 x %2 (%3), %4</source>
+        <translation> — %1 x %2 (%3), %4</translation>
+    </message>
 </context>
 </TS>
