@@ -12,6 +12,7 @@
 #include "bench/exportfigures.h"
 #include "bench/importfigures.h"
 #include "bench/measure.h"
+#include "bench/offlinefigures.h"
 #include "bench/serverfigures.h"
 #include "bench/shopdata.h"
 #include "bench/startfigures.h"
@@ -179,6 +180,7 @@ int runOnServer(const Options& options) {
   bench::runBrowseFigures(
       *shop, {options.repetitions, true, {{QStringLiteral("showall")}}, nullptr, onServer}, report);
   memoryFigure(*shop, *empty, nullptr, options.repetitions, true, report, onServer);
+  bench::runOfflineFigures(*shop, options.server, options.repetitions, report);
   const int missed = report.summarize();
   return options.strict && missed > 0 ? 1 : 0;
 }

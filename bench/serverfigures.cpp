@@ -216,6 +216,14 @@ void exportFigure(const QString& uri, const ShopFolder& folder, int repetitions,
 
 }  // namespace
 
+void saveOnScreen(frame::Screen* screen, QPushButton* save, const SoldItem& item) {
+  typeSale(screen, item);
+  save->click();
+  takeMessageBoxes();
+  require(screen->status() == kSubmitted,
+          QStringLiteral("the sale screen did not save: ") + screen->status());
+}
+
 void typeSale(frame::Screen* screen, const SoldItem& item) {
   control<QLineEdit>(screen, "txtcname")->setText(QStringLiteral("Customer 7"));
   control<frame::MemoBox>(screen, "txtcaddress")->setText(QStringLiteral("7 Market Road\r\nTown"));
@@ -225,14 +233,6 @@ void typeSale(frame::Screen* screen, const SoldItem& item) {
   control<QLineEdit>(screen, "txtprice")->setText(QStringLiteral("12.5"));
   control<QLineEdit>(screen, "txtqty")->setText(QStringLiteral("2"));
   control<QLineEdit>(screen, "txttamount")->setText(QStringLiteral("25"));
-}
-
-void saveOnScreen(frame::Screen* screen, QPushButton* save, const SoldItem& item) {
-  typeSale(screen, item);
-  save->click();
-  takeMessageBoxes();
-  require(screen->status() == kSubmitted,
-          QStringLiteral("the sale screen did not save: ") + screen->status());
 }
 
 void moveShopToServer(const ShopFolder& folder, const QString& uri, Report& report) {

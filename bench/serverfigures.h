@@ -10,6 +10,10 @@
 #include "bench/measure.h"
 #include "bench/shopdata.h"
 
+namespace frame {
+class Screen;
+}
+
 class QPushButton;
 namespace frame {
 class Screen;
@@ -20,6 +24,9 @@ namespace bench {
 // Moves the shop of folder onto the server the URI names (an empty database) as
 // 'tarvello-admin migrate --to-server' does; the folder then names the server.
 void moveShopToServer(const ShopFolder& folder, const QString& uri, Report& report);
+
+// Types a sale of item (2 at 12.5, for Customer 7) into the sale screen.
+void typeSale(frame::Screen* screen, const SoldItem& item);
 
 void runServerFigures(const ShopFolder& folder, const QString& uri, int repetitions,
                       Report& report);

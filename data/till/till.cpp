@@ -261,6 +261,7 @@ Till::Till(const ShopSettings& shop) : shop_(shop), file_(tillFileOf(shop)) {
       Connection file;
       openTillFile(file, file_, false);
       keeping_ = keptCount(file) > 0;
+      waiting_ = keeping_.load();
     } catch (const EngineError&) {
       // The sending says what is wrong with the file when it first needs it.
     }
@@ -369,13 +370,15 @@ void Till::save(Connection& connection, const std::function<void()>& save) {
 }
 
 bool Till::nothingWaits(Connection& connection) const {
+  // Saves kept since the sending last found none are still there, or on their way.
+  if (waiting_) return false;
   try {
     if (const TillSide* side = sideOf(connection); side && side->alone())
-      return keptCount(connection) == 0;
+      return !anyKept(connection);
     if (!QFileInfo::exists(file_)) return true;
     Connection file;
     openTillFile(file, file_, false);
-    return keptCount(file) == 0;
+    return !anyKept(file);
   } catch (const EngineError&) {
     return true;  // a till file that cannot keep anything holds nothing to send first
   }
@@ -460,6 +463,7 @@ QString Till::whyNotAlone(Connection& file) const {
 
 void Till::kept() {
   ++savesKept;
+  waiting_ = true;
   keptSince_ = true;
   lookNow();
 }
@@ -561,6 +565,7 @@ void Till::sendAndRead(Connection& file, Connection& server) {
     if (!sendAll(file, server)) return;
     if (!readFromServer(file, server, true)) return;  // another copy of the program kept one
     setSendTrouble(file, {});
+    waiting_ = false;
     keeping_ = false;
     if (keptSince_.exchange(false))
       QMetaObject::invokeMethod(

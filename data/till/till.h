@@ -135,6 +135,7 @@ class Till : public QObject {
   QString file_;
   std::atomic<bool> keeping_{false};  // saves go to the till's file
   std::atomic<bool> gone_{false};     // the server did not answer when last tried
+  std::atomic<bool> waiting_{false};  // saves were kept since the sending last sent them all
   std::atomic<bool> keptSince_{
       false};  // saves were kept since the program last saved on the server
 

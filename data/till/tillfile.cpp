@@ -301,6 +301,10 @@ int keptCount(Connection& file) {
   return count.isNumber() ? int(count.number()) : 0;
 }
 
+bool anyKept(Connection& file) {
+  return first(file, QStringLiteral("select 1 from kept limit 1")).isNumber();
+}
+
 void forgetKept(Connection& file, const QStringList& keys) {
   if (keys.isEmpty()) return;
   Transaction save(file);

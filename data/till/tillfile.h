@@ -50,6 +50,8 @@ void keepStep(Connection& file, const QString& key, const QDateTime& madeAt, con
 std::vector<KeptSave> keptSaves(Connection& file, int count);
 // How many saves are kept.
 int keptCount(Connection& file);
+// Whether any save is kept (as keptCount() > 0, without counting them).
+bool anyKept(Connection& file);
 // Forgets the kept saves of these keys (sent, or found on the server), as one save.
 void forgetKept(Connection& file, const QStringList& keys);
 
