@@ -586,7 +586,11 @@ bool Till::sendAll(Connection& file, Connection& server) {
   const QString till = shop_.till();
   for (;;) {
     const std::vector<KeptSave> saves = keptSaves(file, kSendBatch);
-    if (saves.empty()) return true;
+    if (saves.empty()) {
+      // The next saves ask the file again: while nothing waits, they go to the server.
+      waiting_ = false;
+      return true;
+    }
     QStringList sent;
     try {
       for (const KeptSave& save : saves) {
