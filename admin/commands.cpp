@@ -277,9 +277,11 @@ int restore(const Invocation& call) {
   return kDone;
 }
 
-// The shop of the folder, opened on its server.
+// The shop of the folder, opened on its server through the program's folder, as the program
+// finds it (the database may be a link into a folder of its own, without the settings).
 void openServerShop(data::Connection& connection, const QString& folder) {
-  connection.open(QStringLiteral("data source=") + databaseFileOf(folder));
+  databaseFileOf(folder);  // the folder must be there
+  connection.open(data::connectionTextOf(folder));
 }
 
 int offline(const Invocation& call) {

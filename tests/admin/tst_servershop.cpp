@@ -600,6 +600,11 @@ class ServerShopTest : public QObject {
     QCOMPARE(runTool({"import-items", items.fileName(), "--folder", program.path()}).exitCode, 0);
     QVERIFY(shopRows(program.path()).filter(QRegularExpression("^itemmaster:.*Roller")).size() ==
             1);
+    for (const char* command : {"check", "offline"}) {
+      const ToolRun run = runTool({command, "--folder", program.path()});
+      QVERIFY2(run.exitCode == 0,
+               qPrintable(QString::fromLatin1(command) + QStringLiteral(": ") + run.out + run.err));
+    }
     QCOMPARE(contents(shopData.filePath("database.mdb")), file);
 
     // Another till of the same layout.
