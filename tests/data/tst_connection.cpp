@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include "data/database.h"
@@ -41,6 +42,12 @@ QByteArray databaseBytes() {
   checkpoint.close();
   connection.close();
   return readAll(source.databasePath());
+}
+
+qint64 firstNumber(Connection& connection, const QString& sql) {
+  data::Recordset rows;
+  rows.openWhole(sql, connection);
+  return qint64(rows.field(0).number());
 }
 
 }  // namespace
@@ -193,6 +200,30 @@ class ConnectionTest : public QObject {
     EXPECT_ENGINE_ERROR(connection.execute("delete from sale"), err::NotOpen);
     EXPECT_ENGINE_ERROR(data::Transaction save(connection), err::NotOpen);
     connection.close();
+  }
+
+  // A save's flush costs the disk twice as much where the journal grows for it, so the first save
+  // of a connection makes the journal as long as it grows between two checkpoints; what the saves
+  // store reads back the same, from this connection and from one opened after it.
+  void theFirstSaveGivesTheJournalItsRoom() {
+    testsupport::ProgramFolder folder;
+    Connection connection;
+    connection.open(data::screenConnectionText());
+    const qint64 pageBytes = firstNumber(connection, "PRAGMA page_size");
+    const qint64 pagesBetweenCheckpoints = firstNumber(connection, "PRAGMA wal_autocheckpoint");
+    QVERIFY(pageBytes > 0 && pagesBetweenCheckpoints > 0);
+    for (const char* name : {"Ravi", "Asha"}) {
+      data::Transaction save(connection);
+      connection.execute("insert into sale (cname) values (?)", {QString::fromLatin1(name)});
+      save.commit();
+    }
+    const qint64 journalBytes = QFileInfo(folder.databasePath() + "-wal").size();
+    QVERIFY2(journalBytes >= (pageBytes + 24) * pagesBetweenCheckpoints,
+             qPrintable(QString::number(journalBytes)));
+    Connection later;
+    later.open(data::screenConnectionText());
+    QCOMPARE(firstNumber(later, "select count(*) from sale where cname in ('Ravi', 'Asha')"), 2);
+    QCOMPARE(folder.scalar("PRAGMA integrity_check"), data::Value("ok"));
   }
 
   // A write-protected file opens for reading and says so clearly at the first write. Root may

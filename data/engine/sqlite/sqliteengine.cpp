@@ -21,6 +21,14 @@ QString firstText(sqlite3* db, const char* sql, const QString& path) {
   return value.isText() ? value.text() : QString();
 }
 
+// A setting SQLite answers with a whole number, such as a pragma's; 0 where it answers none.
+int firstWhole(sqlite3* db, const char* sql, const QString& path) {
+  Statement statement(db, QString::fromUtf8(sql), path);
+  if (!statement.step()) return 0;
+  const Value value = statement.value(0, ColumnType::Number);
+  return value.isNumber() ? int(value.number()) : 0;
+}
+
 // Every row of a prepared statement whose values are bound, with the columns of columns.
 std::shared_ptr<RowList> allRows(Statement& statement, const engine::Columns& columns) {
   auto list = std::make_shared<RowList>();
@@ -170,8 +178,8 @@ SqliteEngine::SqliteEngine(const QString& path, int busyTimeoutMs) : path_(path)
       sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     wal_ = firstText(db_, "PRAGMA journal_mode", path)
                .compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
-    pageSize_ = firstText(db_, "PRAGMA page_size", path).toInt();
-    checkpointPages_ = firstText(db_, "PRAGMA wal_autocheckpoint", path).toInt();
+    pageSize_ = firstWhole(db_, "PRAGMA page_size", path);
+    checkpointPages_ = firstWhole(db_, "PRAGMA wal_autocheckpoint", path);
     const FileFolding folding = foldingOf(db_, path);
     caseRule_ = folding.rule;
     textsFolded_ = folding.unfolded.isEmpty() && folding.missing.isEmpty();
