@@ -36,10 +36,36 @@ SaleResult saveSale(data::Connection& connection, const data::ItemLine& line,
     return SaleResult::Refused;
   };
 
-  // Each read and save on the till's own file where the shop's server is away (data/till/till.h).
-  data::items::Stock read;
-  data::till::saveOrKeep(connection, [&] { read = data::items::stockOf(connection, line.item); });
-  if (!read.found) {
+  // Each save on the till's own file where the shop's server is away (data/till/till.h). The
+  // stock is read inside the save, which ends before any box is shown: an item missing or short
+  // ends it with nothing written.
+  enum class Found { Missing, Short, Stored };
+  Found found = Found::Stored;
+  data::till::saveOrKeep(connection, [&] {
+    data::Transaction save(connection);
+    const data::items::Stock read = data::items::stockOf(connection, line.item);
+    found = !read.found ? Found::Missing : enoughIn(read) ? Found::Stored : Found::Short;
+    if (found != Found::Stored) return;
+    // The stock is lowered where the item is still as it was read: on a server another till may
+    // change it between the read and the write. Where it did, the sale is decided again on the
+    // item as it is now.
+    bool lowered = data::items::setStockAsRead(connection, line.item, read, read.qty() - line.qty);
+    if (!lowered) {
+      // Read again held for this save (on a server the item's row is locked to it until the save
+      // ends), so that the decision on it stands.
+      data::items::StockRow now(connection, line.item);
+      if (!now.found()) throw itemChanged();
+      lowered = now.qty() - line.qty > 0;
+      if (lowered) now.set(now.qty() - line.qty);
+    }
+    if (!lowered) {
+      found = Found::Short;
+      return;
+    }
+    writeRows(connection, line, customer, options);
+    save.commit();
+  });
+  if (found == Found::Missing) {
     // The sale is recorded all the same; no stock changes.
     show(msg::shown(msg::kNotAvailable));
     data::till::saveOrKeep(connection, [&] {
@@ -50,30 +76,8 @@ SaleResult saveSale(data::Connection& connection, const data::ItemLine& line,
     });
     return SaleResult::Saved;
   }
-  if (!enoughIn(read)) return refuse();
-
-  bool stored = false;
-  data::till::saveOrKeep(connection, [&] {
-    data::Transaction save(connection);
-    // The stock is lowered where the item is still as it was read; where another program changed
-    // it meanwhile, the sale is decided again on the item as it is now.
-    bool lowered = data::items::setStockAsRead(connection, line.item, read, read.qty() - line.qty);
-    if (!lowered) {
-      // Read again held for this save (on a server the item's row is locked to it until the save
-      // ends), so that the decision on it stands.
-      data::items::StockRow now(connection, line.item);
-      if (!now.found()) throw itemChanged();
-      lowered = now.qty() - line.qty > 0;
-      if (lowered) now.set(now.qty() - line.qty);
-    }
-    if (lowered) {
-      writeRows(connection, line, customer, options);
-      save.commit();
-      stored = true;
-    }
-  });
   // Another program sold from the stock since it was read: the sale no longer fits.
-  if (!stored) return refuse();
+  if (found == Found::Short) return refuse();
   if (options.announceStockUpdate) show(msg::shown(msg::kQtyUpdated));
   return SaleResult::Saved;
 }

@@ -8,8 +8,7 @@
 //     ...
 //
 // No save is open while show() runs, so no other program waits on the user's answer: the stock
-// is read and the sale decided first, and the writes then go in one short save that reads the
-// stock again.
+// is read, the sale decided and its rows written in one short save, and the boxes come after it.
 
 #include <QString>
 #include <functional>

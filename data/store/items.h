@@ -46,7 +46,7 @@ class StockRow {
 };
 
 // The same row's stock read once, by one statement, with the row it stands in: what a sale
-// decides on before it shows its boxes.
+// decides on inside its save.
 struct Stock {
   bool found = false;
   qint64 row = -1;
