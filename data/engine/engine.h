@@ -75,6 +75,32 @@ class Dialect {
   // the shop serves it: on the file in the collation of the shop's item indexes, on a server
   // through the shop's folding function.
   virtual QString textEquals(const QString& column, int index) const = 0;
+
+  // A statement that build() spells from the operations above, built once for as long as the
+  // engine stays open and the shop's folding as it is: what a save runs again and again. site is
+  // the address of a static object of the caller's own, one for each statement it builds.
+  template <class Build>
+  QString spelled(const void* site, Build&& build) const {
+    const int now = folding();
+    for (const Spelled& kept : spelled_)
+      if (kept.site == site && kept.folding == now) return kept.sql;
+    QString sql = build();
+    spelled_.push_back({site, now, sql});
+    return sql;
+  }
+
+ protected:
+  // What textEquals spells by (the rule, and whether the shop's texts are folded by it), as
+  // one number.
+  virtual int folding() const = 0;
+
+ private:
+  struct Spelled {
+    const void* site;
+    int folding;
+    QString sql;
+  };
+  mutable std::vector<Spelled> spelled_;
 };
 
 // One statement prepared on the engine, for Connection::execute and Recordset::openWhole.

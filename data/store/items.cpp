@@ -91,29 +91,35 @@ double Stock::qty() const {
 }
 
 Stock stockOf(Connection& connection, const ItemKey& item) {
-  const QString key = connection.dialect().keyColumn(kItemmaster);
+  static char site;  // its address names the statement
+  const QString sql = connection.dialect().spelled(&site, [&connection] {
+    // The row's key under a name of its own: a shop's server shows no key column by its name.
+    return QStringLiteral(
+               "select %1 as stock_row, qty from itemmaster where %2 order by %1 limit 1")
+        .arg(connection.dialect().keyColumn(kItemmaster), sameText(connection, kStockKey));
+  });
   Recordset first;
-  // The row's key under a name of its own: a shop's server shows no key column by its name.
-  first.openWhole(QStringLiteral("select %1 as stock_row, qty from itemmaster where %2 order by %1 "
-                                 "limit 1")
-                      .arg(key, sameText(connection, kStockKey)),
-                  connection, {item.group, item.size, item.itemName});
+  first.openWhole(sql, connection, {item.group, item.size, item.itemName});
   if (first.eof()) return {};
   return {true, qint64(first.field(0).number()), first.field(1)};
 }
 
 bool setStockAsRead(Connection& connection, const ItemKey& item, const Stock& read, double qty) {
+  static char noneRead, oneRead;  // their addresses name the statements
   const engine::Dialect& sql = connection.dialect();
-  const QString where =
-      QStringLiteral("update itemmaster set qty = %1 where %2 = %3 and %4 and qty ")
-          .arg(sql.parameter(1), sql.keyColumn(kItemmaster), sql.parameter(2),
-               sameText(connection, kStockKey, 3));
+  const auto where = [&] {
+    return QStringLiteral("update itemmaster set qty = %1 where %2 = %3 and %4 and qty ")
+        .arg(sql.parameter(1), sql.keyColumn(kItemmaster), sql.parameter(2),
+             sameText(connection, kStockKey, 3));
+  };
   const bool set =
       read.stored.isNull()
-          ? connection.execute(where + QStringLiteral("is null"),
-                               {qty, double(read.row), item.group, item.size, item.itemName}) == 1
+          ? connection.execute(
+                sql.spelled(&noneRead, [&] { return where() + QStringLiteral("is null"); }),
+                {qty, double(read.row), item.group, item.size, item.itemName}) == 1
           : connection.execute(
-                where + QStringLiteral("= ") + sql.parameter(6),
+                sql.spelled(&oneRead,
+                            [&] { return where() + QStringLiteral("= ") + sql.parameter(6); }),
                 {qty, double(read.row), item.group, item.size, item.itemName, read.stored}) == 1;
   if (till::Side* till = connection.till(); set && till)
     till->stockSet(connection, item, read.qty(), qty);

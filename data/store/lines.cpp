@@ -56,8 +56,9 @@ void addThroughTable(Connection& connection, const QString& table, const ItemLin
 // sale and Bill hold the same nine columns, written by one statement kept for the next line.
 // Where it fails on the file (nothing of it is stored then) the line goes through the table
 // instead, which says what is wrong as the engine says it.
-void addCustomerLine(Connection& connection, const QString& table, const ItemLine& line,
-                     const Customer& customer) {
+// site names the statement of the table for Dialect::spelled.
+void addCustomerLine(Connection& connection, const QString& table, const void* site,
+                     const ItemLine& line, const Customer& customer) {
   if (till::Side* till = connection.till();
       till && till->addingRow(connection, table, customerLine(line, customer)))
     return;
@@ -66,9 +67,13 @@ void addCustomerLine(Connection& connection, const QString& table, const ItemLin
   const engine::Dialect& sql = connection.dialect();
   try {
     connection.execute(
-        QStringLiteral("insert into %1 (sDate, cname, caddress, itemgroup, itemname, itemSize, "
-                       "price, qty, totalamount) values (%2)")
-            .arg(sql.name(table), sql.parameters(9)),
+        sql.spelled(site,
+                    [&] {
+                      return QStringLiteral(
+                                 "insert into %1 (sDate, cname, caddress, itemgroup, itemname, "
+                                 "itemSize, price, qty, totalamount) values (%2)")
+                          .arg(sql.name(table), sql.parameters(9));
+                    }),
         {*date, customer.name, customer.address, line.item.group, line.item.itemName, line.size,
          line.price, line.qty, line.total});
   } catch (const EngineError&) {
@@ -95,7 +100,8 @@ Value sumOf(Connection& connection, const QString& statement) {
 namespace sales {
 
 void add(Connection& connection, const ItemLine& line, const Customer& customer) {
-  addCustomerLine(connection, QStringLiteral("sale"), line, customer);
+  static char site;  // its address names the statement
+  addCustomerLine(connection, QStringLiteral("sale"), &site, line, customer);
 }
 
 void openList(Recordset& rows, Connection& connection) {
@@ -129,7 +135,8 @@ Value total(Connection& connection) {
 namespace bill {
 
 void add(Connection& connection, const ItemLine& line, const Customer& customer) {
-  addCustomerLine(connection, QStringLiteral("Bill"), line, customer);
+  static char site;  // its address names the statement
+  addCustomerLine(connection, QStringLiteral("Bill"), &site, line, customer);
 }
 
 void empty(Connection& connection) {

@@ -309,9 +309,12 @@ class FoldedTextsTest : public QObject {
     EXPECT_ENGINE_ERROR(till->setCaseRule(CaseRule::Turkic), err::TypeMismatch);
     QCOMPARE(connected()->caseRule(), CaseRule::General);
     QCOMPARE(items::namesOfGroup(*till, "KIŞ"), QStringList{});
+    // A sale's lookup, spelled once for the connection, is spelled again by the new rule.
+    QVERIFY(!items::stockOf(*till, {"KIŞ", "IŞIK", "1"}).found);
 
     QCOMPARE(items::remove(*till, "İ-1"), 1);
     till->setCaseRule(CaseRule::Turkic);
+    QCOMPARE(items::stockOf(*till, {"KIŞ", "IŞIK", "1"}).qty(), 4.0);
     auto other = connected();
     QCOMPARE(other->caseRule(), CaseRule::Turkic);
     QCOMPARE(items::namesOfGroup(*other, "KIŞ"), QStringList{"Işık"});

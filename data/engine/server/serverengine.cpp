@@ -108,6 +108,10 @@ std::unique_ptr<engine::TableRows> ServerEngine::openTable(const TableRead& read
   return std::make_unique<ServerTableRows>(*this, read, params);
 }
 
+int ServerDialect::folding() const {
+  return int(engine_.caseRule()) * 2 + (engine_.textsFolded() ? 1 : 0);
+}
+
 QString ServerDialect::textEquals(const QString& column, int index) const {
   if (!engine_.textsFolded()) return column + QStringLiteral(" = ") + parameter(index);
   return folded(column) + QStringLiteral(" = ") + folded(parameter(index));

@@ -26,6 +26,9 @@ class ServerDialect final : public engine::Dialect {
   // which has none yet, compares as it always did.
   QString textEquals(const QString& column, int index) const override;
 
+ protected:
+  int folding() const override;
+
  private:
   const ServerEngine& engine_;
 };

@@ -154,6 +154,10 @@ QString SqliteDialect::orderBy(const std::vector<engine::OrderTerm>& terms,
   return QStringLiteral(" order by ") + parts.join(QLatin1String(", "));
 }
 
+int SqliteDialect::folding() const {
+  return int(engine_.caseRule()) * 2 + (engine_.textsFolded() ? 1 : 0);
+}
+
 QString SqliteDialect::textEquals(const QString& column, int index) const {
   return column + QStringLiteral(" = ") + parameter(index) + QStringLiteral(" collate ") +
          foldCollation(engine_.caseRule());

@@ -30,6 +30,9 @@ class SqliteDialect final : public engine::Dialect {
   // "column = ? collate CASEFOLD" (or CASEFOLD_TURKISH): the collation of the shop's item indexes.
   QString textEquals(const QString& column, int index) const override;
 
+ protected:
+  int folding() const override;
+
  private:
   SqliteEngine& engine_;
   mutable std::vector<std::pair<QString, QString>> keys_;  // table, its key name
