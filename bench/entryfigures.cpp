@@ -99,14 +99,22 @@ void saveFigure(const ShopFolder& folder, const SaveRun& run, bool bill, Report&
     smallest = openShown<Entry>();
     smallestItem = soldItem(run.smallest->size());
   }
-  std::vector<Side> sides{[&] { return clickSave(screen, item, bill); },
-                          [&] {
-                            typeLine(boxes, item, TypedLine());
-                            return Sample{timeMs([&] { saver.save(boxes, date, bill); }), 0};
-                          },
-                          [&] {
-                            return Sample{disk.flushMs(), 0};
-                          }};
+  // A save takes a fraction of a millisecond, and watching the memory (reading /proc just before
+  // and after) leaves the caches colder for what follows: the references are watched as the
+  // screen's side is, their peak unread, so that it weighs on each side alike.
+  const auto watched = [](const std::function<double()>& work) {
+    PeakWatch watch;
+    const double ms = work();
+    watch.peakMb();
+    return Sample{ms, 0};
+  };
+  std::vector<Side> sides{
+      [&] { return clickSave(screen, item, bill); },
+      [&] {
+        typeLine(boxes, item, TypedLine());
+        return watched([&] { return timeMs([&] { saver.save(boxes, date, bill); }); });
+      },
+      [&] { return watched([&] { return disk.flushMs(); }); }};
   if (smallest) sides.push_back([&] { return clickSave(smallest, smallestItem, bill); });
   const auto samples = alternate(sides, run.pairs);
   for (int turn = 0; turn < run.pairs; ++turn) {
