@@ -76,7 +76,7 @@ SaleResult saveSale(data::Connection& connection, const data::ItemLine& line,
     });
     return SaleResult::Saved;
   }
-  // Another program sold from the stock since it was read: the sale no longer fits.
+  // Not enough stock, as read or as another program left it meanwhile: nothing was written.
   if (found == Found::Short) return refuse();
   if (options.announceStockUpdate) show(msg::shown(msg::kQtyUpdated));
   return SaleResult::Saved;

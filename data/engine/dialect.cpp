@@ -19,6 +19,10 @@ std::vector<OrderTerm> orderTerms(const QString& orderBy) {
   return terms;
 }
 
+int foldingOf(const Engine& engine) {
+  return int(engine.caseRule()) * 2 + (engine.textsFolded() ? 1 : 0);
+}
+
 QString Dialect::parameters(int count, int first) const {
   QStringList marks;
   for (int i = 0; i < count; ++i) marks << parameter(first + i);

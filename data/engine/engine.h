@@ -197,4 +197,7 @@ class Engine {
   virtual void close() noexcept = 0;
 };
 
+// The folding an engine's dialect spells textEquals by, as one number (Dialect::folding).
+int foldingOf(const Engine& engine);
+
 }  // namespace data::engine

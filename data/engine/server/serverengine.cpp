@@ -109,7 +109,7 @@ std::unique_ptr<engine::TableRows> ServerEngine::openTable(const TableRead& read
 }
 
 int ServerDialect::folding() const {
-  return int(engine_.caseRule()) * 2 + (engine_.textsFolded() ? 1 : 0);
+  return engine::foldingOf(engine_);
 }
 
 QString ServerDialect::textEquals(const QString& column, int index) const {

@@ -14,18 +14,21 @@ namespace data::sqlite {
 
 namespace {
 
-QString firstText(sqlite3* db, const char* sql, const QString& path) {
+// The first value a statement answers, read as a column of the type would be; none where it
+// answers no row.
+Value firstValue(sqlite3* db, const char* sql, const QString& path, ColumnType type) {
   Statement statement(db, QString::fromUtf8(sql), path);
-  if (!statement.step()) return {};
-  const Value value = statement.value(0, ColumnType::Text);
+  return statement.step() ? statement.value(0, type) : Value();
+}
+
+QString firstText(sqlite3* db, const char* sql, const QString& path) {
+  const Value value = firstValue(db, sql, path, ColumnType::Text);
   return value.isText() ? value.text() : QString();
 }
 
 // A setting SQLite answers with a whole number, such as a pragma's; 0 where it answers none.
 int firstWhole(sqlite3* db, const char* sql, const QString& path) {
-  Statement statement(db, QString::fromUtf8(sql), path);
-  if (!statement.step()) return 0;
-  const Value value = statement.value(0, ColumnType::Number);
+  const Value value = firstValue(db, sql, path, ColumnType::Number);
   return value.isNumber() ? int(value.number()) : 0;
 }
 
@@ -155,7 +158,7 @@ QString SqliteDialect::orderBy(const std::vector<engine::OrderTerm>& terms,
 }
 
 int SqliteDialect::folding() const {
-  return int(engine_.caseRule()) * 2 + (engine_.textsFolded() ? 1 : 0);
+  return engine::foldingOf(engine_);
 }
 
 QString SqliteDialect::textEquals(const QString& column, int index) const {
