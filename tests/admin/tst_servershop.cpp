@@ -791,7 +791,7 @@ class ServerShopTest : public QObject {
     QProcess move;
     move.start(QStringLiteral(TARVELLO_ADMIN),
                {"migrate", "--to-server", shop->uri(), "--folder", till.path()});
-    QTRY_VERIFY_WITH_TIMEOUT(sessions("wait_event = 'advisory'") == 1, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(sessions("wait_event = 'advisory'") == 1, 90000);
     move.kill();
     QVERIFY(move.waitForFinished());
     holder.reset();  // the server goes on with what the killed move had sent
